@@ -1,0 +1,94 @@
+#include "conversioncontroller.h"
+
+#include "backend.h"
+#include "videofileconverter.h"
+
+#include <QDebug>
+
+VideoFileConverter *converterInstance = nullptr;
+
+namespace {
+
+constexpr int stopWaitMsecs = 3000;
+
+void raiseAlert(BackEnd *backEnd, const QString &title, const QString &desc)
+{
+    backEnd->setAlertTitle(title);
+    backEnd->setAlertDesc(desc);
+    backEnd->setMustAlert(true);
+}
+
+void handleBtnStart()
+{
+    qDebug() << "Button clicked" << Qt::endl;
+    BackEnd *backEnd = backEndInstance;
+    backEnd->setProgressValue(0);
+    backEnd->setIsConverting(true);
+    if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
+                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
+        return;
+    raiseAlert(backEnd, QStringLiteral("Conversion failed"), QStringLiteral("Quillrun not found."));
+    backEnd->setIsConverting(false);
+}
+
+void handleBtnStop()
+{
+    qDebug() << "Button clicked" << Qt::endl;
+    backEndInstance->setIsConverting(false);
+    // Once the form says idle, no tool of ours may go on writing the output.
+    if (!converterInstance->stop(stopWaitMsecs))
+        converterInstance->kill();
+}
+
+void handleProgress(double val)
+{
+    backEndInstance->setProgressValue(val);
+}
+
+void handleCompleted()
+{
+    BackEnd *backEnd = backEndInstance;
+    if (!backEnd->isConverting())
+        return;
+    backEnd->setProgressValue(1);
+    raiseAlert(backEnd, QStringLiteral("Conversion done"),
+               QStringLiteral("The conversion completed successfully."));
+    backEnd->setIsConverting(false);
+}
+
+void handleAborted(QString err)
+{
+    BackEnd *backEnd = backEndInstance;
+    if (!backEnd->isConverting())
+        return;
+    raiseAlert(backEnd, QStringLiteral("Conversion failed"), err);
+    backEnd->setIsConverting(false);
+}
+
+} // namespace
+
+namespace ConversionController {
+
+void setUp()
+{
+    if (BackEnd *backEnd = backEndInstance) {
+        QObject::connect(backEnd, &BackEnd::btnStart, backEnd, handleBtnStart, Qt::DirectConnection);
+        QObject::connect(backEnd, &BackEnd::btnStop, backEnd, handleBtnStop, Qt::DirectConnection);
+    }
+    converterInstance = new VideoFileConverter;
+    QObject::connect(converterInstance, &VideoFileConverter::progress, converterInstance,
+                     handleProgress, Qt::DirectConnection);
+    QObject::connect(converterInstance, &VideoFileConverter::completed, converterInstance,
+                     handleCompleted, Qt::DirectConnection);
+    QObject::connect(converterInstance, &VideoFileConverter::aborted, converterInstance,
+                     handleAborted, Qt::DirectConnection);
+}
+
+void tearDown()
+{
+    converterInstance->stop(stopWaitMsecs);
+    delete converterInstance;
+    converterInstance = nullptr;
+}
+
+} // namespace ConversionController

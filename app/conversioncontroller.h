@@ -1,0 +1,15 @@
+#pragma once
+
+class VideoFileConverter;
+
+// Joins the back-end's Start and Stop to the conversion job, and the job's
+// reports back to the back-end's state.
+namespace ConversionController {
+
+void setUp();
+void tearDown();
+
+} // namespace ConversionController
+
+// The application's one conversion job; null outside setUp()..tearDown().
+extern VideoFileConverter *converterInstance;

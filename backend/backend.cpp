@@ -1,0 +1,138 @@
+#include "backend.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+BackEnd *backEndInstance = nullptr;
+
+namespace {
+
+// Stores and reports a change only when the value really differs.
+template<typename T>
+bool assign(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+// A NaN never equals anything, so writing one always counts as a change.
+bool assign(double &member, double value)
+{
+    if (!std::isnan(member) && !std::isnan(value) && member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
+
+BackEnd::BackEnd(QObject *parent) : QObject(parent)
+{
+    backEndInstance = this;
+}
+
+QString BackEnd::normalizeFileName(const QString &name)
+{
+    QString result = name;
+    if (result.startsWith(QLatin1String("file:///")))
+        result.remove(QLatin1String("file:///"));
+    if (result.startsWith(QLatin1String("file://")))
+        result.remove(QLatin1String("file:"));
+    return result;
+}
+
+void BackEnd::setUserName(const QString &value)
+{
+    if (assign(m_userName, value))
+        emit userNameChanged();
+}
+
+void BackEnd::setAppVersion(const QString &value)
+{
+    assign(m_appVersion, value);
+}
+
+void BackEnd::setProgressValue(double value)
+{
+    if (assign(m_progressValue, value))
+        emit progressValueChanged();
+}
+
+void BackEnd::setSrcFileName(const QString &value)
+{
+    if (assign(m_srcFileName, normalizeFileName(value)))
+        emit srcFileNameChanged();
+}
+
+void BackEnd::setDstFileName(const QString &value)
+{
+    if (assign(m_dstFileName, normalizeFileName(value)))
+        emit dstFileNameChanged();
+}
+
+void BackEnd::setDstVideoCodec(const QString &value)
+{
+    if (assign(m_dstVideoCodec, value))
+        emit dstVideoCodecChanged();
+}
+
+void BackEnd::setDstAudioCodec(const QString &value)
+{
+    if (assign(m_dstAudioCodec, value))
+        emit dstAudioCodecChanged();
+}
+
+void BackEnd::setMustAlert(bool value)
+{
+    assign(m_mustAlert, value);
+}
+
+void BackEnd::setAlertDesc(const QString &value)
+{
+    assign(m_alertDesc, value);
+}
+
+void BackEnd::setAlertTitle(const QString &value)
+{
+    assign(m_alertTitle, value);
+}
+
+void BackEnd::setIsConverting(bool value)
+{
+    if (assign(m_isConverting, value))
+        emit isConvertingChanged();
+}
+
+bool BackEnd::checkSrcFileExists()
+{
+    return QFile::exists(m_srcFileName);
+}
+
+bool BackEnd::checkDstFileExists()
+{
+    return QFile::exists(m_dstFileName);
+}
+
+QString BackEnd::changeFileExtension(QString filename, QString newExt)
+{
+    const QFileInfo info(filename);
+    return info.path() + QLatin1Char('/') + info.completeBaseName() + newExt;
+}
+
+QString BackEnd::getFileExtension(QString filename)
+{
+    return QFileInfo(filename).suffix();
+}
+
+void BackEnd::onBtnStart()
+{
+    emit btnStart();
+}
+
+void BackEnd::onBtnStop()
+{
+    emit btnStop();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The one object the window binds to: file names, codec choices, progress,
+// busy flag, the pending alert and the version. No conversion logic here.
+class BackEnd : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
+    Q_PROPERTY(QString appVersion READ appVersion WRITE setAppVersion)
+    Q_PROPERTY(double progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(QString srcFileName READ srcFileName WRITE setSrcFileName NOTIFY srcFileNameChanged)
+    Q_PROPERTY(QString dstFileName READ dstFileName WRITE setDstFileName NOTIFY dstFileNameChanged)
+    Q_PROPERTY(QString dstVideoCodec READ dstVideoCodec WRITE setDstVideoCodec NOTIFY dstVideoCodecChanged)
+    Q_PROPERTY(QString dstAudioCodec READ dstAudioCodec WRITE setDstAudioCodec NOTIFY dstAudioCodecChanged)
+    Q_PROPERTY(bool mustAlert READ mustAlert WRITE setMustAlert)
+    Q_PROPERTY(QString alertDesc READ alertDesc WRITE setAlertDesc)
+    Q_PROPERTY(QString alertTitle READ alertTitle WRITE setAlertTitle)
+    Q_PROPERTY(bool isConverting READ isConverting WRITE setIsConverting NOTIFY isConvertingChanged)
+
+public:
+    explicit BackEnd(QObject *parent = nullptr);
+
+    QString userName() const { return m_userName; }
+    QString appVersion() const { return m_appVersion; }
+    double progressValue() const { return m_progressValue; }
+    QString srcFileName() const { return m_srcFileName; }
+    QString dstFileName() const { return m_dstFileName; }
+    QString dstVideoCodec() const { return m_dstVideoCodec; }
+    QString dstAudioCodec() const { return m_dstAudioCodec; }
+    bool mustAlert() const { return m_mustAlert; }
+    QString alertDesc() const { return m_alertDesc; }
+    QString alertTitle() const { return m_alertTitle; }
+    bool isConverting() const { return m_isConverting; }
+
+    void setUserName(const QString &value);
+    void setAppVersion(const QString &value);
+    void setProgressValue(double value);
+    void setSrcFileName(const QString &value);
+    void setDstFileName(const QString &value);
+    void setDstVideoCodec(const QString &value);
+    void setDstAudioCodec(const QString &value);
+    void setMustAlert(bool value);
+    void setAlertDesc(const QString &value);
+    void setAlertTitle(const QString &value);
+    void setIsConverting(bool value);
+
+    // A file dialog hands over an address; the fields want a plain path.
+    static QString normalizeFileName(const QString &name);
+
+signals:
+    void userNameChanged();
+    void progressValueChanged();
+    void isConvertingChanged();
+    void srcFileNameChanged();
+    void dstFileNameChanged();
+    void dstVideoCodecChanged();
+    void dstAudioCodecChanged();
+    void btnStart();
+    void btnStop();
+
+public:
+    Q_INVOKABLE bool checkSrcFileExists();
+    Q_INVOKABLE bool checkDstFileExists();
+    Q_INVOKABLE QString changeFileExtension(QString filename, QString newExt);
+    Q_INVOKABLE QString getFileExtension(QString filename);
+    Q_INVOKABLE void onBtnStart();
+    Q_INVOKABLE void onBtnStop();
+
+private:
+    QString m_userName;
+    QString m_srcFileName;
+    QString m_dstFileName;
+    QString m_dstVideoCodec = QStringLiteral("Same as source");
+    QString m_dstAudioCodec = QStringLiteral("Same as source");
+    QString m_appVersion;
+    double m_progressValue = 0;
+    bool m_isConverting = false;
+    bool m_mustAlert = false;
+    QString m_alertDesc;
+    QString m_alertTitle;
+};
+
+// The application's one back-end; the latest constructed instance.
+extern BackEnd *backEndInstance;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+
+// Runs one external program at a time. Both output streams arrive, as raw
+// chunks, through dataReceived; a crash while the program is meant to run
+// starts it again with the tool's restart code as its first argument.
+class ChildProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ChildProcess(QObject *parent = nullptr);
+    ~ChildProcess() override;
+
+    bool start(const QString &program, const QStringList &arguments);
+    bool waitForExit(int msecs);
+    void writeChar(QChar c);
+    // Ends a running program at once (no quit request); a no-op when none runs.
+    void kill();
+
+    // Crash restarts allowed within one run before a crash counts as the end.
+    static constexpr int maxRestarts = 3;
+
+signals:
+    void dataReceived(QByteArray data);
+    // The program ended by itself (normally, or by a crash that was not
+    // restarted). Ends the channel causes itself by killing are not reported.
+    void programEnded();
+
+private slots:
+    void handleStandardOutput();
+    void handleStandardError();
+    void handleFinished(int n, QProcess::ExitStatus e);
+
+private:
+    void discardProcess();
+
+    QProcess *process = nullptr;
+    bool keepAlive = false;
+    QString program;
+    QStringList arguments;
+    int restarts = 0;
+};

@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Fusion
+
+Dialog {
+    visible: false
+}
