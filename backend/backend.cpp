@@ -36,9 +36,15 @@ BackEnd::BackEnd(QObject *parent) : QObject(parent)
 
 QString BackEnd::normalizeFileName(const QString &name)
 {
+#ifdef Q_OS_WIN
+    const QLatin1String localPrefix("file:///");
+#else
+    // A POSIX path keeps the slash that roots it.
+    const QLatin1String localPrefix("file://");
+#endif
     QString result = name;
     if (result.startsWith(QLatin1String("file:///")))
-        result.remove(QLatin1String("file:///"));
+        result.remove(localPrefix);
     if (result.startsWith(QLatin1String("file://")))
         result.remove(QLatin1String("file:"));
     return result;

@@ -1,1 +1,7 @@
-# Tests of this area are added here.
+ostrevan_add_test(tst_backend tst_backend.cpp)
+
+ostrevan_add_test(tst_startup tst_startup.cpp)
+target_compile_definitions(tst_startup PRIVATE
+    STARTUP_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data/startup"
+    APP_PATH="$<TARGET_FILE:appOstrevan>")
+add_dependencies(tst_startup appOstrevan)

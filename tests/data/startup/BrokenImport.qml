@@ -1,0 +1,8 @@
+import QtQuick
+import OstrevanQml
+import NoSuchModule
+
+Window {
+    visible: true
+    BackEnd {}
+}
