@@ -1,7 +1,40 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
 import QtQuick.Controls.Fusion
 
 Dialog {
+    id: alertDlg
     visible: false
+    title: "Connection Error"
+    standardButtons: Dialog.Ok
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+
+    function setTitle(txt) {
+        alertDlg.title = txt
+    }
+
+    function setDesc(txt) {
+        label1.text = txt
+    }
+
+    // The alert has no place for a link; callers pass one for symmetry only.
+    function setLink(txt) {
+    }
+
+    GridLayout {
+        columns: 1
+
+        TextArea {
+            id: label1
+            objectName: "label1"
+            text: qsTr("The connection could not be established.")
+            wrapMode: Text.WordWrap
+            Layout.minimumWidth: 150
+        }
+    }
 }

@@ -1,17 +1,323 @@
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
+import Qt.labs.qmlmodels
+import QtQuick.Layouts
+import QtQuick.Dialogs
 import QtQuick.Controls.Fusion
 import OstrevanQml
 
 ApplicationWindow {
     id: window
+    objectName: "window"
     width: 510
     height: 320
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
     visible: true
     title: qsTr("Ostrevan")
 
+    // Set on the first timer tick, once the back-end has been given the version.
+    property bool guiReady: false
+
+    function doTimer() {
+        if (!guiReady) {
+            guiReady = true
+            txtAppInfo.text = "&nbsp; Ostrevan " + backend.appVersion
+                    + " &nbsp; <a href='https://ostrevan.org'>https://ostrevan.org</a>"
+        }
+        doAlert()
+    }
+
+    // mustAlert has no change signal, so the timer polls it; clearing it first
+    // keeps the same alert from being shown by a later tick.
+    function doAlert() {
+        if (backend.mustAlert) {
+            backend.mustAlert = false
+            alertDlg.setTitle(backend.alertTitle)
+            alertDlg.setDesc(backend.alertDesc)
+            alertDlg.setLink("")
+            alertDlg.open()
+        }
+    }
+
+    // Follows the destination's extension; not a user's pick, so the name stays.
+    function selectContainer(ext) {
+        const index = comboContainer.find("." + ext)
+        if (index > -1)
+            comboContainer.currentIndex = index
+    }
+
+    function enableBtnStart() {
+        if (backend.isConverting)
+            return false
+        if (txtSource.text === "")
+            return false
+        if (txtDest.text === "")
+            return false
+        if (comboVideo.currentIndex === 1 && comboAudio.currentIndex === 1)
+            return false
+        return true
+    }
+
     BackEnd {
         id: backend
+        objectName: "backend"
+    }
+
+    Rectangle {
+        id: mainrect
+        objectName: "mainrect"
+        color: "white"
+        anchors.fill: parent
+
+        Column {
+            id: mainColumn
+
+            Row {
+                spacing: 10
+                padding: 10
+
+                Label {
+                    text: "Source File:"
+                    width: 110
+                    enabled: !backend.isConverting
+                }
+                TextField {
+                    id: txtSource
+                    objectName: "txtSource"
+                    width: 275
+                    placeholderText: "Enter source file name"
+                    enabled: !backend.isConverting
+                    // The back-end normalises a pasted address and echoes the plain path back.
+                    text: backend.srcFileName
+                    onTextChanged: backend.srcFileName = text
+                }
+                Button {
+                    id: btnBrowseSrc
+                    objectName: "btnBrowseSrc"
+                    text: "Browse..."
+                    enabled: !backend.isConverting
+                    onClicked: openFileDialog.open()
+                }
+            }
+
+            Row {
+                spacing: 10
+                padding: 10
+
+                Label {
+                    text: "Destination File:"
+                    width: 110
+                    enabled: !backend.isConverting
+                }
+                TextField {
+                    id: txtDest
+                    objectName: "txtDest"
+                    width: 275
+                    placeholderText: "Enter destination file name"
+                    enabled: !backend.isConverting
+                    text: backend.dstFileName
+                    onTextChanged: backend.dstFileName = text
+                    onEditingFinished: {
+                        console.log("Text edited:", text)
+                        selectContainer(backend.getFileExtension(text))
+                    }
+                }
+                Button {
+                    id: btnBrowseDst
+                    objectName: "btnBrowseDst"
+                    text: "Browse..."
+                    enabled: !backend.isConverting
+                    onClicked: saveFileDialog.open()
+                }
+            }
+
+            Row {
+                spacing: 10
+                padding: 10
+
+                Label {
+                    text: "Container:"
+                    width: 110
+                    enabled: !backend.isConverting
+                }
+                ComboBox {
+                    id: comboContainer
+                    objectName: "comboContainer"
+                    width: 140
+                    enabled: !backend.isConverting
+                    model: [".mkv", ".mp4", ".ts", ".mov", ".avi", ".flv", ".mpeg", ".wmv", ".wma",
+                        ".m4v", ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac",
+                        ".ra"]
+                    currentIndex: 0
+                    // Only a pick by the user rewrites the name; following it does not.
+                    onActivated: index => {
+                        txtDest.text = backend.changeFileExtension(txtDest.text, textAt(index))
+                        // The assignment replaced the field's binding; keep following the back-end.
+                        txtDest.text = Qt.binding(() => backend.dstFileName)
+                    }
+                }
+            }
+
+            Row {
+                spacing: 10
+                padding: 10
+
+                Label {
+                    text: "Video codec:"
+                    width: 110
+                    enabled: !backend.isConverting
+                }
+                ComboBox {
+                    id: comboVideo
+                    objectName: "comboVideo"
+                    width: 140
+                    enabled: !backend.isConverting
+                    model: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
+                    currentIndex: 0
+                    onCurrentIndexChanged: backend.dstVideoCodec = textAt(currentIndex)
+                }
+            }
+
+            Row {
+                spacing: 10
+                padding: 10
+
+                Label {
+                    text: "Audio codec:"
+                    width: 110
+                    enabled: !backend.isConverting
+                }
+                ComboBox {
+                    id: comboAudio
+                    objectName: "comboAudio"
+                    width: 140
+                    enabled: !backend.isConverting
+                    model: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
+                    currentIndex: 0
+                    onCurrentIndexChanged: backend.dstAudioCodec = textAt(currentIndex)
+                }
+            }
+
+            ProgressBar {
+                id: progressBar
+                objectName: "progressBar"
+                x: 10
+                width: parent.width - 20
+                value: backend.progressValue
+
+                contentItem: Item {
+                    Rectangle {
+                        objectName: "progressFill"
+                        width: progressBar.value * progressBar.width
+                        height: progressBar.height
+                        color: "#aa0000"
+                    }
+                }
+            }
+
+            Row {
+                spacing: 10
+                padding: 10
+
+                Button {
+                    id: btnStart
+                    objectName: "btnStart"
+                    text: "Start"
+                    enabled: enableBtnStart()
+                    onClicked: {
+                        if (!backend.checkSrcFileExists()) {
+                            alertDlg.setTitle("File not found")
+                            alertDlg.setDesc("The specified source file doesn't exists.")
+                            alertDlg.open()
+                            return
+                        }
+                        // Replacing a file needs the user's consent; the prompt starts it.
+                        if (backend.checkDstFileExists()) {
+                            promptDlg.open()
+                            return
+                        }
+                        backend.onBtnStart()
+                    }
+                }
+                Button {
+                    id: btnStop
+                    objectName: "btnStop"
+                    text: "Stop"
+                    enabled: backend.isConverting
+                    onClicked: backend.onBtnStop()
+                }
+            }
+        }
+    }
+
+    footer: Text {
+        id: txtAppInfo
+        objectName: "txtAppInfo"
+        height: 30
+        textFormat: Text.StyledText
+        verticalAlignment: Text.AlignVCenter
+        // The version arrives after the document is created; the first tick adds it.
+        text: "&nbsp; Ostrevan " + " &nbsp; <a href='https://ostrevan.org'>https://ostrevan.org</a>"
+        onLinkActivated: link => Qt.openUrlExternally(link)
+
+        MouseArea {
+            objectName: "footerMouse"
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+        }
+    }
+
+    AlertDlg {
+        id: alertDlg
+        objectName: "alertDlg"
+    }
+
+    PromptDlg {
+        id: promptDlg
+        objectName: "promptDlg"
+    }
+
+    Timer {
+        objectName: "timer"
+        interval: 500
+        running: true
+        repeat: true
+        onTriggered: doTimer()
+    }
+
+    FileDialog {
+        id: openFileDialog
+        objectName: "openFileDialog"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Media Files (" + comboContainer.model.map(ext => "*" + ext + " ").join("")
+            + ")", "All Files (*.*)"]
+        onAccepted: backend.srcFileName = selectedFile.toString()
+    }
+
+    FileDialog {
+        id: saveFileDialog
+        objectName: "saveFileDialog"
+        fileMode: FileDialog.SaveFile
+        nameFilters: comboContainer.model.map(ext => "*" + ext)
+        onAccepted: {
+            console.log(selectedFile)
+            selectContainer(backend.getFileExtension(selectedFile.toString()))
+            backend.dstFileName = selectedFile.toString()
+            // Shows the normalised path and keeps the field following the back-end.
+            txtDest.text = Qt.binding(() => backend.dstFileName)
+            console.log(selectedFile)
+        }
+    }
+
+    Connections {
+        target: promptDlg
+        function onAccepted() {
+            backend.onBtnStart()
+        }
     }
 }

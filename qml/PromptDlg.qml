@@ -1,7 +1,39 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
 import QtQuick.Controls.Fusion
 
 Dialog {
+    id: promptDlg
     visible: false
+    title: "Confirm overwrite"
+    standardButtons: Dialog.Yes | Dialog.No
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: Popup.CloseOnEscape
+
+    function setTitle(txt) {
+        promptDlg.title = txt
+    }
+
+    function setDesc(txt) {
+        label1.text = txt
+    }
+
+    // Kept alongside the alert's functions so both dialogs take the same calls.
+    function setLink(txt) {
+    }
+
+    GridLayout {
+        columns: 1
+
+        TextArea {
+            id: label1
+            objectName: "label1"
+            text: qsTr("The destination file already exists. Do you want to replace it?")
+            wrapMode: Text.WordWrap
+        }
+    }
 }
