@@ -1,12 +1,160 @@
 #include "childprocess.h"
 
+#include "toolcontract.h"
+
+#include <QDebug>
+#include <QScopedValueRollback>
+
+#include <utility>
+
+namespace {
+// The tool may be slow to come up on a loaded machine or from a network share.
+constexpr int startWaitMs = 30000;
+} // namespace
+
 ChildProcess::ChildProcess(QObject *parent) : QObject(parent) {}
-ChildProcess::~ChildProcess() { discardProcess(); }
-bool ChildProcess::start(const QString &, const QStringList &) { return false; }
-bool ChildProcess::waitForExit(int) { return true; }
-void ChildProcess::writeChar(QChar) {}
-void ChildProcess::kill() {}
-void ChildProcess::handleStandardOutput() {}
-void ChildProcess::handleStandardError() {}
-void ChildProcess::handleFinished(int, QProcess::ExitStatus) {}
-void ChildProcess::discardProcess() {}
+
+ChildProcess::~ChildProcess()
+{
+    discardProcess();
+}
+
+bool ChildProcess::start(const QString &path, const QStringList &args)
+{
+    restarts = 0;
+    return launch(path, args);
+}
+
+bool ChildProcess::launch(const QString &path, const QStringList &args)
+{
+    keepAlive = false;
+    discardProcess();
+    program = path;
+    arguments = args;
+
+    process = new QProcess;
+    connect(process, SIGNAL(readyReadStandardOutput()), this, SLOT(handleStandardOutput()));
+    connect(process, SIGNAL(readyReadStandardError()), this, SLOT(handleStandardError()));
+    connect(process, SIGNAL(finished(int, QProcess::ExitStatus)), this,
+            SLOT(handleFinished(int, QProcess::ExitStatus)));
+    process->start(program, arguments, QIODeviceBase::ReadWrite);
+    if (!process->waitForStarted(startWaitMs))
+        return false;
+    keepAlive = true;
+    return true;
+}
+
+bool ChildProcess::waitForExit(int msecs)
+{
+    keepAlive = false;
+    if (!process)
+        return true;
+    QProcess *const waited = process;
+    waited->waitForFinished(msecs);
+    // A receiver of the end may already have started or killed another run.
+    if (process != waited)
+        return true;
+    if (process->state() != QProcess::NotRunning)
+        return false;
+    releaseProcess();
+    return true;
+}
+
+void ChildProcess::writeChar(QChar c)
+{
+    // Writing to an object whose program never ran or has ended only draws a warning.
+    if (!process || process->state() != QProcess::Running)
+        return;
+    process->write(QString(c).toUtf8());
+}
+
+void ChildProcess::kill()
+{
+    discardProcess();
+}
+
+void ChildProcess::handleStandardOutput()
+{
+    if (discarding)
+        return;
+    const QScopedValueRollback<int> inside(notifying, notifying + 1);
+    const QByteArray data = process->readAllStandardOutput();
+    if (!data.isEmpty())
+        emit dataReceived(data);
+}
+
+void ChildProcess::handleStandardError()
+{
+    if (discarding)
+        return;
+    const QScopedValueRollback<int> inside(notifying, notifying + 1);
+    const QByteArray data = process->readAllStandardError();
+    if (!data.isEmpty())
+        emit dataReceived(data);
+}
+
+void ChildProcess::handleFinished(int n, QProcess::ExitStatus e)
+{
+    Q_UNUSED(n) // success is judged from the output, never from the exit code
+    qDebug("handleFinished");
+    if (discarding)
+        return;
+    const QScopedValueRollback<int> inside(notifying, notifying + 1);
+
+    // Receivers judge the end from the output, so all of it goes out first.
+    QProcess *const ended = process;
+    forwardPendingOutput();
+    if (process != ended)
+        return; // a receiver replaced or killed the run meanwhile
+
+    if (e == QProcess::CrashExit && keepAlive && restarts < maxRestarts) {
+        ++restarts;
+        if (arguments.isEmpty())
+            arguments.append(QString::fromLatin1(ToolContract::restartCode));
+        else
+            arguments[0] = QString::fromLatin1(ToolContract::restartCode);
+        if (launch(program, arguments))
+            return;
+        // Nothing runs after a failed restart: that is the end of the program.
+    }
+    emit programEnded();
+}
+
+void ChildProcess::discardProcess()
+{
+    keepAlive = false;
+    if (!process)
+        return;
+    const QScopedValueRollback<bool> quiet(discarding, true);
+    process->waitForFinished(0);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        // Reap it here, so that neither a zombie nor a warning from
+        // QProcess's destructor is left behind.
+        process->waitForFinished();
+    }
+    releaseProcess();
+}
+
+void ChildProcess::forwardPendingOutput()
+{
+    QProcess *const ended = process;
+    const QByteArray out = ended->readAllStandardOutput();
+    if (!out.isEmpty())
+        emit dataReceived(out);
+    if (process != ended)
+        return;
+    const QByteArray err = ended->readAllStandardError();
+    if (!err.isEmpty())
+        emit dataReceived(err);
+}
+
+void ChildProcess::releaseProcess()
+{
+    QProcess *const old = std::exchange(process, nullptr);
+    old->disconnect(this);
+    if (notifying > 0)
+        old->deleteLater(); // we may be inside one of its own notifications
+    else
+        delete old;
+}

@@ -37,10 +37,19 @@ private slots:
 
 private:
     void discardProcess();
+    bool launch(const QString &path, const QStringList &args);
+    void forwardPendingOutput();
+    void releaseProcess();
 
     QProcess *process = nullptr;
     bool keepAlive = false;
     QString program;
     QStringList arguments;
     int restarts = 0;
+    // Set while the channel kills or collects a program itself: that end and
+    // the output it flushes belong to a run nobody waits for any more.
+    bool discarding = false;
+    // Depth of process notifications on the stack; a process object must not
+    // be deleted synchronously from inside its own notification.
+    int notifying = 0;
 };
