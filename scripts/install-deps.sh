@@ -14,7 +14,7 @@ packages=(
     qml6-module-qttest
     ffmpeg
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
-    binutils-mingw-w64-x86-64 desktop-file-utils
+    binutils-mingw-w64-x86-64 desktop-file-utils python3 python3-xlib
 )
 
 missing=()

@@ -5,3 +5,7 @@ target_compile_definitions(tst_startup PRIVATE
     STARTUP_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data/startup"
     APP_PATH="$<TARGET_FILE:appOstrevan>")
 add_dependencies(tst_startup appOstrevan)
+
+ostrevan_add_test(tst_controller tst_controller.cpp)
+target_compile_definitions(tst_controller PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")
+add_dependencies(tst_controller faketool)

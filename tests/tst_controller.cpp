@@ -1,0 +1,220 @@
+#include "backend.h"
+#include "conversioncontroller.h"
+#include "videofileconverter.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+// The controller with the real back-end and the real job, which runs the
+// scripted fake tool in place of the converter.
+class tst_Controller : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startMovesTheBar();
+    void startWithoutTool();
+    void completionFillsTheBar();
+    void failureKeepsTheBar();
+    void stopDropsLaterReports();
+    void stopKillsAToolThatIgnoresQuit();
+    void reportsWhileIdle();
+    void tearDownAsksTheToolToQuit();
+
+private:
+    void script(const QByteArray &output, const QByteArrayList &env = {});
+    void pointJobAtFakeTool();
+    QString record() const;
+    qint64 recordedPid() const;
+    static bool processExists(qint64 pid);
+
+    QTemporaryDir dir;
+    BackEnd *backEnd = nullptr;
+    QByteArrayList setVars;
+};
+
+void tst_Controller::init()
+{
+    backEnd = new BackEnd;
+    backEnd->setSrcFileName(dir.filePath("in.mkv"));
+    backEnd->setDstFileName(dir.filePath("out.mp4"));
+    ConversionController::setUp();
+    pointJobAtFakeTool();
+    QFile::remove(dir.filePath("record"));
+}
+
+void tst_Controller::cleanup()
+{
+    if (converterInstance)
+        ConversionController::tearDown();
+    delete backEnd;
+    backEndInstance = nullptr;
+    for (const QByteArray &name : std::as_const(setVars))
+        qunsetenv(name.constData());
+    setVars.clear();
+}
+
+void tst_Controller::pointJobAtFakeTool()
+{
+    converterInstance->setToolLocations(QStringLiteral(FAKETOOL_PATH), dir.filePath("none"));
+}
+
+// The fake tool prints the output, then behaves as the extra variables say.
+void tst_Controller::script(const QByteArray &output, const QByteArrayList &env)
+{
+    QFile f(dir.filePath("output"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(output);
+    f.close();
+    QByteArrayList vars = {"FAKETOOL_OUTPUT=" + dir.filePath("output").toUtf8(),
+                           "FAKETOOL_RECORD=" + dir.filePath("record").toUtf8()};
+    vars += env;
+    for (const QByteArray &var : std::as_const(vars)) {
+        const int eq = var.indexOf('=');
+        qputenv(var.left(eq).constData(), var.mid(eq + 1));
+        setVars << var.left(eq);
+    }
+}
+
+QString tst_Controller::record() const
+{
+    QFile f(dir.filePath("record"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+qint64 tst_Controller::recordedPid() const
+{
+    const QRegularExpressionMatch m = QRegularExpression("pid: (\\d+)").match(record());
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+bool tst_Controller::processExists(qint64 pid)
+{
+    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+}
+
+static const QByteArray durationLine =
+    "  Duration: 00:00:10.00, start: 0.000000, bitrate: 100 kb/s\n";
+static const QByteArray halfway =
+    "frame=  125 fps=0.0 q=-1.0 size=     256kB time=00:00:05.00 bitrate= 419.4kbits/s speed=10x\r";
+
+void tst_Controller::startMovesTheBar()
+{
+    script(durationLine + halfway);
+    backEnd->setProgressValue(0.7); // left over from an earlier run
+    backEnd->onBtnStart();
+    QCOMPARE(backEnd->isConverting(), true);
+    QTRY_COMPARE(backEnd->progressValue(), 0.5);
+    QCOMPARE(backEnd->isConverting(), true);
+    QCOMPARE(backEnd->mustAlert(), false);
+}
+
+void tst_Controller::startWithoutTool()
+{
+    converterInstance->setToolLocations(dir.filePath("none1"), dir.filePath("none2"));
+    backEnd->setProgressValue(0.7);
+    backEnd->onBtnStart();
+    QCOMPARE(backEnd->isConverting(), false);
+    QCOMPARE(backEnd->progressValue(), 0.0);
+    QCOMPARE(backEnd->mustAlert(), true);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
+    QCOMPARE(backEnd->alertDesc(), QStringLiteral("Quillrun not found."));
+}
+
+void tst_Controller::completionFillsTheBar()
+{
+    script(durationLine + halfway + "[out#0/mp4] video:1kB audio:0kB muxing overhead: 1.5%\n",
+           {"FAKETOOL_EXIT_AFTER_OUTPUT=1"});
+    QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
+    backEnd->onBtnStart();
+    QTRY_COMPARE(backEnd->isConverting(), false);
+    QCOMPARE(converting.count(), 2);
+    QCOMPARE(backEnd->progressValue(), 1.0);
+    QCOMPARE(backEnd->mustAlert(), true);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion done"));
+    QCOMPARE(backEnd->alertDesc(), QStringLiteral("The conversion completed successfully."));
+}
+
+void tst_Controller::failureKeepsTheBar()
+{
+    const QByteArray error = "out.mp4: No such file or directory\n";
+    script(durationLine + halfway + error);
+    backEnd->onBtnStart();
+    QTRY_COMPARE(backEnd->isConverting(), false);
+    QCOMPARE(backEnd->progressValue(), 0.5);
+    QCOMPARE(backEnd->mustAlert(), true);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
+    QCOMPARE(backEnd->alertDesc(), QString::fromUtf8(error));
+}
+
+void tst_Controller::stopDropsLaterReports()
+{
+    // On "q" the tool ends without a completion line: the job reports that as
+    // a failure, which must not reach the user after Stop.
+    script(durationLine + halfway);
+    backEnd->onBtnStart();
+    QTRY_COMPARE(backEnd->progressValue(), 0.5);
+    const qint64 pid = recordedPid();
+    QVERIFY(processExists(pid));
+
+    backEnd->onBtnStop();
+    QCOMPARE(backEnd->isConverting(), false);
+    QCOMPARE(backEnd->mustAlert(), false);
+    QCOMPARE(backEnd->progressValue(), 0.5);
+    QVERIFY(!processExists(pid));
+    QTRY_VERIFY(record().contains("stdin: 71"));
+    QTest::qWait(100); // nothing may arrive later either
+    QCOMPARE(backEnd->mustAlert(), false);
+}
+
+void tst_Controller::stopKillsAToolThatIgnoresQuit()
+{
+    script(durationLine, {"FAKETOOL_IGNORE_QUIT=1"});
+    backEnd->onBtnStart();
+    QTRY_VERIFY(recordedPid() > 0);
+    const qint64 pid = recordedPid();
+    backEnd->onBtnStop();
+    QCOMPARE(backEnd->isConverting(), false);
+    QVERIFY(!processExists(pid));
+    QCOMPARE(backEnd->mustAlert(), false);
+}
+
+void tst_Controller::reportsWhileIdle()
+{
+    emit converterInstance->completed();
+    emit converterInstance->aborted(QStringLiteral("late"));
+    QCOMPARE(backEnd->mustAlert(), false);
+    QCOMPARE(backEnd->alertDesc(), QString());
+    QCOMPARE(backEnd->progressValue(), 0.0);
+
+    // Progress has no guard.
+    emit converterInstance->progress(0.3);
+    QCOMPARE(backEnd->progressValue(), 0.3);
+    QCOMPARE(backEnd->isConverting(), false);
+
+    // Stop while idle is harmless and raises nothing.
+    backEnd->onBtnStop();
+    QCOMPARE(backEnd->mustAlert(), false);
+}
+
+void tst_Controller::tearDownAsksTheToolToQuit()
+{
+    script(durationLine);
+    backEnd->onBtnStart();
+    QTRY_VERIFY(recordedPid() > 0);
+    const qint64 pid = recordedPid();
+
+    ConversionController::tearDown();
+    QCOMPARE(converterInstance, nullptr);
+    QVERIFY(!processExists(pid));
+    QTRY_VERIFY(record().contains("stdin: 71"));
+}
+
+QTEST_GUILESS_MAIN(tst_Controller)
+#include "tst_controller.moc"
