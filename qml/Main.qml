@@ -93,7 +93,7 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     // The back-end normalises a pasted address and echoes the plain path back.
                     text: backend.srcFileName
-                    onTextChanged: backend.srcFileName = text
+                    onTextChanged: backend.srcFileName = txtSource.text
                 }
                 Button {
                     id: btnBrowseSrc
@@ -120,10 +120,10 @@ ApplicationWindow {
                     placeholderText: "Enter destination file name"
                     enabled: !backend.isConverting
                     text: backend.dstFileName
-                    onTextChanged: backend.dstFileName = text
+                    onTextChanged: backend.dstFileName = txtDest.text
                     onEditingFinished: {
-                        console.log("Text edited:", text)
-                        selectContainer(backend.getFileExtension(text))
+                        console.log("Text edited:", txtDest.text)
+                        window.selectContainer(backend.getFileExtension(txtDest.text))
                     }
                 }
                 Button {
@@ -155,7 +155,7 @@ ApplicationWindow {
                     currentIndex: 0
                     // Only a pick by the user rewrites the name; following it does not.
                     onActivated: index => {
-                        txtDest.text = backend.changeFileExtension(txtDest.text, textAt(index))
+                        txtDest.text = backend.changeFileExtension(txtDest.text, comboContainer.textAt(index))
                         // The assignment replaced the field's binding; keep following the back-end.
                         txtDest.text = Qt.binding(() => backend.dstFileName)
                     }
@@ -178,7 +178,7 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
                     currentIndex: 0
-                    onCurrentIndexChanged: backend.dstVideoCodec = textAt(currentIndex)
+                    onCurrentIndexChanged: backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
                 }
             }
 
@@ -198,7 +198,7 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
                     currentIndex: 0
-                    onCurrentIndexChanged: backend.dstAudioCodec = textAt(currentIndex)
+                    onCurrentIndexChanged: backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
                 }
             }
 
@@ -206,7 +206,7 @@ ApplicationWindow {
                 id: progressBar
                 objectName: "progressBar"
                 x: 10
-                width: parent.width - 20
+                width: mainColumn.width - 20
                 value: backend.progressValue
 
                 contentItem: Item {
@@ -227,7 +227,7 @@ ApplicationWindow {
                     id: btnStart
                     objectName: "btnStart"
                     text: "Start"
-                    enabled: enableBtnStart()
+                    enabled: window.enableBtnStart()
                     onClicked: {
                         if (!backend.checkSrcFileExists()) {
                             alertDlg.setTitle("File not found")
@@ -268,7 +268,7 @@ ApplicationWindow {
             objectName: "footerMouse"
             anchors.fill: parent
             acceptedButtons: Qt.NoButton
-            cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
+            cursorShape: txtAppInfo.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
         }
     }
 
@@ -287,7 +287,7 @@ ApplicationWindow {
         interval: 500
         running: true
         repeat: true
-        onTriggered: doTimer()
+        onTriggered: window.doTimer()
     }
 
     FileDialog {
@@ -296,7 +296,7 @@ ApplicationWindow {
         fileMode: FileDialog.OpenFile
         nameFilters: ["Media Files (" + comboContainer.model.map(ext => "*" + ext + " ").join("")
             + ")", "All Files (*.*)"]
-        onAccepted: backend.srcFileName = selectedFile.toString()
+        onAccepted: backend.srcFileName = String(openFileDialog.selectedFile)
     }
 
     FileDialog {
@@ -305,12 +305,13 @@ ApplicationWindow {
         fileMode: FileDialog.SaveFile
         nameFilters: comboContainer.model.map(ext => "*" + ext)
         onAccepted: {
-            console.log(selectedFile)
-            selectContainer(backend.getFileExtension(selectedFile.toString()))
-            backend.dstFileName = selectedFile.toString()
+            const address = String(saveFileDialog.selectedFile)
+            console.log(address)
+            window.selectContainer(backend.getFileExtension(address))
+            backend.dstFileName = address
             // Shows the normalised path and keeps the field following the back-end.
             txtDest.text = Qt.binding(() => backend.dstFileName)
-            console.log(selectedFile)
+            console.log(address)
         }
     }
 

@@ -1,0 +1,528 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtTest
+
+TestCase {
+    id: testCase
+    name: "Window"
+    when: windowShown
+
+    property var win: null
+    property var backend: null
+
+    readonly property string siteLink: "<a href='https://ostrevan.org'>https://ostrevan.org</a>"
+    readonly property string existingSource: fixtureDir + "/source.mkv"
+    readonly property string existingDest: fixtureDir + "/existing.mp4"
+    readonly property string missingFile: fixtureDir + "/missing.mkv"
+
+    // Stands in for another program: what it copies lands on the clipboard.
+    TextInput {
+        id: clipboardSource
+        visible: false
+    }
+
+    SignalSpy {
+        id: startSpy
+        signalName: "btnStart"
+    }
+
+    SignalSpy {
+        id: stopSpy
+        signalName: "btnStop"
+    }
+
+    SignalSpy {
+        id: tickSpy
+        signalName: "triggered"
+    }
+
+    function createWindow() {
+        const component = Qt.createComponent("qrc:/OstrevanQml/Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        const created = createTemporaryObject(component, testCase)
+        verify(created)
+        return created
+    }
+
+    function child(name) {
+        const found = findChild(win, name)
+        verify(found, "no child named " + name)
+        return found
+    }
+
+    // Key events go to the active window, so the window under test must be it.
+    function activateWindow() {
+        win.requestActivate()
+        tryCompare(win, "active", true)
+    }
+
+    // The address a file dialog gives for a local path, as on the platform.
+    function fileUrl(path) {
+        return (Qt.platform.os === "windows" ? "file:///" : "file://") + path
+    }
+
+    // A folder that is absolute on the platform, e.g. "C:/Out" or "/tmp/Out".
+    function absolute(folder) {
+        return (Qt.platform.os === "windows" ? "C:/" : "/tmp/") + folder
+    }
+
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    function labels() {
+        const found = []
+        const visit = item => {
+            if (item instanceof Label)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(child("mainrect"))
+        return found
+    }
+
+    function init() {
+        win = createWindow()
+        backend = child("backend")
+        startSpy.target = backend
+        startSpy.clear()
+        stopSpy.target = backend
+        stopSpy.clear()
+        tickSpy.target = child("timer")
+        tickSpy.clear()
+    }
+
+    function cleanup() {
+        win = null
+        backend = null
+    }
+
+    // Runs before any event is processed, so the first tick cannot have come yet.
+    function test_a_initialState() {
+        verify(win.visible)
+        compare(win.title, "Ostrevan")
+        verify(!win.guiReady)
+        compare(child("txtSource").text, "")
+        compare(child("txtSource").placeholderText, "Enter source file name")
+        compare(child("txtDest").text, "")
+        compare(child("txtDest").placeholderText, "Enter destination file name")
+        compare(child("comboContainer").currentText, ".mkv")
+        compare(child("comboVideo").currentText, "Same as source")
+        compare(child("comboAudio").currentText, "Same as source")
+        compare(backend.dstVideoCodec, "Same as source")
+        compare(backend.dstAudioCodec, "Same as source")
+        compare(child("progressBar").value, 0)
+        verify(!child("btnStart").enabled)
+        verify(!child("btnStop").enabled)
+        verify(!child("alertDlg").visible)
+        verify(!child("promptDlg").visible)
+        compare(labels().map(label => label.text),
+                ["Source File:", "Destination File:", "Container:", "Video codec:", "Audio codec:"])
+    }
+
+    function test_lists_data() {
+        return [
+            {
+                tag: "container", combo: "comboContainer",
+                entries: [".mkv", ".mp4", ".ts", ".mov", ".avi", ".flv", ".mpeg", ".wmv", ".wma",
+                          ".m4v", ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac",
+                          ".ra"]
+            },
+            {
+                tag: "video", combo: "comboVideo",
+                entries: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
+            },
+            {
+                tag: "audio", combo: "comboAudio",
+                entries: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
+            }
+        ]
+    }
+
+    function test_lists(data) {
+        const combo = child(data.combo)
+        compare(combo.count, data.entries.length)
+        for (let i = 0; i < data.entries.length; ++i)
+            compare(combo.textAt(i), data.entries[i])
+        compare(combo.width, 140)
+    }
+
+    function test_fixedSize() {
+        compare(win.width, 510)
+        compare(win.height, 320)
+        compare(win.minimumWidth, 510)
+        compare(win.maximumWidth, 510)
+        compare(win.minimumHeight, 320)
+        compare(win.maximumHeight, 320)
+        // The footer takes its 30 from the same 320.
+        compare(child("txtAppInfo").height, 30)
+        compare(child("mainrect").width, 510)
+        compare(child("mainrect").height, 290)
+    }
+
+    function test_footerBeforeAndAfterFirstTick() {
+        const footer = child("txtAppInfo")
+        compare(footer.textFormat, Text.StyledText)
+        compare(footer.text, "&nbsp; Ostrevan  &nbsp; " + siteLink)
+
+        backend.appVersion = "1.0.1"
+        verify(!win.guiReady)
+        compare(footer.text, "&nbsp; Ostrevan  &nbsp; " + siteLink)
+
+        tryCompare(win, "guiReady", true)
+        compare(footer.text, "&nbsp; Ostrevan 1.0.1 &nbsp; " + siteLink)
+
+        // The version is read once; later changes do not reach the footer.
+        backend.appVersion = "2.0"
+        tickSpy.clear()
+        tickSpy.wait()
+        compare(footer.text, "&nbsp; Ostrevan 1.0.1 &nbsp; " + siteLink)
+    }
+
+    function test_footerCursorOnlyOverLink() {
+        const footer = child("txtAppInfo")
+        const area = child("footerMouse")
+        compare(area.acceptedButtons, Qt.NoButton)
+
+        let linkX = -1
+        for (let x = 0; x < footer.width && linkX < 0; x += 2) {
+            if (footer.linkAt(x, footer.height / 2) !== "")
+                linkX = x + 4
+        }
+        verify(linkX > 0, "the footer shows no link")
+        compare(footer.linkAt(linkX, footer.height / 2), "https://ostrevan.org")
+
+        mouseMove(footer, linkX, footer.height / 2)
+        tryCompare(area, "cursorShape", Qt.PointingHandCursor)
+        mouseMove(footer, 2, footer.height / 2)
+        tryCompare(area, "cursorShape", Qt.ArrowCursor)
+
+        const linkSpy = createTemporaryObject(signalSpyComponent, testCase,
+                                              { target: footer, signalName: "linkActivated" })
+        mouseClick(footer, 2, footer.height / 2)
+        compare(linkSpy.count, 0)
+    }
+
+    Component {
+        id: signalSpyComponent
+        SignalSpy {}
+    }
+
+    function test_progressFill() {
+        const bar = child("progressBar")
+        const fill = child("progressFill")
+        compare(bar.x, 10)
+        compare(bar.width, bar.parent.width - 20)
+        compare(fill.width, 0)
+
+        backend.progressValue = 0.25
+        compare(bar.value, 0.25)
+        fuzzyCompare(fill.width, bar.width / 4, 0.001)
+        compare(fill.height, bar.height)
+        compare(fill.color.toString(), "#aa0000")
+
+        // The bar grows from its left edge: red up to a quarter, the style's trough beyond.
+        const image = grabImage(bar)
+        compare(image.pixel(bar.width / 8, bar.height / 2).toString(), "#aa0000")
+        verify(image.pixel(bar.width * 3 / 4, bar.height / 2).toString() !== "#aa0000")
+
+        backend.progressValue = 1
+        fuzzyCompare(fill.width, bar.width, 0.001)
+    }
+
+    function test_startRule_data() {
+        return [
+            { tag: "both filled", src: "a.mkv", dst: "b.mp4", video: 0, audio: 0, converting: false, enabled: true },
+            { tag: "source empty", src: "", dst: "b.mp4", video: 0, audio: 0, converting: false, enabled: false },
+            { tag: "destination empty", src: "a.mkv", dst: "", video: 0, audio: 0, converting: false, enabled: false },
+            { tag: "both empty", src: "", dst: "", video: 0, audio: 0, converting: false, enabled: false },
+            { tag: "blanks only", src: "   ", dst: " ", video: 0, audio: 0, converting: false, enabled: true },
+            { tag: "both codecs None", src: "a.mkv", dst: "b.mp4", video: 1, audio: 1, converting: false, enabled: false },
+            { tag: "video None", src: "a.mkv", dst: "b.mp4", video: 1, audio: 2, converting: false, enabled: true },
+            { tag: "audio None", src: "a.mkv", dst: "b.mp4", video: 2, audio: 1, converting: false, enabled: true },
+            { tag: "converting", src: "a.mkv", dst: "b.mp4", video: 0, audio: 0, converting: true, enabled: false }
+        ]
+    }
+
+    function test_startRule(data) {
+        backend.srcFileName = data.src
+        backend.dstFileName = data.dst
+        child("comboVideo").currentIndex = data.video
+        child("comboAudio").currentIndex = data.audio
+        backend.isConverting = data.converting
+
+        compare(child("txtSource").text, data.src)
+        compare(child("txtDest").text, data.dst)
+        compare(win.enableBtnStart(), data.enabled)
+        compare(child("btnStart").enabled, data.enabled)
+    }
+
+    function test_convertingDisablesInputs_data() {
+        return [ { tag: "idle", converting: false }, { tag: "converting", converting: true } ]
+    }
+
+    function test_convertingDisablesInputs(data) {
+        backend.isConverting = data.converting
+        const inputs = ["txtSource", "btnBrowseSrc", "txtDest", "btnBrowseDst", "comboContainer",
+                        "comboVideo", "comboAudio"]
+        for (const name of inputs)
+            compare(child(name).enabled, !data.converting, name)
+        for (const label of labels())
+            compare(label.enabled, !data.converting, label.text)
+        compare(child("btnStop").enabled, data.converting)
+    }
+
+    function test_codecLabelsReachBackEnd() {
+        child("comboVideo").currentIndex = 2
+        child("comboAudio").currentIndex = 3
+        compare(backend.dstVideoCodec, "H.264")
+        compare(backend.dstAudioCodec, "AC-3")
+        child("comboVideo").currentIndex = 6
+        child("comboAudio").currentIndex = 1
+        compare(backend.dstVideoCodec, "ProRes")
+        compare(backend.dstAudioCodec, "None")
+    }
+
+    function test_containerPickRewritesDestination() {
+        const combo = child("comboContainer")
+        const field = child("txtDest")
+        backend.dstFileName = "C:/Videos/clip.mkv"
+        activateWindow()
+        combo.forceActiveFocus()
+
+        keyClick(Qt.Key_Down)
+        compare(combo.currentText, ".mp4")
+        compare(field.text, "C:/Videos/clip.mp4")
+        compare(backend.dstFileName, "C:/Videos/clip.mp4")
+
+        keyClick(Qt.Key_Down)
+        compare(field.text, "C:/Videos/clip.ts")
+        compare(backend.dstFileName, "C:/Videos/clip.ts")
+
+        // The field still follows the back-end after the rewrite.
+        backend.dstFileName = "C:/Other/film.avi"
+        compare(field.text, "C:/Other/film.avi")
+    }
+
+    function test_containerPickByMouse() {
+        const combo = child("comboContainer")
+        backend.dstFileName = "C:/Videos/clip.mkv"
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        const view = combo.popup.contentItem
+        const delegate = view.itemAtIndex(3)
+        verify(delegate)
+        mouseClick(delegate)
+        tryCompare(combo.popup, "visible", false)
+        compare(combo.currentText, ".mov")
+        compare(child("txtDest").text, "C:/Videos/clip.mov")
+        compare(backend.dstFileName, "C:/Videos/clip.mov")
+    }
+
+    function test_followDestinationOnEditFinished_data() {
+        return [
+            { tag: "listed", typed: "C:/Videos/clip.avi", container: ".avi" },
+            { tag: "other letter case", typed: "C:/Videos/clip.MP4", container: ".mov" },
+            { tag: "unlisted", typed: "C:/Videos/clip.webm", container: ".mov" },
+            { tag: "no extension", typed: "C:/Videos/clip", container: ".mov" }
+        ]
+    }
+
+    function test_followDestinationOnEditFinished(data) {
+        const combo = child("comboContainer")
+        const field = child("txtDest")
+        combo.currentIndex = 3
+        compare(field.text, "")
+
+        activateWindow()
+        field.forceActiveFocus()
+        typeText(data.typed)
+        compare(backend.dstFileName, data.typed)
+        // Following the name is not a pick: the container stays until the edit ends.
+        compare(combo.currentText, ".mov")
+
+        keyClick(Qt.Key_Return)
+        compare(combo.currentText, data.container)
+        compare(field.text, data.typed)
+        compare(backend.dstFileName, data.typed)
+    }
+
+    function test_pasteAddressIntoSource() {
+        const field = child("txtSource")
+        const path = absolute("a.mkv")
+        clipboardSource.text = fileUrl(path)
+        clipboardSource.selectAll()
+        clipboardSource.copy()
+
+        activateWindow()
+        field.forceActiveFocus()
+        keySequence(StandardKey.Paste)
+        compare(field.text, path)
+        compare(backend.srcFileName, path)
+    }
+
+    function test_openDialogAccepted() {
+        const dialog = child("openFileDialog")
+        compare(dialog.fileMode, FileDialog.OpenFile)
+        compare(dialog.nameFilters, [
+            "Media Files (*.mkv *.mp4 *.ts *.mov *.avi *.flv *.mpeg *.wmv *.wma *.m4v *.m4a *.asf *.wav *.flac *.ac3 *.aiff *.au *.aac *.ra )",
+            "All Files (*.*)"])
+
+        // An open dialog takes only a file that exists.
+        dialog.selectedFile = fileUrl(existingSource)
+        dialog.accepted()
+        compare(backend.srcFileName, existingSource)
+        compare(child("txtSource").text, existingSource)
+    }
+
+    function test_saveDialogAccepted() {
+        const dialog = child("saveFileDialog")
+        compare(dialog.fileMode, FileDialog.SaveFile)
+        compare(dialog.nameFilters.length, 19)
+        compare(dialog.nameFilters[0], "*.mkv")
+        compare(dialog.nameFilters[18], "*.ra")
+
+        const path = absolute("Out/movie.mov")
+        dialog.selectedFile = fileUrl(path)
+        dialog.accepted()
+        compare(child("comboContainer").currentText, ".mov")
+        compare(backend.dstFileName, path)
+        compare(child("txtDest").text, path)
+
+        // Choosing a container afterwards still rewrites what the dialog gave.
+        activateWindow()
+        child("comboContainer").forceActiveFocus()
+        keyClick(Qt.Key_Up)
+        compare(backend.dstFileName, absolute("Out/movie.ts"))
+        compare(child("txtDest").text, absolute("Out/movie.ts"))
+    }
+
+    function test_browseOpensDialogs_data() {
+        return [
+            { tag: "source", button: "btnBrowseSrc", dialog: "openFileDialog" },
+            { tag: "destination", button: "btnBrowseDst", dialog: "saveFileDialog" }
+        ]
+    }
+
+    function test_browseOpensDialogs(data) {
+        const dialog = child(data.dialog)
+        verify(!dialog.visible)
+        mouseClick(child(data.button))
+        tryCompare(dialog, "visible", true)
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(backend.srcFileName, "")
+        compare(backend.dstFileName, "")
+    }
+
+    function test_startWithMissingSource_data() {
+        return [
+            { tag: "destination missing", src: missingFile, dst: fixtureDir + "/out.mkv" },
+            { tag: "destination exists", src: missingFile, dst: existingDest },
+            { tag: "blanks only", src: "   ", dst: "  " }
+        ]
+    }
+
+    function test_startWithMissingSource(data) {
+        backend.srcFileName = data.src
+        backend.dstFileName = data.dst
+        const start = child("btnStart")
+        verify(start.enabled)
+        mouseClick(start)
+
+        const alert = child("alertDlg")
+        tryCompare(alert, "opened", true)
+        compare(alert.title, "File not found")
+        compare(findChild(alert.contentItem, "label1").text, "The specified source file doesn't exists.")
+        verify(!child("promptDlg").visible)
+        compare(startSpy.count, 0)
+    }
+
+    function test_startWithNewDestination() {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        mouseClick(child("btnStart"))
+        compare(startSpy.count, 1)
+        verify(!child("alertDlg").visible)
+        verify(!child("promptDlg").visible)
+    }
+
+    function test_overwritePrompt_data() {
+        return [
+            { tag: "Yes", answer: "Yes", starts: 1 },
+            { tag: "No", answer: "No", starts: 0 },
+            { tag: "Escape", answer: "Escape", starts: 0 }
+        ]
+    }
+
+    function test_overwritePrompt(data) {
+        backend.srcFileName = existingSource
+        backend.dstFileName = existingDest
+        child("comboVideo").currentIndex = 2
+        mouseClick(child("btnStart"))
+
+        const prompt = child("promptDlg")
+        tryCompare(prompt, "opened", true)
+        compare(prompt.title, "Confirm overwrite")
+        verify(!child("alertDlg").visible)
+        compare(startSpy.count, 0)
+
+        if (data.answer === "Escape") {
+            activateWindow()
+            keyClick(Qt.Key_Escape)
+        } else {
+            mouseClick(prompt.standardButton(data.answer === "Yes" ? Dialog.Yes : Dialog.No))
+        }
+        tryCompare(prompt, "visible", false)
+        compare(startSpy.count, data.starts)
+
+        compare(backend.srcFileName, existingSource)
+        compare(backend.dstFileName, existingDest)
+        compare(child("txtSource").text, existingSource)
+        compare(child("txtDest").text, existingDest)
+        compare(child("comboContainer").currentText, ".mkv")
+        compare(backend.dstVideoCodec, "H.264")
+        compare(backend.dstAudioCodec, "Same as source")
+        verify(!backend.isConverting)
+    }
+
+    function test_stop() {
+        backend.isConverting = true
+        const stop = child("btnStop")
+        verify(stop.enabled)
+        mouseClick(stop)
+        compare(stopSpy.count, 1)
+        compare(startSpy.count, 0)
+    }
+
+    function test_pendingAlertShownOnceOnNextTick() {
+        const alert = child("alertDlg")
+        const shows = createTemporaryObject(signalSpyComponent, testCase,
+                                            { target: alert, signalName: "aboutToShow" })
+        let mustAlertWhenShown
+        alert.aboutToShow.connect(() => mustAlertWhenShown = backend.mustAlert)
+
+        backend.alertTitle = "Conversion failed"
+        backend.alertDesc = "Quillrun not found."
+        backend.mustAlert = true
+        verify(!alert.visible)
+
+        tickSpy.wait()
+        verify(alert.visible)
+        compare(mustAlertWhenShown, false)
+        compare(backend.mustAlert, false)
+        compare(alert.title, "Conversion failed")
+        compare(findChild(alert.contentItem, "label1").text, "Quillrun not found.")
+        compare(shows.count, 1)
+
+        mouseClick(alert.standardButton(Dialog.Ok))
+        tryCompare(alert, "visible", false)
+        tickSpy.wait()
+        tickSpy.wait()
+        verify(!alert.visible)
+        compare(shows.count, 1)
+    }
+}
