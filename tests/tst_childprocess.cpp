@@ -80,6 +80,7 @@ private slots:
     void bothStreamsArrive();
     void splitLineArrivesAsTwoChunks();
     void normalEndForwardsAllOutputFirst();
+    void outputDuringWaitFromReceiverIsForwarded();
     void crashRestarts_data();
     void crashRestarts();
     void destructionKillsProgram();
@@ -313,6 +314,34 @@ void tst_ChildProcess::normalEndForwardsAllOutputFirst()
     QVERIFY(channel.waitForExit(0));
     QCOMPARE(ended.count(), 1);
     QCOMPARE(runs().size(), 1);
+}
+
+void tst_ChildProcess::outputDuringWaitFromReceiverIsForwarded()
+{
+    // A receiver that stops the run from inside dataReceived (as the job's
+    // stop can) waits while the process object is still announcing output;
+    // what arrives meanwhile must not be lost.
+    const QByteArray output = "first chunk\nsecond chunk\n";
+    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutputFile(output)));
+    qputenv("FAKETOOL_CHUNK", "12");
+    qputenv("FAKETOOL_PAUSE_MS", "200");
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    ChildProcess channel;
+    QSignalSpy ended(&channel, &ChildProcess::programEnded);
+    QByteArray received;
+    bool waited = false;
+    connect(&channel, &ChildProcess::dataReceived, this, [&](const QByteArray &data) {
+        received += data;
+        if (!waited) {
+            waited = true;
+            QVERIFY(channel.waitForExit(10000));
+        }
+    });
+
+    QVERIFY(channel.start(faketool, jobArguments));
+    QTRY_VERIFY(waited);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(received, output);
 }
 
 void tst_ChildProcess::crashRestarts_data()
