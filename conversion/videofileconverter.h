@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringDecoder>
@@ -27,6 +28,10 @@ public:
     static QStringList buildArguments(const QString &src, const QString &dst,
                                       const QString &videoCodec, const QString &audioCodec);
 
+    // Where start() looks for the tool; an empty primary means the folder
+    // beside the program, an empty fallback the contract's fixed path.
+    void setToolLocations(const QString &primary, const QString &fallback);
+
 signals:
     void progress(double val);
     void completed();
@@ -38,6 +43,10 @@ private slots:
 
 private:
     void handleOutputLine(QString line);
+    void drain();
+    void cutLines(const QString &text);
+    void finishRun();
+    void reportAborted(const QString &err);
 
     ChildProcess *channel = nullptr;
     QString pendingOutput;
@@ -47,4 +56,19 @@ private:
     QString lastLine;
     bool sawCompletion = false;
     bool sawFailure = false;
+
+    QString primaryTool;
+    QString fallbackTool;
+    // The end of the run has been judged; a second end report changes nothing.
+    bool runOver = false;
+    // Output and ends reported while start() replaces the tool belong to no run.
+    bool ignoringChannel = false;
+    // A signal receiver may wait on the tool, which delivers output (and its
+    // end) while a line is still being interpreted; that waits its turn here.
+    bool interpreting = false;
+    QList<QString> backlog;
+    bool endPending = false;
+    // Changes with every start(), so a line loop can tell that a receiver
+    // replaced the run under it.
+    quint64 runNumber = 0;
 };

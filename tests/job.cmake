@@ -1,1 +1,13 @@
-# Tests of this area are added here.
+# Tests of the conversion job and its output parser.
+
+ostrevan_add_test(tst_outputparser tst_outputparser.cpp)
+target_compile_definitions(tst_outputparser PRIVATE
+    OSTREVAN_FFMPEG_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/ffmpeg")
+
+if(TARGET faketool)
+    ostrevan_add_test(tst_videofileconverter tst_videofileconverter.cpp)
+    add_dependencies(tst_videofileconverter faketool Quillrun)
+    target_compile_definitions(tst_videofileconverter PRIVATE
+        FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+        QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+endif()
