@@ -1,0 +1,485 @@
+#include "videofileconverter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString fakeTool = QStringLiteral(FAKETOOL_PATH);
+const QString missingTool = QStringLiteral("/nonexistent/Quillrun/Quillrun");
+const QString endedBefore = QStringLiteral("Quillrun ended before the conversion was complete.");
+
+const char *const fakeToolVariables[] = {
+    "FAKETOOL_OUTPUT",      "FAKETOOL_CHUNK",         "FAKETOOL_PAUSE_MS",
+    "FAKETOOL_STDERR",      "FAKETOOL_RECORD",        "FAKETOOL_CRASH",
+    "FAKETOOL_IGNORE_QUIT", "FAKETOOL_EXIT_DELAY_MS", "FAKETOOL_EXIT_AFTER_OUTPUT",
+};
+
+// What the fake tool wrote about its runs, one entry per run.
+struct Run
+{
+    qint64 pid = 0;
+    QStringList args;
+    bool ended = false; // it ended by itself (a killed run has no stdin line)
+    QByteArray input;
+};
+
+QList<Run> readRuns(const QString &recordFile)
+{
+    QList<Run> runs;
+    QFile file(recordFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return runs;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("pid: ")) {
+            runs.append(Run{line.mid(5).toLongLong(), {}, false, {}});
+        } else if (line.startsWith("arg: ") && !runs.isEmpty()) {
+            runs.last().args << QString::fromUtf8(line.mid(5));
+        } else if (line.startsWith("stdin: ") && !runs.isEmpty()) {
+            runs.last().ended = true;
+            runs.last().input = QByteArray::fromHex(line.mid(7));
+        }
+    }
+    return runs;
+}
+
+bool processExists(qint64 pid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+} // namespace
+
+class tst_VideoFileConverter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void arguments_data();
+    void arguments();
+    void fallbackLocation();
+    void noTool();
+    void stopBeforeStart();
+    void stopRunningTool();
+    void stopIgnored_data();
+    void stopIgnored();
+    void killEndsAtOnce();
+    void completedOnlyAfterEnd_data();
+    void completedOnlyAfterEnd();
+    void failureReportedAtOnce();
+    void silentEnd_data();
+    void silentEnd();
+    void newRunStartsClean();
+    void realConversion();
+
+private:
+    // Output file for the fake tool to print.
+    QString writeOutput(const QByteArray &bytes);
+    QString recordFile() const { return dir->filePath(QStringLiteral("record.txt")); }
+    QList<Run> runs() const { return readRuns(recordFile()); }
+    // Starts the fake tool through a job and waits until it has recorded its arguments.
+    bool startFake(VideoFileConverter &job, const QString &src = QStringLiteral("in.mkv"),
+                   const QString &dst = QStringLiteral("out.mp4"));
+
+    std::unique_ptr<QTemporaryDir> dir;
+    int outputFiles = 0;
+};
+
+void tst_VideoFileConverter::init()
+{
+    for (const char *name : fakeToolVariables)
+        qunsetenv(name);
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    qputenv("FAKETOOL_RECORD", QFile::encodeName(recordFile()));
+}
+
+void tst_VideoFileConverter::cleanup()
+{
+    for (const char *name : fakeToolVariables)
+        qunsetenv(name);
+    dir.reset();
+}
+
+QString tst_VideoFileConverter::writeOutput(const QByteArray &bytes)
+{
+    const QString path = dir->filePath(QStringLiteral("output%1.txt").arg(++outputFiles));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+bool tst_VideoFileConverter::startFake(VideoFileConverter &job, const QString &src,
+                                       const QString &dst)
+{
+    job.setToolLocations(fakeTool, missingTool);
+    const qsizetype before = runs().size();
+    if (!job.start(src, dst, QStringLiteral("H.264"), QStringLiteral("AAC")))
+        return false;
+    // The record's "pid:" line comes first; wait for the whole argument list.
+    return QTest::qWaitFor([&] {
+        const QList<Run> all = runs();
+        return all.size() > before && all.last().args.size() >= 8;
+    });
+}
+
+void tst_VideoFileConverter::arguments_data()
+{
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("dst");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString s = QStringLiteral("/media/in.mkv");
+    const QString d = QStringLiteral("/media/out.mkv");
+    auto row = [&](const char *name, const QString &video, const QString &audio,
+                   const QStringList &options) {
+        QTest::addRow("%s", name) << s << d << video << audio
+                                  << (QStringList{"-i", s} + options + QStringList{d, "-y"});
+    };
+
+    row("same as source", "Same as source", "Same as source", {"-c:v", "copy", "-c:a", "copy"});
+    row("none, none", "None", "None", {"-vn", "-an"});
+    row("H.264, AAC", "H.264", "AAC", {"-c:v", "libx264", "-c:a", "aac"});
+    row("H.265, AC-3", "H.265", "AC-3", {"-c:v", "libx265", "-c:a", "ac3"});
+    row("MPEG-2, FLAC", "MPEG-2", "FLAC", {"-c:v", "mpeg2video", "-c:a", "flac"});
+    row("MJPEG, G.711", "MJPEG", "G.711", {"-c:v", "mjpeg", "-c:a", "pcm_mulaw"});
+    row("ProRes, Opus", "ProRes", "Opus", {"-c:v", "prores_ks", "-c:a", "opus", "-strict", "-2"});
+    row("empty labels", "", "", {"-c:v", "copy", "-c:a", "copy"});
+    row("none in lower case", "none", "NONE", {"-c:v", "copy", "-c:a", "copy"});
+    row("None inside a longer label", "H.264 (None)", "AAC None", {"-vn", "-an"});
+    row("265 before 264", "x264 or x265", "FLAC or AAC", {"-c:v", "libx265", "-c:a", "aac"});
+    row("MPEG-2 before 264", "MPEG-2 264", "Opus G.711",
+        {"-c:v", "mpeg2video", "-c:a", "opus", "-strict", "-2"});
+
+    const QStringList h264Aac{"-c:v", "libx264", "-c:a", "aac"};
+    auto pathRow =
+        [&](const char *name, const QString &src, const QString &dst, const QString &passedDst) {
+            QTest::addRow("%s", name)
+                << src << dst << "H.264"
+                << "AAC" << (QStringList{"-i", src} + h264Aac + QStringList{passedDst, "-y"});
+        };
+    pathRow("spaces", "/my videos/holiday clip.mkv", "/my videos/out file.mp4",
+            "/my videos/out file.mp4");
+    pathRow("non-ASCII", QString::fromUtf8("/tmp/été 日本/clip \xf0\x9f\x8e\xac.mkv"),
+            QString::fromUtf8("/tmp/日本/résumé \xf0\x9f\x98\x80.mp4"),
+            QString::fromUtf8("/tmp/日本/résumé \xf0\x9f\x98\x80.mp4"));
+    pathRow("destination beginning with -", "in.mkv", "-out.mp4", "./-out.mp4");
+    pathRow("destination folder beginning with -", "in.mkv", "-dir/out.mp4", "./-dir/out.mp4");
+    pathRow("absolute destination", "in.mkv", "/tmp/-out.mp4", "/tmp/-out.mp4");
+    pathRow("source beginning with -", "-in.mkv", "out.mp4", "out.mp4");
+}
+
+void tst_VideoFileConverter::arguments()
+{
+    QFETCH(QString, src);
+    QFETCH(QString, dst);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(QStringList, expected);
+
+    QCOMPARE(VideoFileConverter::buildArguments(src, dst, video, audio), expected);
+
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    VideoFileConverter job;
+    job.setToolLocations(fakeTool, missingTool);
+    QVERIFY(job.start(src, dst, video, audio));
+    QTRY_VERIFY(!runs().isEmpty() && runs().constLast().ended);
+    QCOMPARE(runs().size(), 1);
+    QCOMPARE(runs().constFirst().args, expected);
+}
+
+void tst_VideoFileConverter::fallbackLocation()
+{
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    VideoFileConverter job;
+    job.setToolLocations(missingTool, fakeTool);
+    QVERIFY(job.start("in.mkv", "out.mkv", "None", "AAC"));
+    QTRY_COMPARE(runs().size(), 1);
+    QTRY_COMPARE(runs().constFirst().args,
+                 QStringList({"-i", "in.mkv", "-vn", "-c:a", "aac", "out.mkv", "-y"}));
+}
+
+void tst_VideoFileConverter::noTool()
+{
+    VideoFileConverter job;
+    job.setToolLocations(missingTool, dir->filePath(QStringLiteral("Quillrun")));
+    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
+    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+
+    QVERIFY(!job.start("in.mkv", "out.mp4", "H.264", "AAC"));
+    QCoreApplication::processEvents();
+    QCOMPARE(progressSpy.count(), 0);
+    QCOMPARE(completedSpy.count(), 0);
+    QCOMPARE(abortedSpy.count(), 0);
+    QVERIFY(job.stop(3000));
+    QCOMPARE(abortedSpy.count(), 0);
+}
+
+void tst_VideoFileConverter::stopBeforeStart()
+{
+    VideoFileConverter job;
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    QVERIFY(job.stop(3000));
+    QVERIFY(job.stop(0));
+    QCOMPARE(abortedSpy.count(), 0);
+}
+
+void tst_VideoFileConverter::stopRunningTool()
+{
+    VideoFileConverter job;
+    QVERIFY(startFake(job));
+    QVERIFY(!runs().constFirst().ended);
+
+    QVERIFY(job.stop(3000));
+    QTRY_VERIFY(runs().constFirst().ended);
+    QCOMPARE(runs().constFirst().input, QByteArray("\x71"));
+    QVERIFY(job.stop(3000)); // nothing runs any more
+}
+
+void tst_VideoFileConverter::stopIgnored_data()
+{
+    QTest::addColumn<bool>("byNextStart");
+    QTest::addRow("killed at the next start") << true;
+    QTest::addRow("killed at destruction") << false;
+}
+
+void tst_VideoFileConverter::stopIgnored()
+{
+    QFETCH(bool, byNextStart);
+
+    qputenv("FAKETOOL_IGNORE_QUIT", "1");
+    auto job = std::make_unique<VideoFileConverter>();
+    QSignalSpy abortedSpy(job.get(), &VideoFileConverter::aborted);
+    QVERIFY(startFake(*job));
+    const qint64 pid = runs().constFirst().pid;
+
+    QVERIFY(!job->stop(300));
+    QVERIFY(processExists(pid));
+
+    if (byNextStart) {
+        qunsetenv("FAKETOOL_IGNORE_QUIT");
+        QVERIFY(startFake(*job));
+        QCOMPARE(runs().size(), 2);
+    } else {
+        job.reset();
+    }
+    QTRY_VERIFY(!processExists(pid));
+    QVERIFY(!runs().constFirst().ended);
+    // A tool we killed ended by our hand, not by itself: no report.
+    QCOMPARE(abortedSpy.count(), 0);
+}
+
+void tst_VideoFileConverter::killEndsAtOnce()
+{
+    qputenv("FAKETOOL_IGNORE_QUIT", "1");
+    VideoFileConverter job;
+    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    QVERIFY(startFake(job));
+    const qint64 pid = runs().constFirst().pid;
+
+    job.kill();
+    QTRY_VERIFY(!processExists(pid));
+    QVERIFY(job.stop(0));
+    QCoreApplication::processEvents();
+    QCOMPARE(completedSpy.count(), 0);
+    QCOMPARE(abortedSpy.count(), 0);
+}
+
+void tst_VideoFileConverter::completedOnlyAfterEnd_data()
+{
+    QTest::addColumn<QByteArray>("summary");
+    QTest::addRow("muxing summary")
+        << QByteArray("video:1kB audio:1kB subtitle:0kB muxing overhead: 4.8%\n");
+    QTest::addRow("encoder summary") << QByteArray("encoded 50 frames in 0.20s (250.00 fps)\r\n");
+}
+
+void tst_VideoFileConverter::completedOnlyAfterEnd()
+{
+    QFETCH(QByteArray, summary);
+
+    // The position line comes after the summary, so progress shows that the
+    // summary has been read.
+    qputenv("FAKETOOL_OUTPUT",
+            QFile::encodeName(writeOutput("  Duration: 00:00:02.00, start: 0.0\n" + summary +
+                                          "frame=50 time=00:00:02.00 bitrate=1\n")));
+    VideoFileConverter job;
+    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
+    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    QVERIFY(startFake(job));
+
+    QTRY_COMPARE(progressSpy.count(), 1);
+    QCOMPARE(progressSpy.at(0).at(0).toDouble(), 1.0);
+    QCOMPARE(completedSpy.count(), 0);
+
+    QVERIFY(job.stop(3000)); // the fake tool ends on "q" by itself
+    QTRY_COMPARE(completedSpy.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(completedSpy.count(), 1);
+    QCOMPARE(abortedSpy.count(), 0);
+}
+
+void tst_VideoFileConverter::failureReportedAtOnce()
+{
+    const QByteArray output = "frame=1 time=00:00:01.00 \r"
+                              "out.mp4: No such file or directory\n"
+                              "video:1kB muxing overhead: 1%\n"
+                              "Conversion failed!\n";
+    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput(output)));
+    qputenv("FAKETOOL_CHUNK", "7");
+    qputenv("FAKETOOL_PAUSE_MS", "2");
+    qputenv("FAKETOOL_STDERR", "1"); // where ffmpeg writes
+    VideoFileConverter job;
+    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    QVERIFY(startFake(job));
+
+    // Reported while the tool still runs.
+    QTRY_COMPARE(abortedSpy.count(), 2);
+    QVERIFY(!runs().constFirst().ended);
+    QCOMPARE(abortedSpy.at(0).at(0).toString(), "out.mp4: No such file or directory\n");
+    QCOMPARE(abortedSpy.at(1).at(0).toString(), "Conversion failed");
+
+    // Its end adds nothing: neither completion nor a second verdict.
+    QVERIFY(job.stop(3000));
+    QTRY_VERIFY(runs().constFirst().ended);
+    QCoreApplication::processEvents();
+    QCOMPARE(abortedSpy.count(), 2);
+    QCOMPARE(completedSpy.count(), 0);
+}
+
+void tst_VideoFileConverter::silentEnd_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("message");
+
+    QTest::addRow("nothing printed") << QByteArray() << endedBefore;
+    QTest::addRow("last line")
+        << QByteArray("Input #0, matroska,webm, from 'in.mkv':\n  Error while decoding  \r\n")
+        << endedBefore + "\nError while decoding";
+    QTest::addRow("last line without an end")
+        << QByteArray("frame=1 time=00:06:00.00 \rframe=2 time=00:12:00.00 ")
+        << endedBefore + "\nframe=2 time=00:12:00.00";
+}
+
+void tst_VideoFileConverter::silentEnd()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QString, message);
+
+    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput(output)));
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    VideoFileConverter job;
+    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    job.setToolLocations(fakeTool, missingTool);
+    QVERIFY(job.start("in.mkv", "out.mp4", "H.264", "AAC"));
+
+    QTRY_COMPARE(abortedSpy.count(), 1);
+    QCOMPARE(abortedSpy.at(0).at(0).toString(), message);
+    QVERIFY(job.stop(3000));
+    QCoreApplication::processEvents();
+    QCOMPARE(abortedSpy.count(), 1);
+    QCOMPARE(completedSpy.count(), 0);
+}
+
+void tst_VideoFileConverter::newRunStartsClean()
+{
+    // The first run leaves a ten-second duration, half a line and half a
+    // character behind, and is replaced while it runs.
+    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput("  Duration: 00:00:10.00, start\n"
+                                                             "frame=1 time=00:00:05.00 \n"
+                                                             "muxing overhead: 1%\n"
+                                                             "half a line \xe6\x97")));
+    VideoFileConverter job;
+    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
+    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    QVERIFY(startFake(job));
+    QTRY_COMPARE(progressSpy.count(), 1);
+    QCOMPARE(progressSpy.at(0).at(0).toDouble(), 0.5);
+
+    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput("frame=1 time=00:06:00.00 \n"
+                                                             "Error: Invalid code.\n")));
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    QVERIFY(startFake(job));
+    QTRY_COMPARE(abortedSpy.count(), 1);
+    // Measured against one hour again; the old remainder did not join the first line.
+    QCOMPARE(progressSpy.count(), 2);
+    QCOMPARE(progressSpy.at(1).at(0).toDouble(), 0.1);
+    QCOMPARE(abortedSpy.at(0).at(0).toString(), "Error: Invalid code.\n");
+    // The first run's summary does not make the second one complete.
+    QVERIFY(job.stop(3000));
+    QCoreApplication::processEvents();
+    QCOMPARE(completedSpy.count(), 0);
+    QCOMPARE(abortedSpy.count(), 1);
+}
+
+void tst_VideoFileConverter::realConversion()
+{
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffmpeg.isEmpty() || ffprobe.isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed for a real conversion");
+
+    const QString src = dir->filePath(QString::fromUtf8("clip é.mkv"));
+    const QString dst = dir->filePath(QString::fromUtf8("out 日本.mp4"));
+    QProcess make;
+    make.start(ffmpeg,
+               {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25", "-f",
+                "lavfi", "-i", "sine=duration=2", src});
+    QVERIFY(make.waitForFinished(60000));
+    QCOMPARE(make.exitCode(), 0);
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
+    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
+    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    QStringList order;
+    connect(&job, &VideoFileConverter::progress, this, [&order] { order << "progress"; });
+    connect(&job, &VideoFileConverter::completed, this, [&order] { order << "completed"; });
+    QVERIFY(job.start(src, dst, "H.264", "AAC"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(completedSpy.count(), 1, 60000);
+    QCOMPARE(abortedSpy.count(), 0);
+    QVERIFY(progressSpy.count() >= 1);
+    QCOMPARE(order.first(), "progress");
+    QCOMPARE(order.last(), "completed");
+    for (const QList<QVariant> &args : progressSpy) {
+        const double val = args.at(0).toDouble();
+        QVERIFY2(val >= 0 && val <= 1.05, qPrintable(QString::number(val)));
+    }
+    QVERIFY(job.stop(3000));
+    QCoreApplication::processEvents();
+    QCOMPARE(completedSpy.count(), 1);
+
+    QProcess probe;
+    probe.start(ffprobe,
+                {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", dst});
+    QVERIFY(probe.waitForFinished(30000));
+    QStringList codecs =
+        QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    codecs.sort();
+    QCOMPARE(codecs, QStringList({"aac", "h264"}));
+}
+
+QTEST_GUILESS_MAIN(tst_VideoFileConverter)
+
+#include "tst_videofileconverter.moc"
