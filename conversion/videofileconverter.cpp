@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStringMatcher>
 
 // Every interpreted tool line goes here; filtering the category off makes the
 // log cost nothing where the output is large.
@@ -14,9 +15,65 @@ Q_LOGGING_CATEGORY(lcTool, "ostrevan.tool")
 
 namespace {
 
+// Which characters a text holds, each folded to its value modulo 64 (so "N"
+// and "n" stay apart, "n" and "." do not). A line can contain a pattern only if
+// it holds all of the pattern's characters; with this test most lines skip most
+// substring searches, which would otherwise dominate the parser's cost.
+class CharSet
+{
+public:
+    constexpr CharSet() = default;
+    constexpr explicit CharSet(QStringView text)
+    {
+        // Kept to a shift and two ORs: this runs over every character of the output.
+        quint64 folded = 0;
+        char16_t all = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            folded |= quint64(1) << (c & 63);
+            all |= c;
+        }
+        bits = folded;
+        beyondAscii = all >= 128;
+    }
+    constexpr bool holdsAll(const CharSet &other) const { return (other.bits & ~bits) == 0; }
+    constexpr bool holdsOtherThan(const CharSet &other) const { return (bits & ~other.bits) != 0; }
+    constexpr bool holdsBeyondAscii() const { return beyondAscii; }
+
+private:
+    quint64 bits = 0;
+    bool beyondAscii = false;
+};
+
+// A substring to look for. Its skip table is built once; long lines (ffmpeg's
+// configuration line runs to over a thousand characters) are then searched in
+// strides rather than character by character.
+class Pattern
+{
+public:
+    template <qsizetype N>
+    Pattern(const char16_t (&literal)[N]) : text(literal), chars(text), matcher(text)
+    {}
+    bool isIn(QStringView line, const CharSet &lineChars) const
+    {
+        return indexIn(line, lineChars) >= 0;
+    }
+    qsizetype indexIn(QStringView line, const CharSet &lineChars) const
+    {
+        return lineChars.holdsAll(chars) ? matcher.indexIn(line) : -1;
+    }
+
+    const QStringView text;
+
+private:
+    const CharSet chars;
+    const QStringMatcher matcher;
+};
+
 constexpr QStringView timeFormat = u"hh:mm:ss.z";
-constexpr QStringView durationKey = u"Duration: ";
-constexpr QStringView positionKey = u"time=";
+const Pattern durationKey = u"Duration: ";
+const Pattern positionKey = u"time=";
+const Pattern muxingSummary = u"muxing overhead:";
 
 enum class Match { Contains, StartsWith };
 enum class Message { Line, Fixed, FixedThenLine };
@@ -24,13 +81,13 @@ enum class Message { Line, Fixed, FixedThenLine };
 struct ErrorLine
 {
     Match match;
-    QStringView pattern;
+    Pattern pattern;
     Message message;
     QStringView text;
 };
 
 // Checked in this order; every row that matches reports.
-constexpr ErrorLine errorLines[] = {
+const ErrorLine errorLines[] = {
     {Match::Contains, u"No such file or directory", Message::Line, {}},
     {Match::Contains, u"Invalid data found when processing input", Message::Line, {}},
     {Match::Contains, u"Error closing file", Message::Line, {}},
@@ -47,8 +104,14 @@ constexpr ErrorLine errorLines[] = {
     {Match::StartsWith, u"Error: Must specify code.", Message::Line, {}},
 };
 
-bool hasVisibleText(const QString &line)
+constexpr CharSet asciiSpace(QStringView(u" \t\n\v\f\r"));
+
+bool isVisible(QStringView line, const CharSet &chars)
 {
+    // Folding makes white space look like some letters, so only the text
+    // itself can tell a line of those letters from a blank one.
+    if (!chars.holdsBeyondAscii() && chars.holdsOtherThan(asciiSpace))
+        return true;
     for (QChar c : line) {
         if (!c.isSpace())
             return true;
@@ -56,11 +119,51 @@ bool hasVisibleText(const QString &line)
     return false;
 }
 
-// The text after the first occurrence of key, up to a second occurrence.
-QStringView valueAfter(QStringView line, QStringView key, qsizetype at)
+// The first character decides for almost every line without a call.
+bool startsWith(QStringView line, QStringView pattern)
 {
-    QStringView piece = line.mid(at + key.size());
-    const qsizetype next = piece.indexOf(key);
+    return !line.isEmpty() && line.front() == pattern.front() && line.startsWith(pattern);
+}
+
+int digitAt(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+}
+
+// QTime::fromString(text, "hh:mm:ss.z"), with a shortcut for the layout that
+// ffmpeg prints on every status line; parsing through QTime's format machinery
+// costs more than all the rest of a line's handling.
+QTime parseTime(QStringView text)
+{
+    const qsizetype size = text.size();
+    if (size >= 10 && size <= 12 && text[2] == u':' && text[5] == u':' && text[8] == u'.') {
+        int fields[3];
+        bool digits = true;
+        for (int f = 0; f < 3; ++f) {
+            const int tens = digitAt(text, f * 3);
+            const int ones = digitAt(text, f * 3 + 1);
+            digits = digits && tens >= 0 && ones >= 0;
+            fields[f] = tens * 10 + ones;
+        }
+        int msec = 0;
+        int scale = 100;
+        for (qsizetype i = 9; i < size && digits; ++i, scale /= 10) {
+            const int digit = digitAt(text, i);
+            digits = digit >= 0;
+            msec += digit * scale;
+        }
+        if (digits && fields[0] < 24 && fields[1] < 60 && fields[2] < 60)
+            return QTime(fields[0], fields[1], fields[2], msec);
+    }
+    return QTime::fromString(text, timeFormat);
+}
+
+// The text after the first occurrence of key, up to a second occurrence.
+QStringView valueAfter(QStringView line, const Pattern &key, qsizetype at)
+{
+    QStringView piece = line.mid(at + key.text.size());
+    const qsizetype next = piece.indexOf(key.text);
     return next < 0 ? piece : piece.left(next);
 }
 
@@ -293,33 +396,32 @@ void VideoFileConverter::reportAborted(const QString &err)
 void VideoFileConverter::handleOutputLine(QString line)
 {
     qCDebug(lcTool) << line << "OK";
-    if (hasVisibleText(line))
+    const CharSet chars(line);
+    if (isVisible(line, chars))
         lastLine = line;
 
-    if (const qsizetype at = line.indexOf(durationKey); at >= 0) {
-        const QTime t =
-            QTime::fromString(upTo(valueAfter(line, durationKey, at), u','), timeFormat);
+    if (const qsizetype at = durationKey.indexIn(line, chars); at >= 0) {
+        const QTime t = parseTime(upTo(valueAfter(line, durationKey, at), u','));
         if (t.isValid())
             duration = t;
     }
 
-    if (const qsizetype at = line.indexOf(positionKey); at >= 0) {
-        const QTime t =
-            QTime::fromString(upTo(valueAfter(line, positionKey, at), u' '), timeFormat);
+    if (const qsizetype at = positionKey.indexIn(line, chars); at >= 0) {
+        const QTime t = parseTime(upTo(valueAfter(line, positionKey, at), u' '));
         // A zero duration gives no share at all.
         const int total = duration.msecsSinceStartOfDay();
         if (t.isValid() && total > 0)
             emit progress(double(t.msecsSinceStartOfDay()) / double(total));
     }
 
-    if (line.startsWith(u"encoded") && line.contains(u"frame") && line.contains(u"fps"))
+    if (startsWith(line, u"encoded") && line.contains(u"frame") && line.contains(u"fps"))
         sawCompletion = true;
-    if (line.contains(u"muxing overhead:"))
+    if (muxingSummary.isIn(line, chars))
         sawCompletion = true;
 
     for (const ErrorLine &row : errorLines) {
-        const bool matches = row.match == Match::StartsWith ? line.startsWith(row.pattern)
-                                                            : line.contains(row.pattern);
+        const bool matches = row.match == Match::StartsWith ? startsWith(line, row.pattern.text)
+                                                            : row.pattern.isIn(line, chars);
         if (!matches)
             continue;
         switch (row.message) {

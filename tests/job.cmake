@@ -4,10 +4,9 @@ ostrevan_add_test(tst_outputparser tst_outputparser.cpp)
 target_compile_definitions(tst_outputparser PRIVATE
     OSTREVAN_FFMPEG_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/ffmpeg")
 
-if(TARGET faketool)
-    ostrevan_add_test(tst_videofileconverter tst_videofileconverter.cpp)
-    add_dependencies(tst_videofileconverter faketool Quillrun)
-    target_compile_definitions(tst_videofileconverter PRIVATE
-        FAKETOOL_PATH="$<TARGET_FILE:faketool>"
-        QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
-endif()
+# Runs the scripted fake tool and, for one real conversion, the stand-in.
+ostrevan_add_test(tst_videofileconverter tst_videofileconverter.cpp)
+add_dependencies(tst_videofileconverter faketool Quillrun)
+target_compile_definitions(tst_videofileconverter PRIVATE
+    FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")

@@ -39,7 +39,7 @@ QStringList logEntries(const QStringList &lines)
 
 QString progressEvent(double val)
 {
-    return QStringLiteral("progress ") + QString::number(val);
+    return QStringLiteral("progress ") + QString::number(val, 'g', 17);
 }
 
 QString abortedEvent(const QString &err)
@@ -147,6 +147,9 @@ private slots:
     void interpretation();
     void endOfRun_data();
     void endOfRun();
+    void timeTexts_data();
+    void timeTexts();
+    void timeTextsAtRandom();
     void secondEndChangesNothing();
     void receiverStartingAnotherRun();
     void recordings_data();
@@ -396,6 +399,76 @@ void tst_OutputParser::endOfRun()
     QVERIFY(!harness.events.contains(completedEvent));
     harness.end();
     QCOMPARE(harness.events, events);
+}
+
+void tst_OutputParser::timeTexts_data()
+{
+    // Texts without the characters that end a value on its line.
+    QTest::addColumn<QString>("text");
+
+    const char *const texts[] = {
+        "00:00:05.00",  "00:00:05.5",    "00:00:05.50",  "00:00:05.05", "00:00:05.005",
+        "00:00:05.000", "00:00:05.1234", "23:59:59.999", "24:00:00.00", "99:00:00.00",
+        "00:60:00.00",  "00:00:60.00",   "00:00:00.00",  "0:00:05.00",  "00:0:05.00",
+        "00:00:5.00",   "000:00:05.00",  "00:00:05",     "00:00:05.",   "-0:00:05.00",
+        "+0:00:05.00",  "00:00:05.0a",   "aa:bb:cc.dd",  "N/A",         "",
+        "00-00-05.00",
+    };
+    for (const char *text : texts)
+        QTest::addRow("%s", text) << QString::fromLatin1(text);
+    QTest::addRow("Arabic-Indic digits") << QString::fromUtf8("٠٠:٠٠:٠٥.٠٠");
+    QTest::addRow("full-width digits") << QString::fromUtf8("００:００:０５.００");
+}
+
+// Times read as QTime::fromString(text, "hh:mm:ss.z") reads them.
+void tst_OutputParser::timeTexts()
+{
+    QFETCH(QString, text);
+    const QTime time = QTime::fromString(text, QStringLiteral("hh:mm:ss.z"));
+    const double hour = 3600000;
+
+    Harness position;
+    position.feed(QStringLiteral("frame=1 time=%1 bitrate=1\r").arg(text).toUtf8());
+    QStringList expected;
+    if (time.isValid())
+        expected << progressEvent(time.msecsSinceStartOfDay() / hour);
+    QCOMPARE(position.events, expected);
+
+    Harness duration;
+    duration.feed(
+        QStringLiteral("  Duration: %1, start: 0\ntime=00:00:01.00 \n").arg(text).toUtf8());
+    expected.clear();
+    if (!time.isValid())
+        expected << progressEvent(1000 / hour);
+    else if (time.msecsSinceStartOfDay() > 0)
+        expected << progressEvent(1000.0 / time.msecsSinceStartOfDay());
+    QCOMPARE(duration.events, expected);
+}
+
+void tst_OutputParser::timeTextsAtRandom()
+{
+    const QString format = QStringLiteral("hh:mm:ss.z");
+    const QString strange = QStringLiteral(":.0-+a9");
+    QRandomGenerator random(7341);
+    Harness harness;
+    for (int round = 0; round < 5000; ++round) {
+        QString text = QStringLiteral("%1:%2:%3.%4")
+                           .arg(random.bounded(30), 2, 10, QLatin1Char('0'))
+                           .arg(random.bounded(70), 2, 10, QLatin1Char('0'))
+                           .arg(random.bounded(70), 2, 10, QLatin1Char('0'))
+                           .arg(random.bounded(10000))
+                           .left(9 + random.bounded(6));
+        if (round % 2 == 1)
+            text[random.bounded(text.size())] = strange.at(random.bounded(strange.size()));
+        const QTime time = QTime::fromString(text, format);
+
+        harness.events.clear();
+        harness.feed(QStringLiteral("time=%1 \n").arg(text).toUtf8());
+        const QStringList expected =
+            time.isValid() ? QStringList{progressEvent(time.msecsSinceStartOfDay() / 3600000.0)}
+                           : QStringList{};
+        QVERIFY2(harness.events == expected, qPrintable(text));
+    }
 }
 
 void tst_OutputParser::secondEndChangesNothing()
