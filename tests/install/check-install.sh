@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks that it is a runnable,
+# menu-ready desktop program.
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" > /dev/null
+
+fail() { echo "FAIL: $*"; exit 1; }
+for f in lib/ostrevan/appOstrevan lib/ostrevan/Quillrun/Quillrun; do
+    [ -x "$prefix/$f" ] || fail "$f is missing or not executable"
+done
+[ "$(readlink -f "$prefix/bin/ostrevan")" = "$(readlink -f "$prefix/lib/ostrevan/appOstrevan")" ] \
+    || fail "bin/ostrevan does not lead to the program"
+for size in 16 32 48; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/ostrevan.png
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "icon $icon"
+done
+[ -f "$prefix/share/icons/hicolor/scalable/apps/ostrevan.svg" ] || fail "scalable icon"
+
+desktop=$prefix/share/applications/ostrevan.desktop
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+grep -qx 'Exec=ostrevan' "$desktop" || fail "desktop entry runs something else"
+
+# The installed tool answers, and the installed program opens its window.
+answer=$("$prefix/lib/ostrevan/Quillrun/Quillrun" 2>&1 || true)
+[ "$answer" = "Error: Must specify code." ] || fail "installed Quillrun answers: $answer"
+QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/ostrevan" > /dev/null 2>&1 && rc=0 || rc=$?
+[ "$rc" -eq 124 ] || fail "installed program ended with $rc instead of staying open"
+echo "install layout OK"
