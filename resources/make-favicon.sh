@@ -1,5 +1,5 @@
 #!/bin/sh
-# Regenerates favicon.ico from favicon.svg: three 32-bit RGBA images of 16, 32 and 48 px, the
+# Regenerates favicon.ico (and the installed theme icons in icons/) from favicon.svg: three 32-bit RGBA images of 16, 32 and 48 px, the
 # sizes Windows asks for in title bars, the taskbar and Explorer. Needs rsvg-convert (Debian
 # librsvg2-bin) and ImageMagick's convert. Run it after editing the SVG and commit both files.
 set -eu
@@ -16,5 +16,9 @@ done
 
 convert "$work/16.png" "$work/32.png" "$work/48.png" -alpha on -type TrueColorAlpha \
     "$here/favicon.ico"
+
+for size in 16 32 48; do
+    cp "$work/$size.png" "$here/icons/ostrevan-$size.png"
+done
 
 identify "$here/favicon.ico"
