@@ -72,7 +72,8 @@ namespace ConversionController {
 void setUp()
 {
     if (BackEnd *backEnd = backEndInstance) {
-        QObject::connect(backEnd, &BackEnd::btnStart, backEnd, handleBtnStart, Qt::DirectConnection);
+        QObject::connect(backEnd, &BackEnd::btnStart, backEnd, handleBtnStart,
+                         Qt::DirectConnection);
         QObject::connect(backEnd, &BackEnd::btnStop, backEnd, handleBtnStop, Qt::DirectConnection);
     }
     converterInstance = new VideoFileConverter;

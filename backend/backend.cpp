@@ -9,8 +9,7 @@ BackEnd *backEndInstance = nullptr;
 namespace {
 
 // Stores and reports a change only when the value really differs.
-template<typename T>
-bool assign(T &member, const T &value)
+template <typename T> bool assign(T &member, const T &value)
 {
     if (member == value)
         return false;

@@ -12,11 +12,14 @@ class BackEnd : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString userName READ userName WRITE setUserName NOTIFY userNameChanged)
     Q_PROPERTY(QString appVersion READ appVersion WRITE setAppVersion)
-    Q_PROPERTY(double progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
+    Q_PROPERTY(
+        double progressValue READ progressValue WRITE setProgressValue NOTIFY progressValueChanged)
     Q_PROPERTY(QString srcFileName READ srcFileName WRITE setSrcFileName NOTIFY srcFileNameChanged)
     Q_PROPERTY(QString dstFileName READ dstFileName WRITE setDstFileName NOTIFY dstFileNameChanged)
-    Q_PROPERTY(QString dstVideoCodec READ dstVideoCodec WRITE setDstVideoCodec NOTIFY dstVideoCodecChanged)
-    Q_PROPERTY(QString dstAudioCodec READ dstAudioCodec WRITE setDstAudioCodec NOTIFY dstAudioCodecChanged)
+    Q_PROPERTY(
+        QString dstVideoCodec READ dstVideoCodec WRITE setDstVideoCodec NOTIFY dstVideoCodecChanged)
+    Q_PROPERTY(
+        QString dstAudioCodec READ dstAudioCodec WRITE setDstAudioCodec NOTIFY dstAudioCodecChanged)
     Q_PROPERTY(bool mustAlert READ mustAlert WRITE setMustAlert)
     Q_PROPERTY(QString alertDesc READ alertDesc WRITE setAlertDesc)
     Q_PROPERTY(QString alertTitle READ alertTitle WRITE setAlertTitle)

@@ -9,3 +9,10 @@ add_dependencies(tst_startup appOstrevan)
 ostrevan_add_test(tst_controller tst_controller.cpp)
 target_compile_definitions(tst_controller PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")
 add_dependencies(tst_controller faketool)
+
+ostrevan_add_test(tst_module tst_module.cpp)
+
+if(NOT WIN32)
+    add_test(NAME program_symbols
+        COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-symbols.sh $<TARGET_FILE:appOstrevan>)
+endif()

@@ -43,9 +43,9 @@ void tst_BackEnd::freshValues()
     QCOMPARE(b.mustAlert(), false);
 
     // The property order is what documents and tools see through the meta-object.
-    const QStringList expected = {"userName",      "appVersion",    "progressValue", "srcFileName",
-                                  "dstFileName",   "dstVideoCodec", "dstAudioCodec", "mustAlert",
-                                  "alertDesc",     "alertTitle",    "isConverting"};
+    const QStringList expected = {"userName",    "appVersion",    "progressValue", "srcFileName",
+                                  "dstFileName", "dstVideoCodec", "dstAudioCodec", "mustAlert",
+                                  "alertDesc",   "alertTitle",    "isConverting"};
     const QMetaObject *mo = b.metaObject();
     QStringList names;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
@@ -143,20 +143,28 @@ void tst_BackEnd::normalisation_data()
     QTest::addColumn<QString>("stored");
 
 #ifdef Q_OS_WIN
-    QTest::addRow("local address") << "file:///C:/Videos/clip.mkv" << "C:/Videos/clip.mkv";
-    QTest::addRow("every occurrence") << "file:///C:/in/file:///clip.mkv" << "C:/in/clip.mkv";
-    QTest::addRow("no percent-decoding")
-        << "file:///C:/My%20Videos/clip.mkv" << "C:/My%20Videos/clip.mkv";
+    QTest::addRow("local address") << "file:///C:/Videos/clip.mkv"
+                                   << "C:/Videos/clip.mkv";
+    QTest::addRow("every occurrence") << "file:///C:/in/file:///clip.mkv"
+                                      << "C:/in/clip.mkv";
+    QTest::addRow("no percent-decoding") << "file:///C:/My%20Videos/clip.mkv"
+                                         << "C:/My%20Videos/clip.mkv";
 #else
-    QTest::addRow("local address") << "file:///home/ann/clip.mkv" << "/home/ann/clip.mkv";
-    QTest::addRow("every occurrence") << "file:///in/file:///clip.mkv" << "/in//clip.mkv";
-    QTest::addRow("no percent-decoding")
-        << "file:///My%20Videos/clip.mkv" << "/My%20Videos/clip.mkv";
+    QTest::addRow("local address") << "file:///home/ann/clip.mkv"
+                                   << "/home/ann/clip.mkv";
+    QTest::addRow("every occurrence") << "file:///in/file:///clip.mkv"
+                                      << "/in//clip.mkv";
+    QTest::addRow("no percent-decoding") << "file:///My%20Videos/clip.mkv"
+                                         << "/My%20Videos/clip.mkv";
 #endif
-    QTest::addRow("network share") << "file://nas/share/clip.mkv" << "//nas/share/clip.mkv";
-    QTest::addRow("plain path") << "C:/Videos/clip.mkv" << "C:/Videos/clip.mkv";
-    QTest::addRow("upper-case scheme") << "FILE:///C:/clip.mkv" << "FILE:///C:/clip.mkv";
-    QTest::addRow("no trimming") << "  /tmp/a.mkv " << "  /tmp/a.mkv ";
+    QTest::addRow("network share") << "file://nas/share/clip.mkv"
+                                   << "//nas/share/clip.mkv";
+    QTest::addRow("plain path") << "C:/Videos/clip.mkv"
+                                << "C:/Videos/clip.mkv";
+    QTest::addRow("upper-case scheme") << "FILE:///C:/clip.mkv"
+                                       << "FILE:///C:/clip.mkv";
+    QTest::addRow("no trimming") << "  /tmp/a.mkv "
+                                 << "  /tmp/a.mkv ";
 }
 
 void tst_BackEnd::normalisation()
@@ -187,12 +195,21 @@ void tst_BackEnd::changeFileExtension_data()
     QTest::addColumn<QString>("ext");
     QTest::addColumn<QString>("result");
 
-    QTest::addRow("simple") << "C:/Videos/clip.mkv" << ".mp4" << "C:/Videos/clip.mp4";
-    QTest::addRow("several dots") << "C:/Videos/take.2.final.avi" << ".mkv"
+    QTest::addRow("simple") << "C:/Videos/clip.mkv"
+                            << ".mp4"
+                            << "C:/Videos/clip.mp4";
+    QTest::addRow("several dots") << "C:/Videos/take.2.final.avi"
+                                  << ".mkv"
                                   << "C:/Videos/take.2.final.mkv";
-    QTest::addRow("no extension") << "C:/Videos/clip" << ".ts" << "C:/Videos/clip.ts";
-    QTest::addRow("no folder") << "clip.avi" << ".mov" << "./clip.mov";
-    QTest::addRow("posix") << "/home/ann/clip.mkv" << ".wav" << "/home/ann/clip.wav";
+    QTest::addRow("no extension") << "C:/Videos/clip"
+                                  << ".ts"
+                                  << "C:/Videos/clip.ts";
+    QTest::addRow("no folder") << "clip.avi"
+                               << ".mov"
+                               << "./clip.mov";
+    QTest::addRow("posix") << "/home/ann/clip.mkv"
+                           << ".wav"
+                           << "/home/ann/clip.wav";
 }
 
 void tst_BackEnd::changeFileExtension()
@@ -212,11 +229,16 @@ void tst_BackEnd::getFileExtension_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("ext");
 
-    QTest::addRow("case kept") << "C:/Videos/clip.MKV" << "MKV";
-    QTest::addRow("address") << "file:///C:/Videos/clip.mp4" << "mp4";
-    QTest::addRow("dot in folder only") << "C:/v.1/clip" << "";
-    QTest::addRow("last dot") << "/a/take.2.final.avi" << "avi";
-    QTest::addRow("empty") << "" << "";
+    QTest::addRow("case kept") << "C:/Videos/clip.MKV"
+                               << "MKV";
+    QTest::addRow("address") << "file:///C:/Videos/clip.mp4"
+                             << "mp4";
+    QTest::addRow("dot in folder only") << "C:/v.1/clip"
+                                        << "";
+    QTest::addRow("last dot") << "/a/take.2.final.avi"
+                              << "avi";
+    QTest::addRow("empty") << ""
+                           << "";
 }
 
 void tst_BackEnd::getFileExtension()

@@ -22,7 +22,8 @@ private slots:
 
 void tst_Startup::closingTheWindowEndsWithZero()
 {
-    struct Seen {
+    struct Seen
+    {
         bool windowVisible = false;
         QString version;
         QString icon;
