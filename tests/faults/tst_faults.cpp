@@ -1,0 +1,1230 @@
+#include "backend.h"
+#include "childprocess.h"
+#include "conversioncontroller.h"
+#include "startup.h"
+#include "toolcontract.h"
+#include "videofileconverter.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Faults and bad input, driven through the real window, controller, job,
+// stand-in tool and ffmpeg. Every case checks that the user is told why in an
+// alert and gets the form back, that no file of the user's is lost or changed,
+// and that no tool process of ours is left running.
+
+// Runs a checking helper and ends the test function if the helper failed.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+namespace {
+
+// Conversions of the tiny clips take well under a second; the margin is for a
+// machine that is busy with other tests.
+constexpr int conversionTimeoutMs = 60000;
+constexpr int processGoneTimeoutMs = 10000;
+
+struct ProcessInfo
+{
+    qint64 pid = 0;
+    qint64 ppid = 0;
+    char state = '?';
+    QByteArray comm;
+};
+
+QList<ProcessInfo> processTable()
+{
+    QList<ProcessInfo> table;
+    const QStringList names = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &name : names) {
+        bool ok = false;
+        const qint64 pid = name.toLongLong(&ok);
+        if (!ok)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // ended meanwhile
+        const QByteArray line = stat.readAll();
+        // The command name may hold spaces and parentheses; it ends at the last ')'.
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (rest.size() < 2)
+            continue;
+        table.append({pid, rest.at(1).toLongLong(), rest.at(0).isEmpty() ? '?' : rest.at(0).at(0),
+                      line.mid(open + 1, close - open - 1)});
+    }
+    return table;
+}
+
+QString commandLine(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = f.readAll();
+    bytes.replace('\0', ' ');
+    return QString::fromUtf8(bytes).trimmed();
+}
+
+QString describe(const ProcessInfo &p)
+{
+    return QStringLiteral("%1 (%2, state %3): %4")
+        .arg(p.pid)
+        .arg(QString::fromUtf8(p.comm))
+        .arg(QLatin1Char(p.state))
+        .arg(commandLine(p.pid));
+}
+
+// Children and grandchildren of this process, zombies included: a child that
+// nobody reaped is a leak too.
+QList<ProcessInfo> descendants()
+{
+    const QList<ProcessInfo> table = processTable();
+    QList<qint64> parents{qint64(getpid())};
+    QList<ProcessInfo> found;
+    for (qsizetype i = 0; i < parents.size(); ++i) {
+        for (const ProcessInfo &p : table) {
+            if (p.ppid == parents.at(i)) {
+                found.append(p);
+                parents.append(p.pid);
+            }
+        }
+    }
+    return found;
+}
+
+// Processes of ours that remain: descendants, and any process anywhere whose
+// command line or working folder is the case's own folder (a tool that was
+// reparented after its parent went).
+QStringList leftoverProcesses(const QString &caseDir)
+{
+    QStringList left;
+    QList<qint64> seen;
+    for (const ProcessInfo &p : descendants()) {
+        left.append(describe(p));
+        seen.append(p.pid);
+    }
+    const QString folder = caseDir + u'/';
+    for (const ProcessInfo &p : processTable()) {
+        if (p.pid == getpid() || seen.contains(p.pid))
+            continue;
+        const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(p.pid)).symLinkTarget();
+        if (commandLine(p.pid).contains(folder) || cwd == caseDir)
+            left.append(describe(p));
+    }
+    return left;
+}
+
+struct FileState
+{
+    bool exists = false;
+    bool isDir = false;
+    QString linkTarget;
+    qint64 size = -1;
+    QDateTime modified;
+    QByteArray sha256;
+
+    bool operator==(const FileState &o) const
+    {
+        return exists == o.exists && isDir == o.isDir && linkTarget == o.linkTarget &&
+               size == o.size && modified == o.modified && sha256 == o.sha256;
+    }
+    bool operator!=(const FileState &o) const { return !(*this == o); }
+
+    QString toString() const
+    {
+        if (!exists)
+            return QStringLiteral("absent");
+        if (!linkTarget.isEmpty())
+            return QStringLiteral("link to ") + linkTarget;
+        if (isDir)
+            return QStringLiteral("folder");
+        return QStringLiteral("%1 bytes, modified %2, sha256 %3")
+            .arg(size)
+            .arg(modified.toString(Qt::ISODateWithMs))
+            .arg(QString::fromLatin1(sha256.toHex().left(16)));
+    }
+};
+
+FileState fileState(const QString &path)
+{
+    const QFileInfo info(path);
+    FileState s;
+    s.exists = info.exists() || info.isSymLink();
+    if (!s.exists)
+        return s;
+    // A link is the user's as it stands; its target may be a device such as /dev/full.
+    if (info.isSymLink()) {
+        s.linkTarget = info.symLinkTarget();
+        return s;
+    }
+    s.isDir = info.isDir();
+    if (!info.isFile())
+        return s;
+    s.size = info.size();
+    s.modified = info.fileTime(QFileDevice::FileModificationTime);
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        hash.addData(&f);
+        s.sha256 = hash.result();
+    }
+    return s;
+}
+
+using FolderState = QMap<QString, FileState>;
+
+FolderState folderState(const QString &dir)
+{
+    FolderState state;
+    const QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : names)
+        state.insert(name, fileState(dir + u'/' + name));
+    return state;
+}
+
+struct Probe
+{
+    bool ok = false;
+    QStringList streams;
+    double duration = 0;
+    QString error;
+};
+
+// What ffprobe makes of a file: readable or not, its stream kinds and duration.
+Probe probe(const QString &path)
+{
+    Probe result;
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_type:format=duration"), QStringLiteral("-of"),
+             QStringLiteral("default=noprint_wrappers=1"), path});
+    if (!p.waitForFinished(30000)) {
+        result.error = QStringLiteral("ffprobe did not finish");
+        return result;
+    }
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    result.error = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    result.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u"codec_type="))
+            result.streams.append(line.mid(11).trimmed());
+        else if (line.startsWith(u"duration="))
+            result.duration = line.mid(9).toDouble();
+    }
+    return result;
+}
+
+bool runFfmpeg(const QStringList &args, QString *error)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                                  QStringLiteral("error"), QStringLiteral("-y")} +
+                                          args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode()) {
+        *error = QString::fromUtf8(p.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+QStringList lavfi(const QString &graph)
+{
+    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph};
+}
+
+// Indices in the window's codec lists.
+enum Video { VideoSame = 0, VideoNone = 1, VideoH264 = 2, VideoProRes = 6 };
+enum Audio { AudioSame = 0, AudioNone = 1, AudioAac = 2, AudioG711 = 5 };
+
+const QString doneTitle = QStringLiteral("Conversion done");
+const QString doneDesc = QStringLiteral("The conversion completed successfully.");
+const QString failedTitle = QStringLiteral("Conversion failed");
+
+} // namespace
+
+class tst_Faults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void missingSource_data();
+    void missingSource();
+    void badInput_data();
+    void badInput();
+    void overwritePrompt_data();
+    void overwritePrompt();
+    void oddPaths_data();
+    void oddPaths();
+    void toolMissing();
+    void toolOnlyAtFallback();
+    void unknownDuration_data();
+    void unknownDuration();
+    void stopLongConversion();
+    void stopToolThatIgnoresQuit();
+    void closeWindowMidConversion_data();
+    void closeWindowMidConversion();
+    void toolCrashesMidRun();
+    void toolAlwaysCrashes();
+
+private:
+    QString clip(const QString &name) const { return clips.filePath(name); }
+    QString casePath(const QString &name) const { return caseDir->path() + u'/' + name; }
+    void copyClip(const QString &clipName, const QString &target);
+    void useFakeTool(const QByteArray &output, const QByteArrayList &vars);
+
+    QObject *object(const char *name) const;
+    QQuickItem *item(const char *name) const;
+    void click(QQuickItem *target);
+    void fillForm(const QString &source, const QString &destination, int video, int audio);
+    void pressStart();
+    void answerPrompt(const QString &answer);
+    QQuickItem *dialogButton(const char *dialog, const QString &text) const;
+    void waitForAlert(int timeoutMs, QString *title, QString *desc);
+    void acknowledgeAlert();
+    void verifyFormUsable();
+    void verifyNoToolLeft(int timeoutMs);
+    void waitTicks(int count);
+    void recordProgress();
+    void verifyProgressNeverBackwards();
+    QString toolPid();
+
+    QTemporaryDir clips;
+    std::unique_ptr<QTemporaryDir> caseDir;
+    QString previousWorkingDir;
+    QQmlApplicationEngine *engine = nullptr;
+    QQuickWindow *window = nullptr;
+    BackEnd *backEnd = nullptr;
+    QByteArrayList setVars;
+    // (back-end value, what the bar shows) at every change of progressValue.
+    QList<QPair<double, double>> progressSeen;
+};
+
+void tst_Faults::initTestCase()
+{
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(),
+             "ffmpeg is needed to make the clips and to run the stand-in tool");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(),
+             "ffprobe is needed to check the outputs");
+    QVERIFY(clips.isValid());
+
+    // The cases close the window themselves; the application must not quit.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // The crash case kills ffmpeg with SIGSEGV; no core file may be left behind.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+
+    const QString avGraph = QStringLiteral("testsrc=size=160x120:rate=25");
+    const QString hdGraph = QStringLiteral("testsrc2=size=1280x720:rate=25");
+    const QString tone = QStringLiteral("sine=frequency=440");
+    const QStringList x264Fast{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                               QStringLiteral("-preset"), QStringLiteral("ultrafast")};
+    const QStringList aac{QStringLiteral("-c:a"), QStringLiteral("aac")};
+    const auto seconds = [](int s) {
+        return QStringList{QStringLiteral("-t"), QString::number(s)};
+    };
+    const QStringList mpeg4{QStringLiteral("-c:v"), QStringLiteral("mpeg4")};
+
+    struct Recipe
+    {
+        QString name;
+        QStringList args;
+    };
+    const QList<Recipe> recipes = {
+        // One second of video and sound: the everyday source.
+        {QStringLiteral("av.mp4"),
+         lavfi(avGraph) + lavfi(tone) + mpeg4 + aac + seconds(1) + QStringList{clip("av.mp4")}},
+        {QStringLiteral("audio.m4a"),
+         lavfi(tone) + aac + seconds(1) + QStringList{clip("audio.m4a")}},
+        // Long enough in HD that Stop, a close and a crash land mid-run.
+        {QStringLiteral("long.mp4"), lavfi(hdGraph) + lavfi(tone) + x264Fast + aac + seconds(20) +
+                                         QStringList{clip("long.mp4")}},
+        {QStringLiteral("medium.mp4"), lavfi(hdGraph) + lavfi(tone) + x264Fast + aac + seconds(6) +
+                                           QStringList{clip("medium.mp4")}},
+        // Sources whose duration is unknown, zero or a guess.
+        {QStringLiteral("raw.h264"),
+         lavfi(avGraph) + x264Fast + seconds(2) + QStringList{clip("raw.h264")}},
+        {QStringLiteral("raw.m1v"),
+         lavfi(avGraph) + QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg1video")} +
+             seconds(2) + QStringList{clip("raw.m1v")}},
+        {QStringLiteral("raw.aac"), lavfi(tone) + aac + seconds(3) + QStringList{clip("raw.aac")}},
+        {QStringLiteral("zero.flac"), lavfi(tone) + seconds(0) + QStringList{clip("zero.flac")}},
+        {QStringLiteral("one.mp4"),
+         lavfi(avGraph) + mpeg4 +
+             QStringList{QStringLiteral("-frames:v"), QStringLiteral("1"), clip("one.mp4")}},
+        {QStringLiteral("noframes.mp4"),
+         lavfi(avGraph) + mpeg4 +
+             QStringList{QStringLiteral("-frames:v"), QStringLiteral("0"), clip("noframes.mp4")}},
+    };
+    for (const Recipe &recipe : recipes) {
+        QString error;
+        QVERIFY2(runFfmpeg(recipe.args, &error),
+                 qPrintable(QStringLiteral("making %1: %2").arg(recipe.name, error)));
+    }
+
+    QFile text(clip("notes.txt"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Shopping list: milk, bread.\nNot a video at all.\n");
+    text.close();
+    QFile empty(clip("empty.mp4"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+}
+
+void tst_Faults::init()
+{
+    caseDir = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                              QStringLiteral("/ostrevan-faults-XXXXXX"));
+    QVERIFY(caseDir->isValid());
+    // Tools inherit the working folder: relative names resolve in the case's folder.
+    previousWorkingDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(caseDir->path()));
+    progressSeen.clear();
+
+    engine = new QQmlApplicationEngine;
+    backEndInstance = nullptr;
+    engine->load(Startup::mainDocument());
+    QCOMPARE(engine->rootObjects().size(), 1);
+    window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    QVERIFY(window);
+    backEnd = backEndInstance;
+    QVERIFY(backEnd);
+    ConversionController::setUp();
+    QVERIFY(converterInstance);
+    // The stand-in tool; the fallback is a place where nothing is.
+    converterInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH),
+                                        casePath(QStringLiteral("no-fallback/Quillrun")));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void tst_Faults::cleanup()
+{
+    // What start-up does when the event loop has ended.
+    if (converterInstance)
+        ConversionController::tearDown();
+    delete engine;
+    engine = nullptr;
+    window = nullptr;
+    backEnd = nullptr;
+    backEndInstance = nullptr;
+    for (const QByteArray &name : std::as_const(setVars))
+        qunsetenv(name.constData());
+    setVars.clear();
+    QDir::setCurrent(previousWorkingDir);
+    caseDir.reset();
+}
+
+void tst_Faults::copyClip(const QString &clipName, const QString &target)
+{
+    QVERIFY2(QFile::copy(clip(clipName), target), qPrintable(target));
+}
+
+// Runs the scripted fake tool in place of the stand-in.
+void tst_Faults::useFakeTool(const QByteArray &output, const QByteArrayList &vars)
+{
+    QFile f(casePath(QStringLiteral("fake-output")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(output);
+    f.close();
+    converterInstance->setToolLocations(QStringLiteral(FAKETOOL_PATH),
+                                        casePath(QStringLiteral("no-fallback/Quillrun")));
+    const QByteArrayList all =
+        QByteArrayList{"FAKETOOL_OUTPUT=" + f.fileName().toUtf8(),
+                       "FAKETOOL_RECORD=" + casePath(QStringLiteral("record")).toUtf8()} +
+        vars;
+    for (const QByteArray &var : all) {
+        const qsizetype eq = var.indexOf('=');
+        qputenv(var.left(eq).constData(), var.mid(eq + 1));
+        setVars.append(var.left(eq));
+    }
+}
+
+QObject *tst_Faults::object(const char *name) const
+{
+    return window->findChild<QObject *>(QLatin1String(name));
+}
+
+QQuickItem *tst_Faults::item(const char *name) const
+{
+    return window->findChild<QQuickItem *>(QLatin1String(name));
+}
+
+void tst_Faults::click(QQuickItem *target)
+{
+    QVERIFY(target);
+    QVERIFY2(target->isEnabled(),
+             qPrintable(target->objectName() + QStringLiteral(" is disabled")));
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// As a user would: names typed into the fields, codecs picked from the lists.
+void tst_Faults::fillForm(const QString &source, const QString &destination, int video, int audio)
+{
+    QVERIFY(item("txtSource")->setProperty("text", source));
+    QVERIFY(item("txtDest")->setProperty("text", destination));
+    QVERIFY(item("comboVideo")->setProperty("currentIndex", video));
+    QVERIFY(item("comboAudio")->setProperty("currentIndex", audio));
+    QCOMPARE(backEnd->srcFileName(), source);
+    QCOMPARE(backEnd->dstFileName(), destination);
+}
+
+void tst_Faults::pressStart()
+{
+    QQuickItem *start = item("btnStart");
+    QVERIFY(start);
+    QVERIFY(start->isEnabled());
+    STEP(click(start));
+}
+
+QQuickItem *tst_Faults::dialogButton(const char *dialog, const QString &text) const
+{
+    QObject *dlg = object(dialog);
+    if (!dlg)
+        return nullptr;
+    auto *footer = dlg->property("footer").value<QQuickItem *>();
+    QList<QQuickItem *> pending{footer};
+    while (!pending.isEmpty()) {
+        QQuickItem *candidate = pending.takeFirst();
+        if (!candidate)
+            continue;
+        if (candidate->inherits("QQuickAbstractButton") &&
+            candidate->property("text").toString() == text)
+            return candidate;
+        pending += candidate->childItems();
+    }
+    return nullptr;
+}
+
+// Answers the overwrite prompt, which must be open, with a button or Escape.
+void tst_Faults::answerPrompt(const QString &answer)
+{
+    QObject *prompt = object("promptDlg");
+    QVERIFY(prompt);
+    QTRY_VERIFY2_WITH_TIMEOUT(prompt->property("opened").toBool(), "no overwrite prompt", 5000);
+    if (answer == u"Escape") {
+        QTest::keyClick(window, Qt::Key_Escape);
+    } else {
+        QQuickItem *button = dialogButton("promptDlg", answer);
+        QVERIFY2(button, qPrintable(QStringLiteral("the prompt has no button ") + answer));
+        STEP(click(button));
+    }
+    QTRY_VERIFY(!prompt->property("visible").toBool());
+}
+
+void tst_Faults::waitForAlert(int timeoutMs, QString *title, QString *desc)
+{
+    QObject *alert = object("alertDlg");
+    QVERIFY(alert);
+    QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), timeoutMs);
+    *title = alert->property("title").toString();
+    QObject *label = alert->findChild<QObject *>(QStringLiteral("label1"));
+    QVERIFY(label);
+    *desc = label->property("text").toString();
+}
+
+void tst_Faults::acknowledgeAlert()
+{
+    QObject *alert = object("alertDlg");
+    STEP(click(dialogButton("alertDlg", QStringLiteral("OK"))));
+    QTRY_VERIFY(!alert->property("visible").toBool());
+}
+
+// Idle again: every input takes edits, Start may be pressed, Stop may not.
+void tst_Faults::verifyFormUsable()
+{
+    QCOMPARE(backEnd->isConverting(), false);
+    for (const char *name : {"txtSource", "txtDest", "btnBrowseSrc", "btnBrowseDst",
+                             "comboContainer", "comboVideo", "comboAudio"})
+        QVERIFY2(item(name)->isEnabled(), name);
+    QVERIFY(!item("btnStop")->isEnabled());
+    const bool fieldsAllow = !item("txtSource")->property("text").toString().isEmpty() &&
+                             !item("txtDest")->property("text").toString().isEmpty() &&
+                             !(item("comboVideo")->property("currentIndex").toInt() == VideoNone &&
+                               item("comboAudio")->property("currentIndex").toInt() == AudioNone);
+    QCOMPARE(item("btnStart")->isEnabled(), fieldsAllow);
+}
+
+// With no time given, at once: the program claims to have ended the tool already.
+void tst_Faults::verifyNoToolLeft(int timeoutMs)
+{
+    const QString dir = caseDir->path();
+    // A tool that reported its error may take a moment to exit by itself.
+    (void)QTest::qWaitFor([&] { return leftoverProcesses(dir).isEmpty(); }, timeoutMs);
+    const QStringList left = leftoverProcesses(dir);
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running:\n") + left.join(u'\n')));
+}
+
+// Waits for the window's alert poll to run this many more times.
+void tst_Faults::waitTicks(int count)
+{
+    QObject *timer = object("timer");
+    QVERIFY(timer);
+    QSignalSpy ticks(timer, SIGNAL(triggered()));
+    while (ticks.count() < count)
+        QVERIFY(ticks.wait(5000));
+}
+
+void tst_Faults::recordProgress()
+{
+    QQuickItem *bar = item("progressBar");
+    QVERIFY(bar);
+    connect(backEnd, &BackEnd::progressValueChanged, this, [this, bar] {
+        progressSeen.append({backEnd->progressValue(), bar->property("position").toDouble()});
+    });
+}
+
+// Every value is a number; neither the back-end's value nor the bar moves back
+// within a run. The only step allowed down is completion, which sets exactly 1
+// where the tool's last position lay past a duration that was only a guess;
+// the bar, which stops at its end, shows no step back there.
+void tst_Faults::verifyProgressNeverBackwards()
+{
+    QString seen;
+    for (const auto &value : std::as_const(progressSeen))
+        seen += QStringLiteral(" %1/%2").arg(value.first).arg(value.second);
+    for (qsizetype i = 0; i < progressSeen.size(); ++i) {
+        const double value = progressSeen.at(i).first;
+        const double shown = progressSeen.at(i).second;
+        QVERIFY2(std::isfinite(value) && std::isfinite(shown), qPrintable(seen));
+        QVERIFY2(shown >= 0 && shown <= 1, qPrintable(seen));
+        if (i == 0)
+            continue;
+        const double before = progressSeen.at(i - 1).first;
+        const bool completion = i == progressSeen.size() - 1 && value == 1.0;
+        QVERIFY2(value >= before || (completion && before > 1.0), qPrintable(seen));
+        QVERIFY2(shown >= progressSeen.at(i - 1).second, qPrintable(seen));
+    }
+}
+
+// The tool of the running conversion: the one ffmpeg among our children.
+QString tst_Faults::toolPid()
+{
+    QStringList pids;
+    for (const ProcessInfo &p : descendants()) {
+        if (p.comm == "ffmpeg" && p.state != 'Z')
+            pids.append(QString::number(p.pid));
+    }
+    return pids.size() == 1 ? pids.constFirst() : QString();
+}
+
+void tst_Faults::missingSource_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::addRow("no such file") << QStringLiteral("%1/gone.mp4");
+    QTest::addRow("no such folder") << QStringLiteral("%1/nowhere/clip.mp4");
+    QTest::addRow("blanks only") << QStringLiteral("   ");
+}
+
+void tst_Faults::missingSource()
+{
+    QFETCH(QString, source);
+    const QString destination = casePath(QStringLiteral("out.mp4"));
+    // An existing destination as well: only the missing source may be reported.
+    STEP(copyClip(QStringLiteral("audio.m4a"), destination));
+    const FolderState before = folderState(caseDir->path());
+    STEP(fillForm(source.arg(caseDir->path()), destination, VideoH264, AudioAac));
+    QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
+
+    STEP(pressStart());
+    QString title, desc;
+    STEP(waitForAlert(5000, &title, &desc));
+    QCOMPARE(title, QStringLiteral("File not found"));
+    QCOMPARE(desc, QStringLiteral("The specified source file doesn't exists."));
+    QVERIFY(!object("promptDlg")->property("visible").toBool());
+    STEP(acknowledgeAlert());
+
+    QCOMPARE(converting.count(), 0);
+    STEP(verifyFormUsable());
+    QCOMPARE(folderState(caseDir->path()), before);
+    verifyNoToolLeft(0);
+}
+
+void tst_Faults::badInput_data()
+{
+    QTest::addColumn<QString>("source");      // %1 is the case's folder
+    QTest::addColumn<QString>("destination"); // likewise
+    QTest::addColumn<int>("video");
+    QTest::addColumn<int>("audio");
+    QTest::addColumn<bool>("prompted");  // the destination exists; the user says Yes
+    QTest::addColumn<QString>("reason"); // what the alert's description must name
+
+    const QString av = QStringLiteral("%1/av.mp4");
+    const QString out = QStringLiteral("%1/out.mp4");
+
+    QTest::addRow("source is a folder")
+        << QStringLiteral("%1/folder.mp4") << out << int(VideoH264) << int(AudioAac) << false
+        << QStringLiteral("Is a directory");
+    QTest::addRow("source is a text file")
+        << QStringLiteral("%1/notes.txt") << out << int(VideoH264) << int(AudioAac) << false
+        << QStringLiteral("Invalid data found");
+    QTest::addRow("source is empty")
+        << QStringLiteral("%1/empty.mp4") << out << int(VideoH264) << int(AudioAac) << false
+        << QStringLiteral("Invalid data found");
+    QTest::addRow("source has no frames")
+        << QStringLiteral("%1/noframes.mp4") << out << int(VideoSame) << int(AudioSame) << false
+        << QStringLiteral("does not contain any stream");
+    QTest::addRow("source and destination the same file")
+        << av << av << int(VideoSame) << int(AudioSame) << true
+        << QStringLiteral("in-place|same as Input");
+    QTest::addRow("destination folder missing")
+        << av << QStringLiteral("%1/missing/out.mp4") << int(VideoH264) << int(AudioAac) << false
+        << QStringLiteral("No such file or directory");
+    QTest::addRow("destination under a regular file")
+        << av << QStringLiteral("%1/afile/out.mp4") << int(VideoH264) << int(AudioAac) << false
+        << QStringLiteral("Not a directory");
+    QTest::addRow("destination under /proc")
+        << av << QStringLiteral("/proc/ostrevan-faults/out.mp4") << int(VideoH264) << int(AudioAac)
+        << false << QStringLiteral("No such file or directory");
+    QTest::addRow("destination is a folder")
+        << av << QStringLiteral("%1/folder.mp4") << int(VideoH264) << int(AudioAac) << true
+        << QStringLiteral("Is a directory");
+    QTest::addRow("destination /dev/full")
+        << av << QStringLiteral("/dev/full") << int(VideoH264) << int(AudioAac) << true
+        << QStringLiteral("output format");
+    QTest::addRow("destination on a full disk")
+        << av << QStringLiteral("%1/full.ts") << int(VideoH264) << int(AudioAac) << true
+        << QStringLiteral("No space left on device");
+    QTest::addRow("destination with an unknown extension")
+        << av << QStringLiteral("%1/out.xyz") << int(VideoH264) << int(AudioAac) << false
+        << QStringLiteral("output format");
+    QTest::addRow("G.711 in .mp4")
+        << av << out << int(VideoH264) << int(AudioG711) << false
+        << QStringLiteral("pcm_mulaw|not (currently )?supported|container");
+    QTest::addRow("ProRes in .flv")
+        << av << QStringLiteral("%1/out.flv") << int(VideoProRes) << int(AudioAac) << false
+        << QStringLiteral("prores|not compatible|container");
+    QTest::addRow("None for the only stream")
+        << QStringLiteral("%1/audio.m4a") << out << int(VideoSame) << int(AudioNone) << false
+        << QStringLiteral("does not contain any stream");
+}
+
+void tst_Faults::badInput()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(int, video);
+    QFETCH(int, audio);
+    QFETCH(bool, prompted);
+    QFETCH(QString, reason);
+
+    // The same furniture in every case's folder; each row uses a part of it.
+    for (const char *name : {"av.mp4", "audio.m4a", "notes.txt", "empty.mp4", "noframes.mp4"})
+        STEP(copyClip(QLatin1String(name), casePath(QLatin1String(name))));
+    QVERIFY(QDir(caseDir->path()).mkdir(QStringLiteral("folder.mp4")));
+    QFile afile(casePath(QStringLiteral("afile")));
+    QVERIFY(afile.open(QIODevice::WriteOnly));
+    afile.write("a file, not a folder\n");
+    afile.close();
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), casePath(QStringLiteral("full.ts"))));
+
+    source = source.arg(caseDir->path());
+    destination = destination.arg(caseDir->path());
+    const FolderState before = folderState(caseDir->path());
+    const FileState sourceBefore = fileState(source);
+    STEP(recordProgress());
+    STEP(fillForm(source, destination, video, audio));
+
+    STEP(pressStart());
+    if (prompted)
+        STEP(answerPrompt(QStringLiteral("Yes")));
+    else
+        QVERIFY2(!object("promptDlg")->property("visible").toBool(), "unexpected prompt");
+
+    QString title, desc;
+    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    QCOMPARE(title, failedTitle);
+    QVERIFY2(desc.contains(QRegularExpression(reason, QRegularExpression::CaseInsensitiveOption)),
+             qPrintable(QStringLiteral("the description \"%1\" does not name the reason (%2)")
+                            .arg(desc, reason)));
+    STEP(acknowledgeAlert());
+    STEP(verifyFormUsable());
+
+    // Nothing of the user's changed; a destination they agreed to replace may have.
+    QCOMPARE(fileState(source), sourceBefore);
+    const FolderState after = folderState(caseDir->path());
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (prompted && casePath(it.key()) == destination && destination != source)
+            continue;
+        QVERIFY2(after.value(it.key()) == it.value(),
+                 qPrintable(
+                     QStringLiteral("%1 was %2, is %3")
+                         .arg(it.key(), it.value().toString(), after.value(it.key()).toString())));
+    }
+    QVERIFY(QFileInfo(casePath(QStringLiteral("folder.mp4"))).isDir());
+    QVERIFY(QDir(casePath(QStringLiteral("folder.mp4"))).isEmpty());
+    STEP(verifyProgressNeverBackwards());
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+void tst_Faults::overwritePrompt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::addRow("No") << QStringLiteral("No") << false;
+    QTest::addRow("Escape") << QStringLiteral("Escape") << false;
+    QTest::addRow("Yes") << QStringLiteral("Yes") << true;
+}
+
+void tst_Faults::overwritePrompt()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+
+    const QString source = casePath(QStringLiteral("av.mp4"));
+    const QString destination = casePath(QStringLiteral("keep.mkv"));
+    STEP(copyClip(QStringLiteral("av.mp4"), source));
+    STEP(copyClip(QStringLiteral("audio.m4a"), destination));
+    const FileState sourceBefore = fileState(source);
+    const FileState destinationBefore = fileState(destination);
+    STEP(fillForm(source, destination, VideoSame, AudioSame));
+    QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
+
+    STEP(pressStart());
+    STEP(answerPrompt(answer));
+
+    if (replaced) {
+        QString title, desc;
+        STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+        QCOMPARE(title, doneTitle);
+        QCOMPARE(desc, doneDesc);
+        STEP(acknowledgeAlert());
+        QVERIFY(fileState(destination) != destinationBefore);
+        const Probe result = probe(destination);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    } else {
+        // Declining starts nothing, so the next polls find nothing to show.
+        STEP(waitTicks(2));
+        QCOMPARE(converting.count(), 0);
+        QVERIFY(!object("alertDlg")->property("visible").toBool());
+        QCOMPARE(fileState(destination), destinationBefore);
+    }
+    STEP(verifyFormUsable());
+    QCOMPARE(fileState(source), sourceBefore);
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+void tst_Faults::oddPaths_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("video");
+    QTest::addColumn<int>("audio");
+    QTest::addColumn<bool>("relative"); // names as typed, resolved in the working folder
+
+    QTest::addRow("spaces") << QStringLiteral("my holiday clip.mp4")
+                            << QStringLiteral("out folder/my result.mkv") << int(VideoSame)
+                            << int(AudioSame) << false;
+    QTest::addRow("single quotes")
+        << QStringLiteral("it's mine.mp4") << QStringLiteral("'quoted' copy.mp4") << int(VideoH264)
+        << int(AudioAac) << false;
+    QTest::addRow("double quotes")
+        << QStringLiteral("say \"cheese\".mp4") << QStringLiteral("\"out\".mkv") << int(VideoSame)
+        << int(AudioSame) << false;
+    QTest::addRow("accents") << QStringLiteral("café crème.mp4") << QStringLiteral("résumé/été.mkv")
+                             << int(VideoSame) << int(AudioSame) << false;
+    QTest::addRow("Japanese") << QStringLiteral("日本の動画.mp4") << QStringLiteral("日本/出力.mp4")
+                              << int(VideoH264) << int(AudioAac) << false;
+    QTest::addRow("emoji") << QStringLiteral("🎬 clip.mp4") << QStringLiteral("🎉 done 😀.mkv")
+                           << int(VideoSame) << int(AudioSame) << false;
+    QTest::addRow("shell characters")
+        << QStringLiteral("a;b&c $(x) `y` \\z.mp4") << QStringLiteral("*?[1] |<>.mkv")
+        << int(VideoSame) << int(AudioSame) << false;
+    QTest::addRow("everything at once")
+        << QStringLiteral("l'été \"日本\" 🎬 x.mp4") << QStringLiteral("it's \"é 日本\" 🎉.mp4")
+        << int(VideoH264) << int(AudioAac) << false;
+    QTest::addRow("leading dash, relative")
+        << QStringLiteral("-in.mp4") << QStringLiteral("-out.mkv") << int(VideoSame)
+        << int(AudioSame) << true;
+}
+
+void tst_Faults::oddPaths()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(int, video);
+    QFETCH(int, audio);
+    QFETCH(bool, relative);
+
+    const QString sourceFile = casePath(source);
+    const QString destinationFile = casePath(destination);
+    QVERIFY(QDir().mkpath(QFileInfo(destinationFile).path()));
+    STEP(copyClip(QStringLiteral("av.mp4"), sourceFile));
+    const FileState sourceBefore = fileState(sourceFile);
+    STEP(recordProgress());
+    STEP(fillForm(relative ? source : sourceFile, relative ? destination : destinationFile, video,
+                  audio));
+
+    STEP(pressStart());
+    QVERIFY(!object("promptDlg")->property("visible").toBool());
+    QString title, desc;
+    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    QCOMPARE(title, doneTitle);
+    QCOMPARE(desc, doneDesc);
+    STEP(acknowledgeAlert());
+    STEP(verifyFormUsable());
+    QCOMPARE(backEnd->progressValue(), 1.0);
+
+    QCOMPARE(fileState(sourceFile), sourceBefore);
+    const Probe result = probe(destinationFile);
+    QVERIFY2(result.ok, qPrintable(destinationFile + QStringLiteral(": ") + result.error));
+    QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    // Nothing was written under a mangled name beside the intended one.
+    QStringList expected{QFileInfo(source).fileName(), QFileInfo(destination).path() == u"."
+                                                           ? QFileInfo(destination).fileName()
+                                                           : destination.section(u'/', 0, 0)};
+    expected.sort();
+    QStringList present = QDir(caseDir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    present.sort();
+    QCOMPARE(present, expected);
+    STEP(verifyProgressNeverBackwards());
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+void tst_Faults::toolMissing()
+{
+    converterInstance->setToolLocations(casePath(QStringLiteral("here/Quillrun")),
+                                        casePath(QStringLiteral("there/Quillrun")));
+    const QString source = casePath(QStringLiteral("av.mp4"));
+    const QString destination = casePath(QStringLiteral("out.mp4"));
+    STEP(copyClip(QStringLiteral("av.mp4"), source));
+    const FileState sourceBefore = fileState(source);
+    STEP(fillForm(source, destination, VideoH264, AudioAac));
+
+    STEP(pressStart());
+    QString title, desc;
+    STEP(waitForAlert(5000, &title, &desc));
+    QCOMPARE(title, failedTitle);
+    QCOMPARE(desc, QStringLiteral("Quillrun not found."));
+    STEP(acknowledgeAlert());
+    STEP(verifyFormUsable());
+    QCOMPARE(backEnd->progressValue(), 0.0);
+    QCOMPARE(fileState(source), sourceBefore);
+    QVERIFY(!QFileInfo::exists(destination));
+    verifyNoToolLeft(0);
+}
+
+void tst_Faults::toolOnlyAtFallback()
+{
+    converterInstance->setToolLocations(casePath(QStringLiteral("here/Quillrun")),
+                                        QStringLiteral(QUILLRUN_PATH));
+    const QString source = casePath(QStringLiteral("av.mp4"));
+    const QString destination = casePath(QStringLiteral("out.mp4"));
+    STEP(copyClip(QStringLiteral("av.mp4"), source));
+    const FileState sourceBefore = fileState(source);
+    STEP(fillForm(source, destination, VideoH264, AudioAac));
+
+    STEP(pressStart());
+    QString title, desc;
+    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    QCOMPARE(title, doneTitle);
+    QCOMPARE(desc, doneDesc);
+    STEP(acknowledgeAlert());
+    STEP(verifyFormUsable());
+    QCOMPARE(fileState(source), sourceBefore);
+    const Probe result = probe(destination);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+void tst_Faults::unknownDuration_data()
+{
+    QTest::addColumn<QString>("clipName");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("video");
+    QTest::addColumn<int>("audio");
+    QTest::addColumn<bool>("playable"); // the output holds something to play
+
+    // ffmpeg says "Duration: N/A": progress is measured against the one-hour default.
+    QTest::addRow("raw H.264 stream") << QStringLiteral("raw.h264") << QStringLiteral("out.mkv")
+                                      << int(VideoSame) << int(AudioSame) << true;
+    // "Duration: 00:00:00.00" followed by real positions: a division by zero.
+    QTest::addRow("raw MPEG-1 stream") << QStringLiteral("raw.m1v") << QStringLiteral("out.mp4")
+                                       << int(VideoH264) << int(AudioSame) << true;
+    // A duration guessed from the bit rate, shorter than the stream: positions pass 1.
+    QTest::addRow("raw AAC stream") << QStringLiteral("raw.aac") << QStringLiteral("out.m4a")
+                                    << int(VideoNone) << int(AudioAac) << true;
+    // ffmpeg writes a file with no packets, which it cannot read back itself.
+    QTest::addRow("no samples") << QStringLiteral("zero.flac") << QStringLiteral("out.mka")
+                                << int(VideoSame) << int(AudioSame) << false;
+    QTest::addRow("one frame") << QStringLiteral("one.mp4") << QStringLiteral("out.mkv")
+                               << int(VideoH264) << int(AudioSame) << true;
+}
+
+void tst_Faults::unknownDuration()
+{
+    QFETCH(QString, clipName);
+    QFETCH(QString, destination);
+    QFETCH(int, video);
+    QFETCH(int, audio);
+    QFETCH(bool, playable);
+
+    const QString source = casePath(clipName);
+    destination = casePath(destination);
+    STEP(copyClip(clipName, source));
+    const FileState sourceBefore = fileState(source);
+    STEP(recordProgress());
+    STEP(fillForm(source, destination, video, audio));
+
+    STEP(pressStart());
+    QString title, desc;
+    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    QCOMPARE(title, doneTitle);
+    QCOMPARE(desc, doneDesc);
+    STEP(acknowledgeAlert());
+    STEP(verifyFormUsable());
+
+    QVERIFY(!progressSeen.isEmpty());
+    QCOMPARE(progressSeen.constLast().first, 1.0);
+    STEP(verifyProgressNeverBackwards());
+    QCOMPARE(fileState(source), sourceBefore);
+    QVERIFY(QFileInfo::exists(destination));
+    if (playable) {
+        const Probe result = probe(destination);
+        QVERIFY2(result.ok, qPrintable(result.error));
+    }
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+void tst_Faults::stopLongConversion()
+{
+    const QString source = casePath(QStringLiteral("long.mp4"));
+    const QString destination = casePath(QStringLiteral("partial.mp4"));
+    STEP(copyClip(QStringLiteral("long.mp4"), source));
+    const FileState sourceBefore = fileState(source);
+    STEP(fillForm(source, destination, VideoH264, AudioAac));
+
+    STEP(pressStart());
+    QVERIFY(backEnd->isConverting());
+    QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
+    QVERIFY2(backEnd->isConverting(), "the conversion ended before Stop could be pressed");
+
+    STEP(click(item("btnStop")));
+    QCOMPARE(backEnd->isConverting(), false);
+    verifyNoToolLeft(0);
+    const double stoppedAt = backEnd->progressValue();
+    QVERIFY(stoppedAt > 0 && stoppedAt < 1);
+
+    // A stop is no failure and no success: nothing is announced.
+    STEP(waitTicks(2));
+    QCOMPARE(backEnd->mustAlert(), false);
+    QVERIFY(!object("alertDlg")->property("visible").toBool());
+    QCOMPARE(backEnd->progressValue(), stoppedAt);
+    STEP(verifyFormUsable());
+
+    QCOMPARE(fileState(source), sourceBefore);
+    // The tool finished what it had written: the part is a playable file.
+    const Probe result = probe(destination);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.streams.contains(QStringLiteral("video")));
+    QVERIFY(result.duration > 0);
+    QVERIFY(result.duration < 20);
+    verifyNoToolLeft(0);
+}
+
+void tst_Faults::stopToolThatIgnoresQuit()
+{
+    STEP(useFakeTool(
+        "  Duration: 00:00:10.00, start: 0.000000, bitrate: 100 kb/s\n"
+        "frame=  125 fps=0.0 q=-1.0 size=     256kB time=00:00:05.00 bitrate= 419.4kbits/s "
+        "speed=10x\r",
+        {"FAKETOOL_IGNORE_QUIT=1"}));
+    const QString source = casePath(QStringLiteral("av.mp4"));
+    STEP(copyClip(QStringLiteral("av.mp4"), source));
+    const FileState sourceBefore = fileState(source);
+    STEP(fillForm(source, casePath(QStringLiteral("out.mp4")), VideoH264, AudioAac));
+
+    STEP(pressStart());
+    QTRY_COMPARE(backEnd->progressValue(), 0.5);
+    QVERIFY(!leftoverProcesses(caseDir->path()).isEmpty());
+
+    // Returns after the 3 s the tool is given to quit.
+    STEP(click(item("btnStop")));
+    QCOMPARE(backEnd->isConverting(), false);
+    verifyNoToolLeft(0);
+    QFile record(casePath(QStringLiteral("record")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QVERIFY2(!record.readAll().contains("stdin:"), "the tool ended by itself; it should be killed");
+
+    STEP(waitTicks(2));
+    QCOMPARE(backEnd->mustAlert(), false);
+    QVERIFY(!object("alertDlg")->property("visible").toBool());
+    STEP(verifyFormUsable());
+    QCOMPARE(fileState(source), sourceBefore);
+}
+
+void tst_Faults::closeWindowMidConversion_data()
+{
+    QTest::addColumn<bool>("ignoresQuit");
+
+    QTest::addRow("tool quits when asked") << false;
+    QTest::addRow("tool ignores quit") << true;
+}
+
+void tst_Faults::closeWindowMidConversion()
+{
+    QFETCH(bool, ignoresQuit);
+
+    const QString source = casePath(QStringLiteral("long.mp4"));
+    const QString destination = casePath(QStringLiteral("partial.mp4"));
+    STEP(copyClip(QStringLiteral("long.mp4"), source));
+    if (ignoresQuit) {
+        STEP(useFakeTool(
+            "  Duration: 00:00:20.00, start: 0.000000, bitrate: 100 kb/s\n"
+            "frame=   50 fps=0.0 q=-1.0 size=     256kB time=00:00:02.00 bitrate= 1.0kbits/s "
+            "speed=1x\r",
+            {"FAKETOOL_IGNORE_QUIT=1"}));
+    }
+    const FileState sourceBefore = fileState(source);
+    STEP(fillForm(source, destination, VideoH264, AudioAac));
+
+    STEP(pressStart());
+    QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
+    QVERIFY2(backEnd->isConverting(), "the conversion ended before the window could be closed");
+    QVERIFY(!leftoverProcesses(caseDir->path()).isEmpty());
+
+    // As at exit: the window goes, then start-up tears the controller down.
+    QVERIFY(window->close());
+    ConversionController::tearDown();
+    QCOMPARE(converterInstance, nullptr);
+    verifyNoToolLeft(0);
+
+    QCOMPARE(fileState(source), sourceBefore);
+    if (!ignoresQuit) {
+        const Probe result = probe(destination);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(result.duration > 0);
+    }
+}
+
+void tst_Faults::toolCrashesMidRun()
+{
+    // The stand-in behind a wrapper that notes each start's first argument;
+    // the wrapper becomes the stand-in, which becomes ffmpeg, all one process.
+    const QString toolDir = casePath(QStringLiteral("tool"));
+    QVERIFY(QDir().mkpath(toolDir));
+    const QString starts = toolDir + QStringLiteral("/starts");
+    QFile wrapper(toolDir + QStringLiteral("/Quillrun"));
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\nexec '%2' \"$@\"\n")
+                      .arg(starts, QStringLiteral(QUILLRUN_PATH))
+                      .toUtf8());
+    wrapper.close();
+    QVERIFY(wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ExeOwner));
+    converterInstance->setToolLocations(wrapper.fileName(),
+                                        casePath(QStringLiteral("no-fallback/Quillrun")));
+
+    const QString source = casePath(QStringLiteral("medium.mp4"));
+    const QString destination = casePath(QStringLiteral("out.mp4"));
+    STEP(copyClip(QStringLiteral("medium.mp4"), source));
+    const FileState sourceBefore = fileState(source);
+    STEP(fillForm(source, destination, VideoH264, AudioAac));
+
+    STEP(pressStart());
+    QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
+    QVERIFY2(backEnd->isConverting(), "the conversion ended before the tool could crash");
+    const QString crashed = toolPid();
+    QVERIFY2(!crashed.isEmpty(), qPrintable(leftoverProcesses(caseDir->path()).join(u'\n')));
+    QCOMPARE(::kill(pid_t(crashed.toLongLong()), SIGSEGV), 0);
+
+    QString title, desc;
+    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    QCOMPARE(title, doneTitle);
+    QCOMPARE(desc, doneDesc);
+    STEP(acknowledgeAlert());
+    STEP(verifyFormUsable());
+
+    QFile startsFile(starts);
+    QVERIFY(startsFile.open(QIODevice::ReadOnly));
+    QCOMPARE(startsFile.readAll(),
+             QByteArray(ToolContract::runCode) + '\n' + ToolContract::restartCode + '\n');
+    QCOMPARE(fileState(source), sourceBefore);
+    // The restarted run converted the whole source, not only what followed the crash.
+    const Probe result = probe(destination);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    QVERIFY2(result.duration > 5.5, qPrintable(QString::number(result.duration)));
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+void tst_Faults::toolAlwaysCrashes()
+{
+    STEP(useFakeTool(
+        "  Duration: 00:00:10.00, start: 0.000000, bitrate: 100 kb/s\n"
+        "frame=   25 fps=0.0 q=-1.0 size=      64kB time=00:00:01.00 bitrate= 1.0kbits/s "
+        "speed=1x\r",
+        {"FAKETOOL_CRASH=always"}));
+    const QString source = casePath(QStringLiteral("av.mp4"));
+    STEP(copyClip(QStringLiteral("av.mp4"), source));
+    const FileState sourceBefore = fileState(source);
+    STEP(fillForm(source, casePath(QStringLiteral("out.mp4")), VideoH264, AudioAac));
+
+    STEP(pressStart());
+    QString title, desc;
+    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    QCOMPARE(title, failedTitle);
+    QVERIFY2(desc.contains(QStringLiteral("Quillrun ended before the conversion was complete.")),
+             qPrintable(desc));
+    STEP(acknowledgeAlert());
+    STEP(verifyFormUsable());
+
+    // The first run and then the capped restarts, each with the restart code.
+    QFile record(casePath(QStringLiteral("record")));
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    QStringList firstArguments;
+    bool atRunStart = false;
+    for (const QByteArray &line : record.readAll().split('\n')) {
+        if (line.startsWith("pid: "))
+            atRunStart = true;
+        else if (atRunStart && line.startsWith("arg: ")) {
+            firstArguments.append(QString::fromUtf8(line.mid(5)));
+            atRunStart = false;
+        }
+    }
+    QStringList expected{QString::fromLatin1(ToolContract::runCode)};
+    for (int i = 0; i < ChildProcess::maxRestarts; ++i)
+        expected.append(QString::fromLatin1(ToolContract::restartCode));
+    QCOMPARE(firstArguments, expected);
+    QCOMPARE(fileState(source), sourceBefore);
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+QTEST_MAIN(tst_Faults)
+#include "tst_faults.moc"
