@@ -527,6 +527,25 @@ void tst_EndToEnd::overwritePrompt()
     }
 }
 
+// Empty when the point lies on the item; otherwise where the item's centre
+// is, to bring layout.json up to date.
+static QString missed(QQuickItem *target, const QJsonArray &point, const QString &what)
+{
+    if (!target)
+        return what + QLatin1String(" not found");
+    const QPointF p(point.at(0).toDouble(), point.at(1).toDouble());
+    if (target->contains(target->mapFromScene(p)))
+        return {};
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    return QString("%1 is at %2, %3").arg(what).arg(centre.x()).arg(centre.y());
+}
+
+#define CHECK_HIT(target, point, what)                                                             \
+    do {                                                                                           \
+        const QString miss = missed(target, point, what);                                          \
+        QVERIFY2(miss.isEmpty(), qPrintable(miss));                                                \
+    } while (false)
+
 // The Xvfb driver and the screenshot script click at fixed points; each must
 // still land on its control, and the alert's OK where "Conversion done" shows it.
 void tst_EndToEnd::driverPointsHitTheirItems()
@@ -536,17 +555,18 @@ void tst_EndToEnd::driverPointsHitTheirItems()
     const QJsonObject layout = QJsonDocument::fromJson(file.readAll()).object();
     QVERIFY(!layout.isEmpty());
 
-    const auto hits = [](QQuickItem *target, const QJsonArray &point) {
-        const QPointF p(point.at(0).toDouble(), point.at(1).toDouble());
-        return target && target->contains(target->mapFromScene(p));
-    };
-
     QCOMPARE(QSize(window->width(), window->height()),
              QSize(layout["window"][0].toInt(), layout["window"][1].toInt()));
     const QJsonObject points = layout["points"].toObject();
     for (auto it = points.begin(); it != points.end(); ++it)
-        QVERIFY2(hits(item(it.key().toUtf8().constData()), it.value().toArray()),
-                 qPrintable(it.key()));
+        CHECK_HIT(item(it.key().toUtf8().constData()), it.value().toArray(), it.key());
+
+    // The driver parks the pointer here, where no control changes under it.
+    const QJsonArray aside = layout["aside"].toArray();
+    const QPointF asidePoint(aside[0].toDouble(), aside[1].toDouble());
+    QVERIFY(!findItem(window->contentItem(), [&](QQuickItem *i) {
+        return i->inherits("QQuickControl") && i->contains(i->mapFromScene(asidePoint));
+    }));
 
     QQuickItem *bar = item("progressBar");
     const QRectF barRect = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
@@ -560,14 +580,36 @@ void tst_EndToEnd::driverPointsHitTheirItems()
                               Q_ARG(QVariant, "The conversion completed successfully."));
     QMetaObject::invokeMethod(alert, "open");
     QTRY_VERIFY(alert->property("opened").toBool());
-    QVERIFY(hits(dialogButton(alert, "OK"), buttons["alert OK"].toArray()));
+    CHECK_HIT(dialogButton(alert, "OK"), buttons["alert OK"].toArray(), "alert OK");
     closeAlert();
 
     QObject *prompt = dialog("promptDlg");
     QMetaObject::invokeMethod(prompt, "open");
     QTRY_VERIFY(prompt->property("opened").toBool());
-    QVERIFY(hits(dialogButton(prompt, "Yes"), buttons["prompt Yes"].toArray()));
-    QVERIFY(hits(dialogButton(prompt, "No"), buttons["prompt No"].toArray()));
+    CHECK_HIT(dialogButton(prompt, "Yes"), buttons["prompt Yes"].toArray(), "prompt Yes");
+    CHECK_HIT(dialogButton(prompt, "No"), buttons["prompt No"].toArray(), "prompt No");
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!prompt->property("visible").toBool());
+
+    // Entries of an open list, each opened from its first entry as in a fresh window.
+    const QJsonObject lists = layout["listEntries"].toObject();
+    for (auto list = lists.begin(); list != lists.end(); ++list) {
+        QQuickItem *combo = item(list.key().toUtf8().constData());
+        auto *popup = combo->property("popup").value<QObject *>();
+        click(combo);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *view = popup->property("contentItem").value<QQuickItem *>();
+        const QJsonObject entries = list.value().toObject();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            QQuickItem *delegate = findItem(view, [&](QQuickItem *i) {
+                return i->inherits("QQuickAbstractButton") &&
+                       i->property("text").toString() == entry.key();
+            });
+            CHECK_HIT(delegate, entry.value().toArray(), list.key() + u' ' + entry.key());
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
 }
 
 QTEST_MAIN(tst_EndToEnd)

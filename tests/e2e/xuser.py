@@ -1,0 +1,248 @@
+"""Drives the built program on an X display from the outside, as a user would.
+
+Mouse and keyboard go through xdotool (XTEST); what the window shows is read
+back as pixels with python3-xlib; processes are looked up in /proc. Control
+positions come from layout.json, which tst_endtoend checks against the window.
+"""
+
+import json
+import os
+import signal
+import subprocess
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LAYOUT = json.load(open(os.path.join(HERE, "layout.json"), encoding="utf-8"))
+
+WHITE = (255, 255, 255)
+BAR_RED = (0xAA, 0x00, 0x00)
+
+
+class Failure(Exception):
+    pass
+
+
+def poll(what, test, timeout, interval=0.1):
+    """Returns test()'s first true result; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = test()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out after %g s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+def run(args, timeout=60):
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=timeout)
+
+
+def make_clip(path, seconds, size):
+    run(["ffmpeg", "-v", "error", "-y",
+         "-f", "lavfi", "-i", "testsrc=duration=%d:size=%s:rate=25" % (seconds, size),
+         "-f", "lavfi", "-i", "sine=duration=%d" % seconds,
+         "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", path], timeout=300)
+
+
+def probe(path):
+    """Stream kind -> codec name, and the duration in seconds, as ffprobe reads them."""
+    out = run(["ffprobe", "-v", "error", "-show_entries",
+               "stream=codec_type,codec_name:format=duration", "-of", "json", path]).stdout
+    info = json.loads(out)
+    streams = {s["codec_type"]: s["codec_name"] for s in info.get("streams", [])}
+    return streams, float(info.get("format", {}).get("duration", "nan"))
+
+
+# --- processes ---------------------------------------------------------------
+
+def _stat(pid):
+    try:
+        with open("/proc/%d/stat" % pid, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except OSError:
+        return None
+    # The command name is in parentheses and may hold spaces; state and ppid follow it.
+    rest = text[text.rindex(")") + 2:].split()
+    return rest[0], int(rest[1])
+
+
+def _cmdline(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            return [a.decode("utf-8", "replace") for a in f.read().split(b"\0") if a]
+    except OSError:
+        return []
+
+
+def _pids():
+    return [int(name) for name in os.listdir("/proc") if name.isdigit()]
+
+
+def descendants(root):
+    """Live (not zombie) processes below root, with their command lines."""
+    parents = {}
+    states = {}
+    for pid in _pids():
+        stat = _stat(pid)
+        if stat:
+            states[pid], parents[pid] = stat
+    found, frontier = {}, [root]
+    while frontier:
+        parent = frontier.pop()
+        for pid, ppid in parents.items():
+            if ppid == parent and pid not in found:
+                found[pid] = states[pid]
+                frontier.append(pid)
+    return {pid: _cmdline(pid) for pid, state in found.items() if state != "Z"}
+
+
+def tools_using(folder):
+    """Live ffmpeg or Quillrun processes whose command line names folder."""
+    found = {}
+    for pid in _pids():
+        stat = _stat(pid)
+        if not stat or stat[0] == "Z":
+            continue
+        args = _cmdline(pid)
+        if not args:
+            continue
+        program = os.path.basename(args[0])
+        if program in ("ffmpeg", "Quillrun") and any(folder in a for a in args):
+            found[pid] = args
+    return found
+
+
+# --- the program and its window ----------------------------------------------
+
+class App:
+    def __init__(self, program, workdir):
+        self.log_path = os.path.join(workdir, "app.log")
+        self.log = open(self.log_path, "wb")
+        env = dict(os.environ)
+        env.pop("QT_QPA_PLATFORM", None)
+        self.proc = subprocess.Popen([program], stdout=self.log, stderr=subprocess.STDOUT,
+                                     env=env, start_new_session=True)
+        self.display = display.Display()
+        out = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ostrevan$"],
+                  timeout=30).stdout.split()
+        self.wid = int(out[0])
+        self.window = self.display.create_resource_object("window", self.wid)
+        poll("the window to be mapped at 510 x 320", self._mapped, 10)
+        # Without a window manager nobody gives the window the keyboard.
+        run(["xdotool", "windowfocus", "--sync", str(self.wid)], timeout=10)
+        # The first frame may take a moment; white at the top left means it is drawn.
+        poll("the window's first frame", lambda: self.pixel(3, 3) == WHITE, 10)
+
+    def _mapped(self):
+        attrs = self.window.get_attributes()
+        geo = self.window.get_geometry()
+        return attrs.map_state == X.IsViewable and [geo.width, geo.height] == LAYOUT["window"]
+
+    def pixel(self, x, y):
+        image = self.window.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        b, g, r = image.data[0], image.data[1], image.data[2]
+        return (r, g, b)
+
+    def region(self, x, y, w, h):
+        """The pixels of a rectangle as bytes, blue, green, red for each."""
+        data = self.window.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+        # The fourth byte of each pixel is padding, not always zero.
+        return bytes(b for i, b in enumerate(data) if i % 4 != 3)
+
+    def click_at(self, x, y):
+        run(["xdotool", "mousemove", "--window", str(self.wid), str(x), str(y),
+             "click", "1"])
+
+    def click(self, name):
+        self.click_at(*LAYOUT["points"][name])
+
+    def click_dialog(self, name):
+        self.click_at(*LAYOUT["dialogButtons"][name])
+
+    def key(self, *keys):
+        run(["xdotool", "key", "--delay", "30"] + list(keys))
+
+    def type_into(self, field, text):
+        self.click(field)
+        self.key("ctrl+a")
+        run(["xdotool", "type", "--delay", "20", text])
+
+    def pick(self, combo, entry):
+        """Opens a list, still at its first entry, with a click and clicks the entry."""
+        if entry == "Same as source":
+            return
+        x, y = LAYOUT["listEntries"][combo][entry]
+        spot = (x - 20, y - 5, 40, 10)
+        # Controls change colour under the pointer; keep it off the spot while looking.
+        self.move_aside()
+        before = self.region(*spot)
+        self.click(combo)
+        poll("the %s list to open" % combo, lambda: self.region(*spot) != before, 10)
+        self.click_at(x, y)
+        self.move_aside()
+        poll("the %s list to close" % combo, lambda: self.region(*spot) == before, 10)
+
+    def move_aside(self):
+        run(["xdotool", "mousemove", "--window", str(self.wid)] +
+            [str(c) for c in LAYOUT["aside"]])
+
+    def dimmed(self):
+        """A modal dialog shades the whole window; the top left corner is white otherwise."""
+        return self.pixel(3, 3) != WHITE
+
+    def bar_fill(self):
+        """How far the red fill reaches across the progress bar, 0 to 1."""
+        bx, by, bw, bh = LAYOUT["progressBar"]
+        data = self.region(bx, by + bh // 2, bw, 1)
+        filled = 0
+        for i in range(bw):
+            b, g, r = data[3 * i], data[3 * i + 1], data[3 * i + 2]
+            if r > 100 and r > g + 60 and r > b + 60:
+                filled = i + 1
+        return filled / bw
+
+    def close_window(self):
+        """What a window manager does when the user closes the window."""
+        d = self.display
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        advertised = self.window.get_full_property(protocols, Xatom.ATOM)
+        if not advertised or delete not in advertised.value:
+            raise Failure("the window does not take WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=self.window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        self.window.send_event(event, event_mask=X.NoEventMask)
+        d.flush()
+
+    def wait_exit(self, timeout):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not exit within %g s after its window was closed"
+                          % timeout)
+
+    def finish(self):
+        """Ends a program that a failed scenario left running, with whatever it started."""
+        if self.proc.poll() is None:
+            for pid in descendants(self.proc.pid):
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except OSError:
+                    pass
+            self.proc.kill()
+            self.proc.wait()
+        self.log.close()
+        try:
+            self.display.close()
+        except Exception:
+            pass
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", str(self.wid), path], timeout=30)
+
+    def log_text(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as f:
+            return f.read()

@@ -1,0 +1,166 @@
+#!/usr/bin/python3
+"""The built program on an X display, used only from the outside.
+
+    xvfb-run -a python3 xvfb_scenarios.py <appOstrevan> convert|stop|close
+
+Exits 0 when the scenario holds; otherwise prints what went wrong, with the
+program's log and the processes that were left, and exits 1.
+"""
+
+import math
+import os
+import shutil
+import sys
+import tempfile
+import time
+
+from xuser import App, Failure, descendants, make_clip, poll, probe, tools_using
+
+# Stop waits up to 3 s for the tool; the rest is slack for a busy machine.
+QUIT_TIMEOUT = 15
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def no_tools_left(app, folder):
+    """Polls until neither the program's descendants nor any stray tool remain."""
+    def gone():
+        left = tools_using(folder)
+        if app.proc.poll() is None:
+            left.update(descendants(app.proc.pid))
+        return not left
+    try:
+        poll("the tool to end", gone, QUIT_TIMEOUT)
+    except Failure:
+        left = tools_using(folder)
+        if app.proc.poll() is None:
+            left.update(descendants(app.proc.pid))
+        raise Failure("processes left behind: %r" % left)
+
+
+def start_conversion(app, src, dst, video, audio):
+    app.type_into("txtSource", src)
+    app.type_into("txtDest", dst)
+    app.key("Return")
+    app.pick("comboVideo", video)
+    app.pick("comboAudio", audio)
+    app.click("btnStart")
+
+
+def running_tool(app, folder):
+    """The tool's command line once it runs as the program's child."""
+    def found():
+        tools = [args for args in descendants(app.proc.pid).values()
+                 if any(folder in a for a in args)]
+        return tools[0] if tools else None
+    return poll("the tool to start", found, 30)
+
+
+def converting_part_way(app, folder, video_encoder):
+    args = running_tool(app, folder)
+    check("-c:v" in args and args[args.index("-c:v") + 1] == video_encoder,
+          "the tool was not asked for %s: %r" % (video_encoder, args))
+    poll("the bar to move", lambda: 0.02 < app.bar_fill() < 0.9, 60)
+
+
+def scenario_convert(app, folder):
+    src = os.path.join(folder, "clip.mp4")
+    dst = os.path.join(folder, "out.mp4")
+    start_conversion(app, src, dst, "H.264", "AAC")
+
+    poll("the alert", app.dimmed, 60)
+    poll("a full bar", lambda: app.bar_fill() == 1.0, 5)
+    no_tools_left(app, folder)
+    streams, duration = probe(dst)
+    check(streams == {"video": "h264", "audio": "aac"}, "output streams %r" % streams)
+    check(abs(duration - 2) < 0.2, "output lasts %g s" % duration)
+
+    app.click_dialog("alert OK")
+    poll("the alert to close", lambda: not app.dimmed(), 10)
+    app.close_window()
+    check(app.wait_exit(QUIT_TIMEOUT) == 0, "exit code %s" % app.proc.returncode)
+
+
+def scenario_stop(app, folder):
+    src = os.path.join(folder, "long.mp4")
+    dst = os.path.join(folder, "stopped.mp4")
+    start_conversion(app, src, dst, "H.265", "Same as source")
+    converting_part_way(app, folder, "libx265")
+
+    app.click("btnStop")
+    no_tools_left(app, folder)
+    check(app.proc.poll() is None, "the program ended on Stop")
+    streams, duration = probe(dst)
+    check(streams.get("video") == "hevc", "output streams %r" % streams)
+    check(not math.isnan(duration) and duration < 59, "output lasts %g s" % duration)
+    # Stop raises no alert; the window's poll would show one within half a second.
+    time.sleep(1.5)
+    check(not app.dimmed(), "an alert appeared after Stop")
+
+    app.close_window()
+    check(app.wait_exit(QUIT_TIMEOUT) == 0, "exit code %s" % app.proc.returncode)
+
+
+def scenario_close(app, folder):
+    src = os.path.join(folder, "long.mp4")
+    dst = os.path.join(folder, "closed.mkv")
+    start_conversion(app, src, dst, "H.265", "Same as source")
+    converting_part_way(app, folder, "libx265")
+    tool_pids = set(descendants(app.proc.pid))
+
+    started = time.monotonic()
+    app.close_window()
+    code = app.wait_exit(QUIT_TIMEOUT)
+    took = time.monotonic() - started
+    check(code == 0, "exit code %s" % code)
+    print("exited after %.1f s" % took)
+    no_tools_left(app, folder)
+    left = [pid for pid in tool_pids if os.path.exists("/proc/%d" % pid)]
+    check(not left, "the tool outlived the program: %r" % left)
+
+
+# Each scenario with the source clip it needs: file name, seconds, frame size.
+SCENARIOS = {
+    "convert": (scenario_convert, ("clip.mp4", 2, "320x240")),
+    "stop": (scenario_stop, ("long.mp4", 60, "640x480")),
+    "close": (scenario_close, ("long.mp4", 60, "640x480")),
+}
+
+
+def main():
+    if len(sys.argv) != 3 or sys.argv[2] not in SCENARIOS:
+        sys.exit("usage: %s <appOstrevan> %s" % (sys.argv[0], "|".join(SCENARIOS)))
+    program, name = sys.argv[1], sys.argv[2]
+    # A name of our own in every path, so that strays are ours beyond doubt.
+    folder = tempfile.mkdtemp(prefix="ostrevan-e2e-%s-" % name)
+    app = None
+    try:
+        scenario, (clip, seconds, size) = SCENARIOS[name]
+        # Made before the program starts, so that the search for stray tools
+        # never sees the ffmpeg that makes it.
+        make_clip(os.path.join(folder, clip), seconds, size)
+        app = App(program, folder)
+        scenario(app, folder)
+        print("PASS: %s" % name)
+        return 0
+    except Failure as failure:
+        print("FAIL: %s: %s" % (name, failure))
+        if app and app.proc.poll() is None:
+            shot = os.path.abspath("xvfb-%s-failure.png" % name)
+            app.screenshot(shot)
+            print("window at the failure: %s" % shot)
+        if app:
+            print("--- program log ---")
+            print(app.log_text()[-4000:])
+        return 1
+    finally:
+        if app:
+            app.finish()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
