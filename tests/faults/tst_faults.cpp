@@ -316,10 +316,11 @@ private:
     void acknowledgeAlert();
     void verifyFormUsable();
     void verifyNoToolLeft(int timeoutMs);
+    void verifyUnchanged(const QString &path, const FileState &before);
     void waitTicks(int count);
     void recordProgress();
     void verifyProgressNeverBackwards();
-    QString toolPid();
+    qint64 toolPid();
 
     QTemporaryDir clips;
     std::unique_ptr<QTemporaryDir> caseDir;
@@ -587,6 +588,15 @@ void tst_Faults::verifyNoToolLeft(int timeoutMs)
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running:\n") + left.join(u'\n')));
 }
 
+void tst_Faults::verifyUnchanged(const QString &path, const FileState &before)
+{
+    const FileState now = fileState(path);
+    QVERIFY2(
+        now == before,
+        qPrintable(
+            QStringLiteral("%1 was %2, is now %3").arg(path, before.toString(), now.toString())));
+}
+
 // Waits for the window's alert poll to run this many more times.
 void tst_Faults::waitTicks(int count)
 {
@@ -629,15 +639,16 @@ void tst_Faults::verifyProgressNeverBackwards()
     }
 }
 
-// The tool of the running conversion: the one ffmpeg among our children.
-QString tst_Faults::toolPid()
+// The tool of the running conversion: the one ffmpeg among our children; 0
+// when there is none or more than one.
+qint64 tst_Faults::toolPid()
 {
-    QStringList pids;
+    QList<qint64> pids;
     for (const ProcessInfo &p : descendants()) {
         if (p.comm == "ffmpeg" && p.state != 'Z')
-            pids.append(QString::number(p.pid));
+            pids.append(p.pid);
     }
-    return pids.size() == 1 ? pids.constFirst() : QString();
+    return pids.size() == 1 ? pids.constFirst() : 0;
 }
 
 void tst_Faults::missingSource_data()
@@ -669,7 +680,9 @@ void tst_Faults::missingSource()
 
     QCOMPARE(converting.count(), 0);
     STEP(verifyFormUsable());
-    QCOMPARE(folderState(caseDir->path()), before);
+    QCOMPARE(folderState(caseDir->path()).keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        STEP(verifyUnchanged(casePath(it.key()), it.value()));
     verifyNoToolLeft(0);
 }
 
@@ -700,6 +713,13 @@ void tst_Faults::badInput_data()
     QTest::addRow("source and destination the same file")
         << av << av << int(VideoSame) << int(AudioSame) << true
         << QStringLiteral("in-place|same as Input");
+    // ffmpeg refuses only a destination spelt exactly as the source.
+    QTest::addRow("the same file spelt differently")
+        << av << QStringLiteral("%1/./av.mp4") << int(VideoSame) << int(AudioSame) << true
+        << QStringLiteral("in-place|same");
+    QTest::addRow("the same file through a link")
+        << av << QStringLiteral("%1/link.mp4") << int(VideoSame) << int(AudioSame) << true
+        << QStringLiteral("in-place|same");
     QTest::addRow("destination folder missing")
         << av << QStringLiteral("%1/missing/out.mp4") << int(VideoH264) << int(AudioAac) << false
         << QStringLiteral("No such file or directory");
@@ -750,6 +770,7 @@ void tst_Faults::badInput()
     afile.write("a file, not a folder\n");
     afile.close();
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), casePath(QStringLiteral("full.ts"))));
+    QVERIFY(QFile::link(QStringLiteral("av.mp4"), casePath(QStringLiteral("link.mp4"))));
 
     source = source.arg(caseDir->path());
     destination = destination.arg(caseDir->path());
@@ -766,28 +787,27 @@ void tst_Faults::badInput()
 
     QString title, desc;
     STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
-    QCOMPARE(title, failedTitle);
-    QVERIFY2(desc.contains(QRegularExpression(reason, QRegularExpression::CaseInsensitiveOption)),
-             qPrintable(QStringLiteral("the description \"%1\" does not name the reason (%2)")
-                            .arg(desc, reason)));
+    qInfo().noquote() << "alert:" << title << "/" << desc;
     STEP(acknowledgeAlert());
     STEP(verifyFormUsable());
+    STEP(verifyNoToolLeft(processGoneTimeoutMs));
 
     // Nothing of the user's changed; a destination they agreed to replace may have.
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     const FolderState after = folderState(caseDir->path());
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (prompted && casePath(it.key()) == destination && destination != source)
             continue;
-        QVERIFY2(after.value(it.key()) == it.value(),
-                 qPrintable(
-                     QStringLiteral("%1 was %2, is %3")
-                         .arg(it.key(), it.value().toString(), after.value(it.key()).toString())));
+        STEP(verifyUnchanged(casePath(it.key()), it.value()));
     }
     QVERIFY(QFileInfo(casePath(QStringLiteral("folder.mp4"))).isDir());
     QVERIFY(QDir(casePath(QStringLiteral("folder.mp4"))).isEmpty());
     STEP(verifyProgressNeverBackwards());
-    verifyNoToolLeft(processGoneTimeoutMs);
+
+    QCOMPARE(title, failedTitle);
+    QVERIFY2(desc.contains(QRegularExpression(reason, QRegularExpression::CaseInsensitiveOption)),
+             qPrintable(QStringLiteral("the description \"%1\" does not name the reason (%2)")
+                            .arg(desc, reason)));
 }
 
 void tst_Faults::overwritePrompt_data()
@@ -832,10 +852,10 @@ void tst_Faults::overwritePrompt()
         STEP(waitTicks(2));
         QCOMPARE(converting.count(), 0);
         QVERIFY(!object("alertDlg")->property("visible").toBool());
-        QCOMPARE(fileState(destination), destinationBefore);
+        STEP(verifyUnchanged(destination, destinationBefore));
     }
     STEP(verifyFormUsable());
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
 
@@ -900,7 +920,7 @@ void tst_Faults::oddPaths()
     STEP(verifyFormUsable());
     QCOMPARE(backEnd->progressValue(), 1.0);
 
-    QCOMPARE(fileState(sourceFile), sourceBefore);
+    STEP(verifyUnchanged(sourceFile, sourceBefore));
     const Probe result = probe(destinationFile);
     QVERIFY2(result.ok, qPrintable(destinationFile + QStringLiteral(": ") + result.error));
     QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
@@ -934,7 +954,7 @@ void tst_Faults::toolMissing()
     STEP(acknowledgeAlert());
     STEP(verifyFormUsable());
     QCOMPARE(backEnd->progressValue(), 0.0);
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     QVERIFY(!QFileInfo::exists(destination));
     verifyNoToolLeft(0);
 }
@@ -956,7 +976,7 @@ void tst_Faults::toolOnlyAtFallback()
     QCOMPARE(desc, doneDesc);
     STEP(acknowledgeAlert());
     STEP(verifyFormUsable());
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     const Probe result = probe(destination);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
@@ -1013,7 +1033,7 @@ void tst_Faults::unknownDuration()
     QVERIFY(!progressSeen.isEmpty());
     QCOMPARE(progressSeen.constLast().first, 1.0);
     STEP(verifyProgressNeverBackwards());
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     QVERIFY(QFileInfo::exists(destination));
     if (playable) {
         const Probe result = probe(destination);
@@ -1048,7 +1068,7 @@ void tst_Faults::stopLongConversion()
     QCOMPARE(backEnd->progressValue(), stoppedAt);
     STEP(verifyFormUsable());
 
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     // The tool finished what it had written: the part is a playable file.
     const Probe result = probe(destination);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -1086,7 +1106,7 @@ void tst_Faults::stopToolThatIgnoresQuit()
     QCOMPARE(backEnd->mustAlert(), false);
     QVERIFY(!object("alertDlg")->property("visible").toBool());
     STEP(verifyFormUsable());
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
 }
 
 void tst_Faults::closeWindowMidConversion_data()
@@ -1125,7 +1145,7 @@ void tst_Faults::closeWindowMidConversion()
     QCOMPARE(converterInstance, nullptr);
     verifyNoToolLeft(0);
 
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     if (!ignoresQuit) {
         const Probe result = probe(destination);
         QVERIFY2(result.ok, qPrintable(result.error));
@@ -1160,9 +1180,9 @@ void tst_Faults::toolCrashesMidRun()
     STEP(pressStart());
     QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
     QVERIFY2(backEnd->isConverting(), "the conversion ended before the tool could crash");
-    const QString crashed = toolPid();
-    QVERIFY2(!crashed.isEmpty(), qPrintable(leftoverProcesses(caseDir->path()).join(u'\n')));
-    QCOMPARE(::kill(pid_t(crashed.toLongLong()), SIGSEGV), 0);
+    const qint64 crashed = toolPid();
+    QVERIFY2(crashed > 0, qPrintable(leftoverProcesses(caseDir->path()).join(u'\n')));
+    QCOMPARE(::kill(pid_t(crashed), SIGSEGV), 0);
 
     QString title, desc;
     STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
@@ -1175,7 +1195,7 @@ void tst_Faults::toolCrashesMidRun()
     QVERIFY(startsFile.open(QIODevice::ReadOnly));
     QCOMPARE(startsFile.readAll(),
              QByteArray(ToolContract::runCode) + '\n' + ToolContract::restartCode + '\n');
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     // The restarted run converted the whole source, not only what followed the crash.
     const Probe result = probe(destination);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -1222,7 +1242,7 @@ void tst_Faults::toolAlwaysCrashes()
     for (int i = 0; i < ChildProcess::maxRestarts; ++i)
         expected.append(QString::fromLatin1(ToolContract::restartCode));
     QCOMPARE(firstArguments, expected);
-    QCOMPARE(fileState(source), sourceBefore);
+    STEP(verifyUnchanged(source, sourceBefore));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
 
