@@ -35,6 +35,10 @@ Dialog {
             text: qsTr("The connection could not be established.")
             wrapMode: Text.WordWrap
             Layout.minimumWidth: 150
+            // A wrapped text area does not widen with its text; without a width of
+            // its own the dialog keeps the width of the first text and wraps a long
+            // message into a narrow column.
+            Layout.preferredWidth: 340
         }
     }
 }

@@ -83,6 +83,8 @@ ApplicationWindow {
                 Label {
                     text: "Source File:"
                     width: 110
+                    // Level with the taller field beside it, as Fusion's forms have it.
+                    anchors.verticalCenter: parent.verticalCenter
                     enabled: !backend.isConverting
                 }
                 TextField {
@@ -111,6 +113,7 @@ ApplicationWindow {
                 Label {
                     text: "Destination File:"
                     width: 110
+                    anchors.verticalCenter: parent.verticalCenter
                     enabled: !backend.isConverting
                 }
                 TextField {
@@ -142,6 +145,7 @@ ApplicationWindow {
                 Label {
                     text: "Container:"
                     width: 110
+                    anchors.verticalCenter: parent.verticalCenter
                     enabled: !backend.isConverting
                 }
                 ComboBox {
@@ -169,6 +173,7 @@ ApplicationWindow {
                 Label {
                     text: "Video codec:"
                     width: 110
+                    anchors.verticalCenter: parent.verticalCenter
                     enabled: !backend.isConverting
                 }
                 ComboBox {
@@ -189,6 +194,7 @@ ApplicationWindow {
                 Label {
                     text: "Audio codec:"
                     width: 110
+                    anchors.verticalCenter: parent.verticalCenter
                     enabled: !backend.isConverting
                 }
                 ComboBox {

@@ -40,6 +40,7 @@ private slots:
     void overwritePrompt_data();
     void overwritePrompt();
     void driverPointsHitTheirItems();
+    void labelsLevelWithTheirFields();
 
 private:
     QQuickItem *item(const char *name) const;
@@ -610,6 +611,29 @@ void tst_EndToEnd::driverPointsHitTheirItems()
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!popup->property("visible").toBool());
     }
+}
+
+// Each form row's label is centred on the height of the control beside it.
+void tst_EndToEnd::labelsLevelWithTheirFields()
+{
+    const auto middle = [](QQuickItem *x) {
+        return x->mapToScene(QPointF(0, x->height() / 2)).y();
+    };
+    QStringList labels;
+    QStringList offLevel;
+    findItem(item("mainrect"), [&](QQuickItem *i) {
+        const QList<QQuickItem *> row = i->childItems();
+        if (row.size() >= 2 && row[0]->inherits("QQuickLabel")) {
+            const QString text = row[0]->property("text").toString();
+            labels << text;
+            if (!qFuzzyCompare(middle(row[0]), middle(row[1])))
+                offLevel
+                    << QString("%1 %2 beside %3").arg(text).arg(middle(row[0])).arg(middle(row[1]));
+        }
+        return false;
+    });
+    QCOMPARE(labels.size(), 5);
+    QVERIFY2(offLevel.isEmpty(), qPrintable(offLevel.join(", ")));
 }
 
 QTEST_MAIN(tst_EndToEnd)

@@ -14,6 +14,9 @@ import sys
 import tempfile
 import time
 
+# Run from the source tree; leave no byte-code behind in it.
+sys.dont_write_bytecode = True
+
 from xuser import App, Failure, descendants, make_clip, poll, probe, tools_using
 
 # Stop waits up to 3 s for the tool; the rest is slack for a busy machine.
