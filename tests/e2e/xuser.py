@@ -81,6 +81,11 @@ def _pids():
     return [int(name) for name in os.listdir("/proc") if name.isdigit()]
 
 
+def alive(pid):
+    stat = _stat(pid)
+    return stat is not None and stat[0] != "Z"
+
+
 def descendants(root):
     """Live (not zombie) processes below root, with their command lines."""
     parents = {}
@@ -119,6 +124,7 @@ def tools_using(folder):
 
 class App:
     def __init__(self, program, workdir):
+        self.workdir = workdir
         self.log_path = os.path.join(workdir, "app.log")
         self.log = open(self.log_path, "wb")
         env = dict(os.environ)
@@ -189,6 +195,12 @@ class App:
         run(["xdotool", "mousemove", "--window", str(self.wid)] +
             [str(c) for c in LAYOUT["aside"]])
 
+    def enabled(self, button):
+        """A Fusion button's label is near black when enabled, grey when not."""
+        x, y = LAYOUT["points"][button]
+        data = self.region(x - 20, y - 6, 40, 12)
+        return min(data) < 60
+
     def dimmed(self):
         """A modal dialog shades the whole window; the top left corner is white otherwise."""
         return self.pixel(3, 3) != WHITE
@@ -226,14 +238,16 @@ class App:
 
     def finish(self):
         """Ends a program that a failed scenario left running, with whatever it started."""
+        strays = dict(tools_using(self.workdir))
         if self.proc.poll() is None:
-            for pid in descendants(self.proc.pid):
-                try:
-                    os.kill(pid, signal.SIGKILL)
-                except OSError:
-                    pass
+            strays.update(descendants(self.proc.pid))
             self.proc.kill()
             self.proc.wait()
+        for pid in strays:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except OSError:
+                pass
         self.log.close()
         try:
             self.display.close()

@@ -17,7 +17,7 @@ import time
 # Run from the source tree; leave no byte-code behind in it.
 sys.dont_write_bytecode = True
 
-from xuser import App, Failure, descendants, make_clip, poll, probe, tools_using
+from xuser import App, Failure, alive, descendants, make_clip, poll, probe, tools_using
 
 # Stop waits up to 3 s for the tool; the rest is slack for a busy machine.
 QUIT_TIMEOUT = 15
@@ -121,15 +121,70 @@ def scenario_close(app, folder):
     check(code == 0, "exit code %s" % code)
     print("exited after %.1f s" % took)
     no_tools_left(app, folder)
-    left = [pid for pid in tool_pids if os.path.exists("/proc/%d" % pid)]
+    left = [pid for pid in tool_pids if alive(pid)]
     check(not left, "the tool outlived the program: %r" % left)
 
 
-# Each scenario with the source clip it needs: file name, seconds, frame size.
+def scenario_close_stuck(app, folder):
+    """A tool that cannot take the quit key is killed when the program ends."""
+    src = os.path.join(folder, "stuck.mkv")  # a pipe nobody writes: the tool waits on it
+    start_conversion(app, src, os.path.join(folder, "never.mkv"), "Same as source",
+                     "Same as source")
+    tool_pids = set(running_tool_pids(app, folder))
+
+    app.close_window()
+    code = app.wait_exit(QUIT_TIMEOUT)
+    check(code == 0, "exit code %s" % code)
+    no_tools_left(app, folder)
+    left = [pid for pid in tool_pids if alive(pid)]
+    check(not left, "the tool outlived the program: %r" % left)
+
+
+def scenario_stop_stuck(app, folder):
+    """A tool that cannot take the quit key is ended by Stop all the same, and
+    the form takes the next conversion."""
+    stuck = os.path.join(folder, "stuck.mkv")
+    start_conversion(app, stuck, os.path.join(folder, "never.mkv"), "Same as source",
+                     "Same as source")
+    running_tool_pids(app, folder)
+
+    app.click("btnStop")
+    # The tool is given 3 s to quit; the window answers again after that.
+    poll("Start to come back", lambda: app.enabled("btnStart"), QUIT_TIMEOUT)
+    no_tools_left(app, folder)
+    check(not app.dimmed(), "an alert appeared after Stop")
+
+    clip = os.path.join(folder, "clip.mp4")
+    dst = os.path.join(folder, "out.mkv")
+    app.type_into("txtSource", clip)
+    app.type_into("txtDest", dst)
+    app.key("Return")
+    app.click("btnStart")
+    poll("the alert", app.dimmed, 60)
+    no_tools_left(app, folder)
+    streams, _ = probe(dst)
+    check(streams == {"video": "h264", "audio": "aac"}, "output streams %r" % streams)
+
+    app.click_dialog("alert OK")
+    poll("the alert to close", lambda: not app.dimmed(), 10)
+    app.close_window()
+    check(app.wait_exit(QUIT_TIMEOUT) == 0, "exit code %s" % app.proc.returncode)
+
+
+def running_tool_pids(app, folder):
+    running_tool(app, folder)
+    return [pid for pid, args in descendants(app.proc.pid).items()
+            if any(folder in a for a in args)]
+
+
+# What each scenario needs before the program starts: clips (file name,
+# seconds, frame size) and pipes that nobody writes to.
 SCENARIOS = {
-    "convert": (scenario_convert, ("clip.mp4", 2, "320x240")),
-    "stop": (scenario_stop, ("long.mp4", 60, "640x480")),
-    "close": (scenario_close, ("long.mp4", 60, "640x480")),
+    "convert": (scenario_convert, [("clip.mp4", 2, "320x240")], []),
+    "stop": (scenario_stop, [("long.mp4", 60, "640x480")], []),
+    "close": (scenario_close, [("long.mp4", 60, "640x480")], []),
+    "stop-stuck": (scenario_stop_stuck, [("clip.mp4", 2, "320x240")], ["stuck.mkv"]),
+    "close-stuck": (scenario_close_stuck, [], ["stuck.mkv"]),
 }
 
 
@@ -141,10 +196,13 @@ def main():
     folder = tempfile.mkdtemp(prefix="ostrevan-e2e-%s-" % name)
     app = None
     try:
-        scenario, (clip, seconds, size) = SCENARIOS[name]
+        scenario, clips, pipes = SCENARIOS[name]
         # Made before the program starts, so that the search for stray tools
-        # never sees the ffmpeg that makes it.
-        make_clip(os.path.join(folder, clip), seconds, size)
+        # never sees the ffmpeg that makes them.
+        for clip, seconds, size in clips:
+            make_clip(os.path.join(folder, clip), seconds, size)
+        for pipe in pipes:
+            os.mkfifo(os.path.join(folder, pipe))
         app = App(program, folder)
         scenario(app, folder)
         print("PASS: %s" % name)
