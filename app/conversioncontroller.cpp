@@ -4,6 +4,7 @@
 #include "videofileconverter.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 VideoFileConverter *converterInstance = nullptr;
 
@@ -18,11 +19,25 @@ void raiseAlert(BackEnd *backEnd, const QString &title, const QString &desc)
     backEnd->setMustAlert(true);
 }
 
+// ffmpeg refuses only a destination spelt exactly like the source; under any
+// other name (a link, "./") it would empty the source while reading it.
+bool isSameFile(const QString &src, const QString &dst)
+{
+    const QString canonical = QFileInfo(src).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(dst).canonicalFilePath();
+}
+
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
     BackEnd *backEnd = backEndInstance;
     backEnd->setProgressValue(0);
+    if (isSameFile(backEnd->srcFileName(), backEnd->dstFileName())) {
+        raiseAlert(
+            backEnd, QStringLiteral("Conversion failed"),
+            QStringLiteral("The destination is the source file. Choose another destination."));
+        return;
+    }
     backEnd->setIsConverting(true);
     if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
                                  backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))

@@ -76,7 +76,7 @@ const Pattern positionKey = u"time=";
 const Pattern muxingSummary = u"muxing overhead:";
 
 enum class Match { Contains, StartsWith };
-enum class Message { Line, Fixed, FixedThenLine };
+enum class Message { Line, Fixed, FixedThenLine, FixedWithCause };
 
 struct ErrorLine
 {
@@ -93,8 +93,9 @@ const ErrorLine errorLines[] = {
     {Match::Contains, u"Error closing file", Message::Line, {}},
     {Match::Contains, u"No space left on device", Message::Fixed, u"No space left on device"},
     {Match::Contains, u"Unknown encoder", Message::Line, {}},
-    {Match::Contains, u"Conversion failed!", Message::Fixed, u"Conversion failed"},
-    {Match::Contains, u"Error initializing output stream", Message::Fixed, u"Conversion failed"},
+    {Match::Contains, u"Conversion failed!", Message::FixedWithCause, u"Conversion failed"},
+    {Match::Contains, u"Error initializing output stream", Message::FixedWithCause,
+     u"Conversion failed"},
     {Match::Contains, u"Unable to find a suitable output format for", Message::Fixed,
      u"Invalid output format"},
     {Match::Contains, u"Output file #0 does not contain any stream", Message::Fixed,
@@ -165,6 +166,17 @@ QStringView valueAfter(QStringView line, const Pattern &key, qsizetype at)
     QStringView piece = line.mid(at + key.text.size());
     const qsizetype next = piece.indexOf(key.text);
     return next < 0 ? piece : piece.left(next);
+}
+
+// "[mp4 @ 0x55d0...] Could not find tag ..." gives "Could not find tag ...".
+QStringView componentMessage(QStringView line)
+{
+    if (!line.startsWith(u'['))
+        return {};
+    const qsizetype close = line.indexOf(u"] ");
+    if (close < 0 || !line.left(close).contains(u" @ 0x"))
+        return {};
+    return line.mid(close + 2).trimmed();
 }
 
 QStringView upTo(QStringView text, QChar end)
@@ -264,6 +276,7 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
     decoder.resetState();
     duration = QTime(1, 0);
     lastLine.clear();
+    lastCause.clear();
     sawCompletion = false;
     sawFailure = false;
     runOver = false;
@@ -399,6 +412,8 @@ void VideoFileConverter::handleOutputLine(QString line)
     const CharSet chars(line);
     if (isVisible(line, chars))
         lastLine = line;
+    if (const QStringView cause = componentMessage(line); !cause.isEmpty())
+        lastCause = cause.toString();
 
     if (const qsizetype at = durationKey.indexIn(line, chars); at >= 0) {
         const QTime t = parseTime(upTo(valueAfter(line, durationKey, at), u','));
@@ -433,6 +448,11 @@ void VideoFileConverter::handleOutputLine(QString line)
             break;
         case Message::FixedThenLine:
             reportAborted(row.text.toString() + line);
+            break;
+        case Message::FixedWithCause:
+            // Alone, "Conversion failed" would not tell the user what to change.
+            reportAborted(lastCause.isEmpty() ? row.text.toString()
+                                              : row.text.toString() + u'\n' + lastCause);
             break;
         }
     }

@@ -54,6 +54,9 @@ private:
 
     QStringDecoder decoder{QStringDecoder::Utf8};
     QString lastLine;
+    // The latest message of one of ffmpeg's components ("[mp4 @ 0x...] ..."):
+    // the cause behind its generic "Conversion failed!".
+    QString lastCause;
     bool sawCompletion = false;
     bool sawFailure = false;
 

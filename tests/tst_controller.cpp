@@ -20,6 +20,8 @@ private slots:
 
     void startMovesTheBar();
     void startWithoutTool();
+    void destinationIsTheSource_data();
+    void destinationIsTheSource();
     void completionFillsTheBar();
     void failureKeepsTheBar();
     void stopDropsLaterReports();
@@ -125,6 +127,38 @@ void tst_Controller::startWithoutTool()
     QCOMPARE(backEnd->mustAlert(), true);
     QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
     QCOMPARE(backEnd->alertDesc(), QStringLiteral("Quillrun not found."));
+}
+
+void tst_Controller::destinationIsTheSource_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addRow("same spelling") << "in.mkv";
+    QTest::addRow("another spelling") << "./in.mkv";
+    QTest::addRow("through a link") << "link.mkv";
+}
+
+void tst_Controller::destinationIsTheSource()
+{
+    QFETCH(QString, destination);
+
+    QFile source(dir.filePath("in.mkv"));
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("media");
+    source.close();
+    QVERIFY(QFile::link(source.fileName(), dir.filePath("link.mkv")));
+    script(durationLine);
+
+    backEnd->setDstFileName(dir.filePath(destination));
+    backEnd->onBtnStart();
+    QCOMPARE(backEnd->isConverting(), false);
+    QCOMPARE(backEnd->mustAlert(), true);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
+    QVERIFY(backEnd->alertDesc().startsWith("The destination is the source file."));
+    QCOMPARE(record(), QString()); // the tool never ran
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QCOMPARE(source.readAll(), QByteArray("media"));
+    QFile::remove(dir.filePath("link.mkv"));
+    QFile::remove(source.fileName());
 }
 
 void tst_Controller::completionFillsTheBar()

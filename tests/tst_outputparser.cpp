@@ -323,6 +323,16 @@ void tst_OutputParser::interpretation_data()
         QTest::addRow("error: %s", error.name) << QByteArrayList{error.line} << events;
     }
 
+    QTest::addRow("failure with the cause given before it")
+        << QByteArrayList{"[flv @ 0x55d2b643af40] Video codec prores not compatible with flv\n",
+                          "Could not write header for output file #0: Function not implemented\n",
+                          "Error initializing output stream 0:0 -- \n", "Conversion failed!\n"}
+        << QStringList{
+               abortedEvent("Conversion failed\nVideo codec prores not compatible with flv"),
+               abortedEvent("Conversion failed\nVideo codec prores not compatible with flv")};
+    QTest::addRow("only a component's own message is a cause")
+        << QByteArrayList{"[q] to stop\n", "[x] y @ 0x1\n", "Conversion failed!\n"}
+        << QStringList{abortedEvent("Conversion failed")};
     QTest::addRow("progress before the failure")
         << QByteArrayList{"frame=1 time=00:06:00.00 x: No such file or directory\n"}
         << QStringList{progressEvent(0.1),
@@ -507,6 +517,9 @@ void tst_OutputParser::receiverStartingAnotherRun()
 
 void tst_OutputParser::recordings_data()
 {
+    const QString badCodecMessage =
+        "Conversion failed\nCould not find tag for codec pcm_mulaw in stream #1, codec not "
+        "currently supported in container";
     QTest::addColumn<QString>("recording");
     QTest::addColumn<bool>("crlf");
     QTest::addColumn<QStringList>("outcome");
@@ -528,7 +541,7 @@ void tst_OutputParser::recordings_data()
          {abortedEvent("No space left on device"), abortedEvent("No space left on device"),
           abortedEvent("Error closing file /dev/full: No space left on device\n"),
           abortedEvent("No space left on device"), abortedEvent("Conversion failed")}},
-        {"bad_codec.txt", {abortedEvent("Conversion failed"), abortedEvent("Conversion failed")}},
+        {"bad_codec.txt", {abortedEvent(badCodecMessage), abortedEvent(badCodecMessage)}},
     };
     for (const auto &r : recordings) {
         QTest::addRow("%s", r.file) << QString::fromLatin1(r.file) << false << r.outcome;
