@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """The built program on an X display, used only from the outside.
 
-    xvfb-run -a python3 xvfb_scenarios.py <appOstrevan> convert|stop|close
+    xvfb-run -a /usr/bin/python3 xvfb_scenarios.py <appOstrevan> <scenario>
+
+with one of the scenarios listed in SCENARIOS at the end. Each runs in a
+fresh temporary folder whose name is in every path it gives the program.
 
 Exits 0 when the scenario holds; otherwise prints what went wrong, with the
 program's log and the processes that were left, and exits 1.
