@@ -35,7 +35,7 @@ void handleBtnStart()
     if (isSameFile(backEnd->srcFileName(), backEnd->dstFileName())) {
         raiseAlert(
             backEnd, QStringLiteral("Conversion failed"),
-            QStringLiteral("The destination is the source file. Choose another destination."));
+            QStringLiteral("The destination is the same file as the source. Choose another destination."));
         return;
     }
     backEnd->setIsConverting(true);

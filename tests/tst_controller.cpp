@@ -153,7 +153,7 @@ void tst_Controller::destinationIsTheSource()
     QCOMPARE(backEnd->isConverting(), false);
     QCOMPARE(backEnd->mustAlert(), true);
     QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
-    QVERIFY(backEnd->alertDesc().startsWith("The destination is the source file."));
+    QVERIFY(backEnd->alertDesc().startsWith("The destination is the same file as the source."));
     QCOMPARE(record(), QString()); // the tool never ran
     QVERIFY(source.open(QIODevice::ReadOnly));
     QCOMPARE(source.readAll(), QByteArray("media"));

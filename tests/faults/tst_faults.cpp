@@ -712,14 +712,14 @@ void tst_Faults::badInput_data()
         << QStringLiteral("does not contain any stream");
     QTest::addRow("source and destination the same file")
         << av << av << int(VideoSame) << int(AudioSame) << true
-        << QStringLiteral("in-place|same as Input");
+        << QStringLiteral("in-place|same file");
     // ffmpeg refuses only a destination spelt exactly as the source.
     QTest::addRow("the same file spelt differently")
         << av << QStringLiteral("%1/./av.mp4") << int(VideoSame) << int(AudioSame) << true
-        << QStringLiteral("in-place|same");
+        << QStringLiteral("in-place|same file");
     QTest::addRow("the same file through a link")
         << av << QStringLiteral("%1/link.mp4") << int(VideoSame) << int(AudioSame) << true
-        << QStringLiteral("in-place|same");
+        << QStringLiteral("in-place|same file");
     QTest::addRow("destination folder missing")
         << av << QStringLiteral("%1/missing/out.mp4") << int(VideoH264) << int(AudioAac) << false
         << QStringLiteral("No such file or directory");
