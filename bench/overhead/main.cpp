@@ -1,0 +1,204 @@
+// What running a conversion through the job and the stand-in tool costs over
+// running ffmpeg directly with the same arguments: wall time and processor
+// time (the children's rusage plus this process's own, which is where the
+// job's output handling runs). Both ways alternate, so drift hits both alike.
+
+#include "benchutil.h"
+#include "videofileconverter.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <cstdio>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace {
+
+struct Cost
+{
+    double wall = 0; // seconds
+    double cpu = 0;  // seconds, user + system
+};
+
+double seconds(const timeval &tv)
+{
+    return tv.tv_sec + tv.tv_usec / 1e6;
+}
+
+// Processor time of this process and of its reaped children so far.
+double cpuSoFar()
+{
+    rusage self{}, kids{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &kids);
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(kids.ru_utime) +
+           seconds(kids.ru_stime);
+}
+
+// ffmpeg as a shell would run it, but quiet: its console output goes to
+// /dev/null, which costs it less than the pipe our job reads, and its
+// standard input is a pipe kept open, as the job's is.
+Cost runDirect(const QStringList &args)
+{
+    std::vector<QByteArray> bytes{"ffmpeg"};
+    for (const QString &a : args)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+
+    int input[2];
+    if (pipe(input) != 0)
+        qFatal("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+
+    const double cpu0 = cpuSoFar();
+    const qint64 t0 = Bench::nowNs();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ) != 0)
+        qFatal("cannot start ffmpeg");
+    close(input[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const qint64 t1 = Bench::nowNs();
+    close(input[1]);
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("ffmpeg failed");
+    return {(t1 - t0) / 1e9, cpuSoFar() - cpu0};
+}
+
+// Through the job: from start() to the tool's end after it reported completion.
+Cost runJob(VideoFileConverter &job, const QString &src, const QString &dst, const QString &video,
+            const QString &audio)
+{
+    bool done = false;
+    bool failed = false;
+    QEventLoop loop;
+    const auto c1 = QObject::connect(&job, &VideoFileConverter::completed, [&] {
+        done = true;
+        loop.quit();
+    });
+    const auto c2 = QObject::connect(&job, &VideoFileConverter::aborted, [&] {
+        failed = true;
+        loop.quit();
+    });
+
+    const double cpu0 = cpuSoFar();
+    const qint64 t0 = Bench::nowNs();
+    if (!job.start(src, dst, video, audio))
+        qFatal("the job could not start the tool");
+    if (!done && !failed)
+        loop.exec();
+    // The completion line comes just before ffmpeg exits; count the exit too.
+    job.stop(60000);
+    const qint64 t1 = Bench::nowNs();
+    const double cpu = cpuSoFar() - cpu0;
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    if (failed || !done)
+        qFatal("the conversion through the job failed");
+    return {(t1 - t0) / 1e9, cpu};
+}
+
+struct Conversion
+{
+    QString name;
+    QString destination;
+    QString video;
+    QString audio;
+    int runs;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = Bench::workFolder();
+    const QString src = Bench::clip(folder, 30, QStringLiteral("1280x720"));
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), folder + QStringLiteral("/no-tool"));
+
+    // Stream copies take a tenth of a second: more runs to see through the noise.
+    const QList<Conversion> conversions = {
+        {"H.264/AAC → .mp4", folder + "/overhead-out.mp4", "H.264", "AAC", 5},
+        {"stream copy → .mkv", folder + "/overhead-out.mkv", "Same as source", "Same as source",
+         21},
+    };
+
+    QList<QStringList> rows;
+    QList<QStringList> goals;
+    bool allMet = true;
+    for (const Conversion &conv : conversions) {
+        const QStringList args =
+            VideoFileConverter::buildArguments(src, conv.destination, conv.video, conv.audio);
+        // One unmeasured run of each way warms the file cache and the libraries.
+        runDirect(args);
+        runJob(job, src, conv.destination, conv.video, conv.audio);
+
+        std::vector<double> dWall, dCpu, jWall, jCpu, wallRatio, cpuRatio;
+        for (int r = 0; r < conv.runs; ++r) {
+            Cost d, j;
+            if (r % 2 == 0) {
+                d = runDirect(args);
+                j = runJob(job, src, conv.destination, conv.video, conv.audio);
+            } else {
+                j = runJob(job, src, conv.destination, conv.video, conv.audio);
+                d = runDirect(args);
+            }
+            dWall.push_back(d.wall);
+            dCpu.push_back(d.cpu);
+            jWall.push_back(j.wall);
+            jCpu.push_back(j.cpu);
+            wallRatio.push_back(j.wall / d.wall);
+            cpuRatio.push_back(j.cpu / d.cpu);
+        }
+        const int decimals = conv.runs > 5 ? 3 : 2;
+        rows << QStringList{conv.name, "ffmpeg directly", QString::number(conv.runs),
+                            Bench::describe(Bench::summarize(dWall), decimals),
+                            Bench::describe(Bench::summarize(dCpu), decimals)};
+        rows << QStringList{conv.name, "job + Quillrun", QString::number(conv.runs),
+                            Bench::describe(Bench::summarize(jWall), decimals),
+                            Bench::describe(Bench::summarize(jCpu), decimals)};
+
+        const double wall = Bench::summarize(jWall).median / Bench::summarize(dWall).median;
+        const double cpu = Bench::summarize(jCpu).median / Bench::summarize(dCpu).median;
+        const Bench::Summary wr = Bench::summarize(wallRatio);
+        const Bench::Summary cr = Bench::summarize(cpuRatio);
+        goals << QStringList{conv.name, "wall",
+                             QStringLiteral("%1 (pairs %2–%3)")
+                                 .arg(wall, 0, 'f', 3)
+                                 .arg(wr.min, 0, 'f', 3)
+                                 .arg(wr.max, 0, 'f', 3),
+                             "≤ 1.02", Bench::yesNo(wall <= 1.02)};
+        goals << QStringList{conv.name, "CPU",
+                             QStringLiteral("%1 (pairs %2–%3)")
+                                 .arg(cpu, 0, 'f', 3)
+                                 .arg(cr.min, 0, 'f', 3)
+                                 .arg(cr.max, 0, 'f', 3),
+                             "≤ 1.05", Bench::yesNo(cpu <= 1.05)};
+        allMet = allMet && wall <= 1.02 && cpu <= 1.05;
+    }
+
+    Bench::printTable(
+        QStringLiteral("Overhead over ffmpeg: 30 s 1280×720 clip"),
+        {"conversion", "way", "runs", "wall s: median (min–max)", "CPU s: median (min–max)"}, rows);
+    Bench::printTable(QStringLiteral("Overhead over ffmpeg: ratios (job / direct, of medians)"),
+                      {"conversion", "figure", "ratio", "goal", "met"}, goals);
+    return allMet ? 0 : 1;
+}
