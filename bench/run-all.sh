@@ -19,7 +19,8 @@ echo "# Ostrevan benchmarks"
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'); nproc $(nproc); $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //');" \
     "$(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo);" \
-    "Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'); $(ffmpeg -version | head -1 | cut -d' ' -f1-3)"
+    "Qt $(qtpaths6 --qt-version 2>/dev/null || echo '?'); $(ffmpeg -version | head -1 | cut -d' ' -f1-3);" \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
 failed=()
 run() { # name command...: tables to stdout, the rest to the log
@@ -31,13 +32,17 @@ run() { # name command...: tables to stdout, the rest to the log
 run soak "$build/bench/soak/bench_soak" "$work"
 run overhead "$build/bench/overhead/bench_overhead" "$work"
 run startup "$here/startup.sh" "$build"
+run startup-profile "$here/startup-profile.sh" "$build"
 run idle "$here/idle.sh" "$build"
 run latency "$build/bench/latency/bench_latency" "$work"
 run stop "$build/bench/stop/bench_stop" "$work"
 
 echo
+echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine shows as noise)."
+echo
 if [ ${#failed[@]} -eq 0 ]; then
     echo "All goals met."
 else
     echo "Goals missed or benchmark failed: ${failed[*]} (logs in $work/logs)"
+    exit 1
 fi

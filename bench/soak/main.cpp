@@ -7,6 +7,7 @@
 #include "backend.h"
 #include "benchutil.h"
 #include "conversioncontroller.h"
+#include "toolcontract.h"
 #include "videofileconverter.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,7 @@ public:
 
 private:
     void prepare(const Kind &kind, int index);
+    QString recordFile() const { return folder + QStringLiteral("/soak-record"); }
     Outcome observe(const Kind &kind, int index, QString *problem);
 
     QString folder;
@@ -142,8 +144,9 @@ void Soak::prepare(const Kind &kind, int index)
     if (!f.open(QIODevice::WriteOnly) || f.write(kind.fakeOutput) != kind.fakeOutput.size())
         qFatal("cannot write %s", qPrintable(script));
     f.close();
+    QFile::remove(recordFile());
     QByteArrayList vars = kind.fakeEnv;
-    vars << "FAKETOOL_OUTPUT=" + script.toUtf8();
+    vars << "FAKETOOL_OUTPUT=" + script.toUtf8() << "FAKETOOL_RECORD=" + recordFile().toUtf8();
     for (const QByteArray &var : std::as_const(vars)) {
         const qsizetype eq = var.indexOf('=');
         qputenv(var.left(eq).constData(), var.mid(eq + 1));
@@ -191,6 +194,13 @@ Outcome Soak::observe(const Kind &kind, int index, QString *problem)
         outcome = Outcome::Failed;
     else if (alertsRaised == 0 && kind.stop && busyChanges == 2)
         outcome = Outcome::Stopped;
+    // The fake tool notes its arguments: a crash run must have been restarted.
+    if (kind.fakeEnv.contains("FAKETOOL_CRASH=first")) {
+        QFile record(recordFile());
+        const QByteArray restarted = QByteArray("arg: ") + ToolContract::restartCode + '\n';
+        if (!record.open(QIODevice::ReadOnly) || !record.readAll().contains(restarted))
+            *problem += QStringLiteral(" no restart after the crash;");
+    }
     if (alertsRaised > 1)
         *problem += QStringLiteral(" %1 alerts;").arg(alertsRaised);
     if (outcome != kind.expected)
