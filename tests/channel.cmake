@@ -5,6 +5,7 @@ add_executable(faketool faketool/main.cpp)
 target_include_directories(faketool PRIVATE ${PROJECT_SOURCE_DIR}/conversion)
 
 ostrevan_add_test(tst_childprocess tst_childprocess.cpp)
+target_link_libraries(tst_childprocess PRIVATE ostrevan_test_support)
 target_compile_definitions(tst_childprocess PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")
 add_dependencies(tst_childprocess faketool)
 

@@ -1,62 +1,27 @@
 #include "childprocess.h"
+#include "faketoolscript.h"
 #include "toolcontract.h"
+#include "toolprocesses.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cerrno>
 #include <csignal>
 #include <memory>
 
-#include <signal.h>
-
 namespace {
-
-// One run of the fake tool as its record file tells it.
-struct Run
-{
-    qint64 pid = 0;
-    QStringList args;
-    bool endedByItself = false;
-    QByteArray stdinHex;
-};
-
-QList<Run> readRuns(const QString &path)
-{
-    QList<Run> runs;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return runs;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line.startsWith("pid: ")) {
-            runs.append(Run{line.mid(5).toLongLong(), {}, false, {}});
-        } else if (line.startsWith("arg: ") && !runs.isEmpty()) {
-            runs.last().args.append(QString::fromUtf8(line.mid(5)));
-        } else if (line.startsWith("stdin: ") && !runs.isEmpty()) {
-            runs.last().endedByItself = true;
-            runs.last().stdinHex = line.mid(7);
-        }
-    }
-    return runs;
-}
-
-// True once the process is neither running nor a zombie waiting to be reaped.
-bool processGone(qint64 pid)
-{
-    return ::kill(static_cast<pid_t>(pid), 0) == -1 && errno == ESRCH;
-}
-
-const char *const faketoolVariables[] = {
-    "FAKETOOL_OUTPUT",      "FAKETOOL_CHUNK",         "FAKETOOL_PAUSE_MS",
-    "FAKETOOL_STDERR",      "FAKETOOL_RECORD",        "FAKETOOL_CRASH",
-    "FAKETOOL_IGNORE_QUIT", "FAKETOOL_EXIT_DELAY_MS", "FAKETOOL_EXIT_AFTER_OUTPUT",
-};
 
 const QStringList jobArguments = {"-i",   "in file é.mkv", "-c:v",         "libx264",
                                   "-c:a", "aac",           "out file.mp4", "-y"};
+
+// Everything the channel forwards, in order of arrival.
+void collect(ChildProcess *channel, QByteArray *received)
+{
+    QObject::connect(channel, &ChildProcess::dataReceived, channel,
+                     [received](const QByteArray &data) { *received += data; });
+}
 
 } // namespace
 
@@ -87,11 +52,10 @@ private slots:
     void killEndsProgramSilently();
 
 private:
-    QString writeOutputFile(const QByteArray &bytes);
-    QList<Run> runs() const { return readRuns(recordPath); }
+    QList<FakeToolRun> runs() const { return script->runs(); }
 
     std::unique_ptr<QTemporaryDir> dir;
-    QString recordPath;
+    std::unique_ptr<FakeToolScript> script;
     const QString faketool = QStringLiteral(FAKETOOL_PATH);
 };
 
@@ -107,26 +71,13 @@ void tst_ChildProcess::init()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    recordPath = dir->filePath(QStringLiteral("record.txt"));
-    for (const char *name : faketoolVariables)
-        qunsetenv(name);
-    qputenv("FAKETOOL_RECORD", QFile::encodeName(recordPath));
+    script = std::make_unique<FakeToolScript>(dir->path());
 }
 
 void tst_ChildProcess::cleanup()
 {
-    for (const char *name : faketoolVariables)
-        qunsetenv(name);
+    script.reset();
     dir.reset();
-}
-
-QString tst_ChildProcess::writeOutputFile(const QByteArray &bytes)
-{
-    const QString path = dir->filePath(QStringLiteral("output.txt"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return {};
-    return path;
 }
 
 void tst_ChildProcess::startNonexistentProgram()
@@ -156,14 +107,14 @@ void tst_ChildProcess::startWhileRunningKillsEarlierProgram()
     const qint64 firstPid = runs().at(0).pid;
 
     QVERIFY(channel.start(faketool, {"-i", "second"}));
-    QVERIFY(processGone(firstPid));
+    QVERIFY(ToolProcesses::gone(firstPid));
     QTRY_COMPARE(runs().size(), 2);
 
     // End the second run normally: had the first run's end been taken for a
     // crash, a restarted run would show up in the record.
     channel.writeChar(QLatin1Char(ToolContract::quitKey));
     QTRY_COMPARE(ended.count(), 1);
-    const QList<Run> all = runs();
+    const QList<FakeToolRun> all = runs();
     QCOMPARE(all.size(), 2);
     QCOMPARE(all.at(0).args, QStringList({"-i", "first"}));
     QVERIFY(!all.at(0).endedByItself);
@@ -179,7 +130,7 @@ void tst_ChildProcess::waitForExitZeroLeavesProgramRunning()
     const qint64 pid = runs().at(0).pid;
 
     QVERIFY(!channel.waitForExit(0));
-    QVERIFY(!processGone(pid));
+    QVERIFY(ToolProcesses::exists(pid));
 
     // The program was left to itself: a crash now is its end, not a restart.
     QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
@@ -190,7 +141,7 @@ void tst_ChildProcess::waitForExitZeroLeavesProgramRunning()
 
 void tst_ChildProcess::crashDuringWaitForExitIsNotRestarted()
 {
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutputFile("last words\n")));
+    QVERIFY(script->setOutput("last words\n"));
     qputenv("FAKETOOL_CRASH", "always");
     ChildProcess channel;
     QSignalSpy ended(&channel, &ChildProcess::programEnded);
@@ -226,7 +177,7 @@ void tst_ChildProcess::writeChar()
         channel.writeChar(c);
 
     QTRY_COMPARE(ended.count(), 1);
-    const QList<Run> all = runs();
+    const QList<FakeToolRun> all = runs();
     QCOMPARE(all.size(), 1);
     QVERIFY(all.at(0).endedByItself);
     QCOMPARE(all.at(0).stdinHex, expectedHex);
@@ -247,15 +198,14 @@ void tst_ChildProcess::bothStreamsArrive()
     const QByteArray output = "Duration: 00:00:02.00, start: 0.000000\n"
                               "frame=    1 fps=0.0 time=00:00:01.00 bitrate=N/A\r";
     const int chunk = 16;
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutputFile(output)));
+    QVERIFY(script->setOutput(output));
     qputenv("FAKETOOL_STDERR", stream);
     qputenv("FAKETOOL_CHUNK", QByteArray::number(chunk));
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
     ChildProcess channel;
     QSignalSpy ended(&channel, &ChildProcess::programEnded);
     QByteArray received;
-    connect(&channel, &ChildProcess::dataReceived, this,
-            [&received](const QByteArray &data) { received += data; });
+    collect(&channel, &received);
 
     QVERIFY(channel.start(faketool, jobArguments));
     QTRY_COMPARE(ended.count(), 1);
@@ -272,7 +222,7 @@ void tst_ChildProcess::bothStreamsArrive()
 
 void tst_ChildProcess::splitLineArrivesAsTwoChunks()
 {
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutputFile("time=00:00:01.00 \n")));
+    QVERIFY(script->setOutput("time=00:00:01.00 \n"));
     qputenv("FAKETOOL_CHUNK", "8");
     qputenv("FAKETOOL_PAUSE_MS", "500");
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
@@ -293,14 +243,13 @@ void tst_ChildProcess::normalEndForwardsAllOutputFirst()
     QByteArray output;
     for (int i = 0; output.size() < 1024 * 1024; ++i)
         output += "frame=" + QByteArray::number(i) + " time=00:00:00.00 bitrate=N/A\r";
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutputFile(output)));
+    QVERIFY(script->setOutput(output));
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
     ChildProcess channel;
     QSignalSpy ended(&channel, &ChildProcess::programEnded);
     QByteArray received;
     qsizetype receivedAtEnd = -1;
-    connect(&channel, &ChildProcess::dataReceived, this,
-            [&received](const QByteArray &data) { received += data; });
+    collect(&channel, &received);
     connect(&channel, &ChildProcess::programEnded, this, [&] { receivedAtEnd = received.size(); });
 
     QTest::ignoreMessage(QtDebugMsg, "handleFinished");
@@ -322,7 +271,7 @@ void tst_ChildProcess::outputDuringWaitFromReceiverIsForwarded()
     // stop can) waits while the process object is still announcing output;
     // what arrives meanwhile must not be lost.
     const QByteArray output = "first chunk\nsecond chunk\n";
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutputFile(output)));
+    QVERIFY(script->setOutput(output));
     qputenv("FAKETOOL_CHUNK", "12");
     qputenv("FAKETOOL_PAUSE_MS", "200");
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
@@ -358,14 +307,13 @@ void tst_ChildProcess::crashRestarts()
 {
     QFETCH(QByteArray, crash);
     QFETCH(int, expectedRuns);
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutputFile("run\n")));
+    QVERIFY(script->setOutput("run\n"));
     qputenv("FAKETOOL_CRASH", crash);
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
     ChildProcess channel;
     QSignalSpy ended(&channel, &ChildProcess::programEnded);
     QByteArray received;
-    connect(&channel, &ChildProcess::dataReceived, this,
-            [&received](const QByteArray &data) { received += data; });
+    collect(&channel, &received);
 
     QStringList restartArguments = jobArguments;
     restartArguments[0] = QString::fromLatin1(ToolContract::restartCode);
@@ -374,13 +322,13 @@ void tst_ChildProcess::crashRestarts()
     for (int round = 1; round <= 2; ++round) {
         QVERIFY(channel.start(faketool, jobArguments));
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), round, 20000);
-        const QList<Run> all = runs();
+        const QList<FakeToolRun> all = runs();
         QCOMPARE(all.size(), round * expectedRuns);
         for (int i = (round - 1) * expectedRuns; i < all.size(); ++i) {
             const bool first = i % expectedRuns == 0;
             QCOMPARE(all.at(i).args, first ? jobArguments : restartArguments);
             QVERIFY(all.at(i).endedByItself);
-            QVERIFY(processGone(all.at(i).pid));
+            QVERIFY(ToolProcesses::gone(all.at(i).pid));
         }
         QCOMPARE(received, QByteArray("run\n").repeated(round * expectedRuns));
     }
@@ -394,10 +342,10 @@ void tst_ChildProcess::destructionKillsProgram()
     QVERIFY(channel->start(faketool, jobArguments));
     QTRY_COMPARE(runs().size(), 1);
     const qint64 pid = runs().at(0).pid;
-    QVERIFY(!processGone(pid));
+    QVERIFY(ToolProcesses::exists(pid));
 
     channel.reset();
-    QVERIFY(processGone(pid));
+    QVERIFY(ToolProcesses::gone(pid));
     QCOMPARE(ended.count(), 0);
 }
 
@@ -413,7 +361,7 @@ void tst_ChildProcess::killEndsProgramSilently()
     const qint64 pid = runs().at(0).pid;
 
     channel.kill();
-    QVERIFY(processGone(pid));
+    QVERIFY(ToolProcesses::gone(pid));
     QVERIFY(channel.waitForExit(0));
     QCoreApplication::processEvents();
     QCOMPARE(ended.count(), 0);
