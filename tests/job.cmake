@@ -6,6 +6,7 @@ target_compile_definitions(tst_outputparser PRIVATE
 
 # Runs the scripted fake tool and, for one real conversion, the stand-in.
 ostrevan_add_test(tst_videofileconverter tst_videofileconverter.cpp)
+target_link_libraries(tst_videofileconverter PRIVATE ostrevan_test_support)
 add_dependencies(tst_videofileconverter faketool Quillrun)
 target_compile_definitions(tst_videofileconverter PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"

@@ -1,8 +1,8 @@
+#include "faketoolscript.h"
+#include "mediafixtures.h"
+#include "toolprocesses.h"
 #include "videofileconverter.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,45 +16,18 @@ const QString fakeTool = QStringLiteral(FAKETOOL_PATH);
 const QString missingTool = QStringLiteral("/nonexistent/Quillrun/Quillrun");
 const QString endedBefore = QStringLiteral("Quillrun ended before the conversion was complete.");
 
-const char *const fakeToolVariables[] = {
-    "FAKETOOL_OUTPUT",      "FAKETOOL_CHUNK",         "FAKETOOL_PAUSE_MS",
-    "FAKETOOL_STDERR",      "FAKETOOL_RECORD",        "FAKETOOL_CRASH",
-    "FAKETOOL_IGNORE_QUIT", "FAKETOOL_EXIT_DELAY_MS", "FAKETOOL_EXIT_AFTER_OUTPUT",
+// The job's three signals, counted.
+struct JobSpies
+{
+    explicit JobSpies(VideoFileConverter *job)
+        : progress(job, &VideoFileConverter::progress),
+          completed(job, &VideoFileConverter::completed), aborted(job, &VideoFileConverter::aborted)
+    {}
+
+    QSignalSpy progress;
+    QSignalSpy completed;
+    QSignalSpy aborted;
 };
-
-// What the fake tool wrote about its runs, one entry per run.
-struct Run
-{
-    qint64 pid = 0;
-    QStringList args;
-    bool ended = false; // it ended by itself (a killed run has no stdin line)
-    QByteArray input;
-};
-
-QList<Run> readRuns(const QString &recordFile)
-{
-    QList<Run> runs;
-    QFile file(recordFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return runs;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("pid: ")) {
-            runs.append(Run{line.mid(5).toLongLong(), {}, false, {}});
-        } else if (line.startsWith("arg: ") && !runs.isEmpty()) {
-            runs.last().args << QString::fromUtf8(line.mid(5));
-        } else if (line.startsWith("stdin: ") && !runs.isEmpty()) {
-            runs.last().ended = true;
-            runs.last().input = QByteArray::fromHex(line.mid(7));
-        }
-    }
-    return runs;
-}
-
-bool processExists(qint64 pid)
-{
-    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
-}
 
 } // namespace
 
@@ -84,41 +57,26 @@ private slots:
     void realConversion();
 
 private:
-    // Output file for the fake tool to print.
-    QString writeOutput(const QByteArray &bytes);
-    QString recordFile() const { return dir->filePath(QStringLiteral("record.txt")); }
-    QList<Run> runs() const { return readRuns(recordFile()); }
+    QList<FakeToolRun> runs() const { return script->runs(); }
     // Starts the fake tool through a job and waits until it has recorded its arguments.
     bool startFake(VideoFileConverter &job, const QString &src = QStringLiteral("in.mkv"),
                    const QString &dst = QStringLiteral("out.mp4"));
 
     std::unique_ptr<QTemporaryDir> dir;
-    int outputFiles = 0;
+    std::unique_ptr<FakeToolScript> script;
 };
 
 void tst_VideoFileConverter::init()
 {
-    for (const char *name : fakeToolVariables)
-        qunsetenv(name);
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    qputenv("FAKETOOL_RECORD", QFile::encodeName(recordFile()));
+    script = std::make_unique<FakeToolScript>(dir->path());
 }
 
 void tst_VideoFileConverter::cleanup()
 {
-    for (const char *name : fakeToolVariables)
-        qunsetenv(name);
+    script.reset();
     dir.reset();
-}
-
-QString tst_VideoFileConverter::writeOutput(const QByteArray &bytes)
-{
-    const QString path = dir->filePath(QStringLiteral("output%1.txt").arg(++outputFiles));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
 }
 
 bool tst_VideoFileConverter::startFake(VideoFileConverter &job, const QString &src,
@@ -130,7 +88,7 @@ bool tst_VideoFileConverter::startFake(VideoFileConverter &job, const QString &s
         return false;
     // The record's "pid:" line comes first; wait for the whole argument list.
     return QTest::qWaitFor([&] {
-        const QList<Run> all = runs();
+        const QList<FakeToolRun> all = runs();
         return all.size() > before && all.last().args.size() >= 8;
     });
 }
@@ -197,7 +155,7 @@ void tst_VideoFileConverter::arguments()
     VideoFileConverter job;
     job.setToolLocations(fakeTool, missingTool);
     QVERIFY(job.start(src, dst, video, audio));
-    QTRY_VERIFY(!runs().isEmpty() && runs().constLast().ended);
+    QTRY_VERIFY(!runs().isEmpty() && runs().constLast().endedByItself);
     QCOMPARE(runs().size(), 1);
     QCOMPARE(runs().constFirst().args, expected);
 }
@@ -217,37 +175,35 @@ void tst_VideoFileConverter::noTool()
 {
     VideoFileConverter job;
     job.setToolLocations(missingTool, dir->filePath(QStringLiteral("Quillrun")));
-    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
-    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
 
     QVERIFY(!job.start("in.mkv", "out.mp4", "H.264", "AAC"));
     QCoreApplication::processEvents();
-    QCOMPARE(progressSpy.count(), 0);
-    QCOMPARE(completedSpy.count(), 0);
-    QCOMPARE(abortedSpy.count(), 0);
+    QCOMPARE(spies.progress.count(), 0);
+    QCOMPARE(spies.completed.count(), 0);
+    QCOMPARE(spies.aborted.count(), 0);
     QVERIFY(job.stop(3000));
-    QCOMPARE(abortedSpy.count(), 0);
+    QCOMPARE(spies.aborted.count(), 0);
 }
 
 void tst_VideoFileConverter::stopBeforeStart()
 {
     VideoFileConverter job;
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
     QVERIFY(job.stop(3000));
     QVERIFY(job.stop(0));
-    QCOMPARE(abortedSpy.count(), 0);
+    QCOMPARE(spies.aborted.count(), 0);
 }
 
 void tst_VideoFileConverter::stopRunningTool()
 {
     VideoFileConverter job;
     QVERIFY(startFake(job));
-    QVERIFY(!runs().constFirst().ended);
+    QVERIFY(!runs().constFirst().endedByItself);
 
     QVERIFY(job.stop(3000));
-    QTRY_VERIFY(runs().constFirst().ended);
-    QCOMPARE(runs().constFirst().input, QByteArray("\x71"));
+    QTRY_VERIFY(runs().constFirst().endedByItself);
+    QCOMPARE(runs().constFirst().input(), QByteArray("\x71"));
     QVERIFY(job.stop(3000)); // nothing runs any more
 }
 
@@ -264,12 +220,12 @@ void tst_VideoFileConverter::stopIgnored()
 
     qputenv("FAKETOOL_IGNORE_QUIT", "1");
     auto job = std::make_unique<VideoFileConverter>();
-    QSignalSpy abortedSpy(job.get(), &VideoFileConverter::aborted);
+    JobSpies spies(job.get());
     QVERIFY(startFake(*job));
     const qint64 pid = runs().constFirst().pid;
 
     QVERIFY(!job->stop(300));
-    QVERIFY(processExists(pid));
+    QVERIFY(ToolProcesses::exists(pid));
 
     if (byNextStart) {
         qunsetenv("FAKETOOL_IGNORE_QUIT");
@@ -278,27 +234,26 @@ void tst_VideoFileConverter::stopIgnored()
     } else {
         job.reset();
     }
-    QTRY_VERIFY(!processExists(pid));
-    QVERIFY(!runs().constFirst().ended);
+    QTRY_VERIFY(ToolProcesses::gone(pid));
+    QVERIFY(!runs().constFirst().endedByItself);
     // A tool we killed ended by our hand, not by itself: no report.
-    QCOMPARE(abortedSpy.count(), 0);
+    QCOMPARE(spies.aborted.count(), 0);
 }
 
 void tst_VideoFileConverter::killEndsAtOnce()
 {
     qputenv("FAKETOOL_IGNORE_QUIT", "1");
     VideoFileConverter job;
-    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
     QVERIFY(startFake(job));
     const qint64 pid = runs().constFirst().pid;
 
     job.kill();
-    QTRY_VERIFY(!processExists(pid));
+    QTRY_VERIFY(ToolProcesses::gone(pid));
     QVERIFY(job.stop(0));
     QCoreApplication::processEvents();
-    QCOMPARE(completedSpy.count(), 0);
-    QCOMPARE(abortedSpy.count(), 0);
+    QCOMPARE(spies.completed.count(), 0);
+    QCOMPARE(spies.aborted.count(), 0);
 }
 
 void tst_VideoFileConverter::completedOnlyAfterEnd_data()
@@ -315,24 +270,21 @@ void tst_VideoFileConverter::completedOnlyAfterEnd()
 
     // The position line comes after the summary, so progress shows that the
     // summary has been read.
-    qputenv("FAKETOOL_OUTPUT",
-            QFile::encodeName(writeOutput("  Duration: 00:00:02.00, start: 0.0\n" + summary +
-                                          "frame=50 time=00:00:02.00 bitrate=1\n")));
+    QVERIFY(script->setOutput("  Duration: 00:00:02.00, start: 0.0\n" + summary +
+                              "frame=50 time=00:00:02.00 bitrate=1\n"));
     VideoFileConverter job;
-    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
-    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
     QVERIFY(startFake(job));
 
-    QTRY_COMPARE(progressSpy.count(), 1);
-    QCOMPARE(progressSpy.at(0).at(0).toDouble(), 1.0);
-    QCOMPARE(completedSpy.count(), 0);
+    QTRY_COMPARE(spies.progress.count(), 1);
+    QCOMPARE(spies.progress.at(0).at(0).toDouble(), 1.0);
+    QCOMPARE(spies.completed.count(), 0);
 
     QVERIFY(job.stop(3000)); // the fake tool ends on "q" by itself
-    QTRY_COMPARE(completedSpy.count(), 1);
+    QTRY_COMPARE(spies.completed.count(), 1);
     QCoreApplication::processEvents();
-    QCOMPARE(completedSpy.count(), 1);
-    QCOMPARE(abortedSpy.count(), 0);
+    QCOMPARE(spies.completed.count(), 1);
+    QCOMPARE(spies.aborted.count(), 0);
 }
 
 void tst_VideoFileConverter::failureReportedAtOnce()
@@ -341,27 +293,26 @@ void tst_VideoFileConverter::failureReportedAtOnce()
                               "out.mp4: No such file or directory\n"
                               "video:1kB muxing overhead: 1%\n"
                               "Conversion failed!\n";
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput(output)));
+    QVERIFY(script->setOutput(output));
     qputenv("FAKETOOL_CHUNK", "7");
     qputenv("FAKETOOL_PAUSE_MS", "2");
     qputenv("FAKETOOL_STDERR", "1"); // where ffmpeg writes
     VideoFileConverter job;
-    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
     QVERIFY(startFake(job));
 
     // Reported while the tool still runs.
-    QTRY_COMPARE(abortedSpy.count(), 2);
-    QVERIFY(!runs().constFirst().ended);
-    QCOMPARE(abortedSpy.at(0).at(0).toString(), "out.mp4: No such file or directory\n");
-    QCOMPARE(abortedSpy.at(1).at(0).toString(), "Conversion failed");
+    QTRY_COMPARE(spies.aborted.count(), 2);
+    QVERIFY(!runs().constFirst().endedByItself);
+    QCOMPARE(spies.aborted.at(0).at(0).toString(), "out.mp4: No such file or directory\n");
+    QCOMPARE(spies.aborted.at(1).at(0).toString(), "Conversion failed");
 
     // Its end adds nothing: neither completion nor a second verdict.
     QVERIFY(job.stop(3000));
-    QTRY_VERIFY(runs().constFirst().ended);
+    QTRY_VERIFY(runs().constFirst().endedByItself);
     QCoreApplication::processEvents();
-    QCOMPARE(abortedSpy.count(), 2);
-    QCOMPARE(completedSpy.count(), 0);
+    QCOMPARE(spies.aborted.count(), 2);
+    QCOMPARE(spies.completed.count(), 0);
 }
 
 void tst_VideoFileConverter::silentEnd_data()
@@ -383,99 +334,90 @@ void tst_VideoFileConverter::silentEnd()
     QFETCH(QByteArray, output);
     QFETCH(QString, message);
 
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput(output)));
+    QVERIFY(script->setOutput(output));
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
     VideoFileConverter job;
-    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
     job.setToolLocations(fakeTool, missingTool);
     QVERIFY(job.start("in.mkv", "out.mp4", "H.264", "AAC"));
 
-    QTRY_COMPARE(abortedSpy.count(), 1);
-    QCOMPARE(abortedSpy.at(0).at(0).toString(), message);
+    QTRY_COMPARE(spies.aborted.count(), 1);
+    QCOMPARE(spies.aborted.at(0).at(0).toString(), message);
     QVERIFY(job.stop(3000));
     QCoreApplication::processEvents();
-    QCOMPARE(abortedSpy.count(), 1);
-    QCOMPARE(completedSpy.count(), 0);
+    QCOMPARE(spies.aborted.count(), 1);
+    QCOMPARE(spies.completed.count(), 0);
 }
 
 void tst_VideoFileConverter::newRunStartsClean()
 {
     // The first run leaves a ten-second duration, half a line and half a
     // character behind, and is replaced while it runs.
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput("  Duration: 00:00:10.00, start\n"
-                                                             "frame=1 time=00:00:05.00 \n"
-                                                             "muxing overhead: 1%\n"
-                                                             "half a line \xe6\x97")));
+    QVERIFY(script->setOutput("  Duration: 00:00:10.00, start\n"
+                              "frame=1 time=00:00:05.00 \n"
+                              "muxing overhead: 1%\n"
+                              "half a line \xe6\x97"));
     VideoFileConverter job;
-    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
-    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
     QVERIFY(startFake(job));
-    QTRY_COMPARE(progressSpy.count(), 1);
-    QCOMPARE(progressSpy.at(0).at(0).toDouble(), 0.5);
+    QTRY_COMPARE(spies.progress.count(), 1);
+    QCOMPARE(spies.progress.at(0).at(0).toDouble(), 0.5);
 
-    qputenv("FAKETOOL_OUTPUT", QFile::encodeName(writeOutput("frame=1 time=00:06:00.00 \n"
-                                                             "Error: Invalid code.\n")));
+    QVERIFY(script->setOutput("frame=1 time=00:06:00.00 \n"
+                              "Error: Invalid code.\n"));
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
     QVERIFY(startFake(job));
-    QTRY_COMPARE(abortedSpy.count(), 1);
+    QTRY_COMPARE(spies.aborted.count(), 1);
     // Measured against one hour again; the old remainder did not join the first line.
-    QCOMPARE(progressSpy.count(), 2);
-    QCOMPARE(progressSpy.at(1).at(0).toDouble(), 0.1);
-    QCOMPARE(abortedSpy.at(0).at(0).toString(), "Error: Invalid code.\n");
+    QCOMPARE(spies.progress.count(), 2);
+    QCOMPARE(spies.progress.at(1).at(0).toDouble(), 0.1);
+    QCOMPARE(spies.aborted.at(0).at(0).toString(), "Error: Invalid code.\n");
     // The first run's summary does not make the second one complete.
     QVERIFY(job.stop(3000));
     QCoreApplication::processEvents();
-    QCOMPARE(completedSpy.count(), 0);
-    QCOMPARE(abortedSpy.count(), 1);
+    QCOMPARE(spies.completed.count(), 0);
+    QCOMPARE(spies.aborted.count(), 1);
 }
 
 void tst_VideoFileConverter::realConversion()
 {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
-    if (ffmpeg.isEmpty() || ffprobe.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         QSKIP("ffmpeg and ffprobe are needed for a real conversion");
 
     const QString src = dir->filePath(QString::fromUtf8("clip é.mkv"));
     const QString dst = dir->filePath(QString::fromUtf8("out 日本.mp4"));
-    QProcess make;
-    make.start(ffmpeg,
-               {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25", "-f",
-                "lavfi", "-i", "sine=duration=2", src});
-    QVERIFY(make.waitForFinished(60000));
-    QCOMPARE(make.exitCode(), 0);
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=2:size=160x120:rate=25")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=2")) + QStringList{src},
+                 &error),
+             qPrintable(error));
 
     VideoFileConverter job;
     job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
-    QSignalSpy progressSpy(&job, &VideoFileConverter::progress);
-    QSignalSpy completedSpy(&job, &VideoFileConverter::completed);
-    QSignalSpy abortedSpy(&job, &VideoFileConverter::aborted);
+    JobSpies spies(&job);
     QStringList order;
     connect(&job, &VideoFileConverter::progress, this, [&order] { order << "progress"; });
     connect(&job, &VideoFileConverter::completed, this, [&order] { order << "completed"; });
     QVERIFY(job.start(src, dst, "H.264", "AAC"));
 
-    QTRY_COMPARE_WITH_TIMEOUT(completedSpy.count(), 1, 60000);
-    QCOMPARE(abortedSpy.count(), 0);
-    QVERIFY(progressSpy.count() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count(), 1, 60000);
+    QCOMPARE(spies.aborted.count(), 0);
+    QVERIFY(spies.progress.count() >= 1);
     QCOMPARE(order.first(), "progress");
     QCOMPARE(order.last(), "completed");
-    for (const QList<QVariant> &args : progressSpy) {
+    for (const QList<QVariant> &args : spies.progress) {
         const double val = args.at(0).toDouble();
         QVERIFY2(val >= 0 && val <= 1.05, qPrintable(QString::number(val)));
     }
     QVERIFY(job.stop(3000));
     QCoreApplication::processEvents();
-    QCOMPARE(completedSpy.count(), 1);
+    QCOMPARE(spies.completed.count(), 1);
 
-    QProcess probe;
-    probe.start(ffprobe,
-                {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", dst});
-    QVERIFY(probe.waitForFinished(30000));
-    QStringList codecs =
-        QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const MediaFixtures::Probe probed = MediaFixtures::probe(dst);
+    QVERIFY2(probed.ok, qPrintable(probed.error));
+    QStringList codecs = probed.codecs();
     codecs.sort();
     QCOMPARE(codecs, QStringList({"aac", "h264"}));
 }
