@@ -7,6 +7,7 @@ target_compile_definitions(tst_startup PRIVATE
 add_dependencies(tst_startup appOstrevan)
 
 ostrevan_add_test(tst_controller tst_controller.cpp)
+target_link_libraries(tst_controller PRIVATE ostrevan_test_support)
 target_compile_definitions(tst_controller PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")
 add_dependencies(tst_controller faketool)
 

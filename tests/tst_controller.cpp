@@ -1,12 +1,15 @@
 #include "backend.h"
 #include "conversioncontroller.h"
+#include "faketoolscript.h"
+#include "toolprocesses.h"
 #include "videofileconverter.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
+
+#include <memory>
 
 // The controller with the real back-end and the real job, which runs the
 // scripted fake tool in place of the converter.
@@ -32,13 +35,13 @@ private slots:
 private:
     void script(const QByteArray &output, const QByteArrayList &env = {});
     void pointJobAtFakeTool();
-    QString record() const;
     qint64 recordedPid() const;
-    static bool processExists(qint64 pid);
+    // What the tool read on its standard input, in hex; empty before it ends.
+    QByteArray recordedInput() const { return fakeTool->runs().value(0).stdinHex; }
 
     QTemporaryDir dir;
     BackEnd *backEnd = nullptr;
-    QByteArrayList setVars;
+    std::unique_ptr<FakeToolScript> fakeTool;
 };
 
 void tst_Controller::init()
@@ -48,7 +51,7 @@ void tst_Controller::init()
     backEnd->setDstFileName(dir.filePath("out.mp4"));
     ConversionController::setUp();
     pointJobAtFakeTool();
-    QFile::remove(dir.filePath("record"));
+    fakeTool = std::make_unique<FakeToolScript>(dir.path());
 }
 
 void tst_Controller::cleanup()
@@ -57,9 +60,7 @@ void tst_Controller::cleanup()
         ConversionController::tearDown();
     delete backEnd;
     backEndInstance = nullptr;
-    for (const QByteArray &name : std::as_const(setVars))
-        qunsetenv(name.constData());
-    setVars.clear();
+    fakeTool.reset();
 }
 
 void tst_Controller::pointJobAtFakeTool()
@@ -70,35 +71,14 @@ void tst_Controller::pointJobAtFakeTool()
 // The fake tool prints the output, then behaves as the extra variables say.
 void tst_Controller::script(const QByteArray &output, const QByteArrayList &env)
 {
-    QFile f(dir.filePath("output"));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(output);
-    f.close();
-    QByteArrayList vars = {"FAKETOOL_OUTPUT=" + dir.filePath("output").toUtf8(),
-                           "FAKETOOL_RECORD=" + dir.filePath("record").toUtf8()};
-    vars += env;
-    for (const QByteArray &var : std::as_const(vars)) {
-        const int eq = var.indexOf('=');
-        qputenv(var.left(eq).constData(), var.mid(eq + 1));
-        setVars << var.left(eq);
-    }
-}
-
-QString tst_Controller::record() const
-{
-    QFile f(dir.filePath("record"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    QVERIFY(fakeTool->setOutput(output));
+    fakeTool->setVariables(env);
 }
 
 qint64 tst_Controller::recordedPid() const
 {
-    const QRegularExpressionMatch m = QRegularExpression("pid: (\\d+)").match(record());
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
-}
-
-bool tst_Controller::processExists(qint64 pid)
-{
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+    const QList<FakeToolRun> runs = fakeTool->runs();
+    return runs.isEmpty() ? -1 : runs.constFirst().pid;
 }
 
 static const QByteArray durationLine =
@@ -154,7 +134,7 @@ void tst_Controller::destinationIsTheSource()
     QCOMPARE(backEnd->mustAlert(), true);
     QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
     QVERIFY(backEnd->alertDesc().startsWith("The destination is the same file as the source."));
-    QCOMPARE(record(), QString()); // the tool never ran
+    QVERIFY(fakeTool->runs().isEmpty()); // the tool never ran
     QVERIFY(source.open(QIODevice::ReadOnly));
     QCOMPARE(source.readAll(), QByteArray("media"));
     QFile::remove(dir.filePath("link.mkv"));
@@ -195,14 +175,14 @@ void tst_Controller::stopDropsLaterReports()
     backEnd->onBtnStart();
     QTRY_COMPARE(backEnd->progressValue(), 0.5);
     const qint64 pid = recordedPid();
-    QVERIFY(processExists(pid));
+    QVERIFY(ToolProcesses::exists(pid));
 
     backEnd->onBtnStop();
     QCOMPARE(backEnd->isConverting(), false);
     QCOMPARE(backEnd->mustAlert(), false);
     QCOMPARE(backEnd->progressValue(), 0.5);
-    QVERIFY(!processExists(pid));
-    QTRY_VERIFY(record().contains("stdin: 71"));
+    QVERIFY(ToolProcesses::gone(pid));
+    QTRY_COMPARE(recordedInput(), QByteArray("71"));
     QTest::qWait(100); // nothing may arrive later either
     QCOMPARE(backEnd->mustAlert(), false);
 }
@@ -215,7 +195,7 @@ void tst_Controller::stopKillsAToolThatIgnoresQuit()
     const qint64 pid = recordedPid();
     backEnd->onBtnStop();
     QCOMPARE(backEnd->isConverting(), false);
-    QVERIFY(!processExists(pid));
+    QVERIFY(ToolProcesses::gone(pid));
     QCOMPARE(backEnd->mustAlert(), false);
 }
 
@@ -246,8 +226,8 @@ void tst_Controller::tearDownAsksTheToolToQuit()
 
     ConversionController::tearDown();
     QCOMPARE(converterInstance, nullptr);
-    QVERIFY(!processExists(pid));
-    QTRY_VERIFY(record().contains("stdin: 71"));
+    QVERIFY(ToolProcesses::gone(pid));
+    QTRY_COMPARE(recordedInput(), QByteArray("71"));
 }
 
 QTEST_GUILESS_MAIN(tst_Controller)
