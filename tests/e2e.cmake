@@ -2,7 +2,7 @@
 # the stand-in tool converting for real with Debian's ffmpeg (label "e2e").
 
 ostrevan_add_test(tst_endtoend e2e/tst_endtoend.cpp)
-target_link_libraries(tst_endtoend PRIVATE Qt6::Gui Qt6::Quick)
+target_link_libraries(tst_endtoend PRIVATE Qt6::Gui Qt6::Quick ostrevan_test_support)
 add_dependencies(tst_endtoend Quillrun)
 target_compile_definitions(tst_endtoend PRIVATE
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"

@@ -1,22 +1,19 @@
 #include "backend.h"
 #include "conversioncontroller.h"
+#include "mediafixtures.h"
 #include "videofileconverter.h"
+#include "windowdriver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <functional>
 
 using Streams = QMap<QString, QString>; // stream kind ("video", "audio") -> codec name
 
@@ -43,24 +40,16 @@ private slots:
     void labelsLevelWithTheirFields();
 
 private:
-    QQuickItem *item(const char *name) const;
-    QObject *dialog(const char *name) const;
-    QQuickItem *dialogButton(QObject *dlg, const QString &text) const;
-    QString dialogText(QObject *dlg) const;
-    void click(QQuickItem *target);
-    void typeText(const QString &text);
+    QQuickItem *item(const char *name) const { return ui.item(name); }
     void fillIn(const char *field, const QString &text);
     void pick(const char *combo, const QString &entry);
     void fillForm(const QString &src, const QString &dst, const QString &container,
                   const QString &video, const QString &audio);
-    void closeAlert();
-    void waitForTick();
-    Streams probe(const QString &file) const;
-    QString makeClip(const QString &name) const;
+    static Streams probe(const QString &file);
 
     QTemporaryDir dir;
     QString clip;
-    QQmlApplicationEngine *engine = nullptr;
+    WindowDriver ui;
     QQuickWindow *window = nullptr;
     BackEnd *backEnd = nullptr;
     int caseNumber = 0;
@@ -72,22 +61,18 @@ void tst_EndToEnd::initTestCase()
     QVERIFY(dir.isValid());
     QVERIFY2(!QStandardPaths::findExecutable("ffmpeg").isEmpty(), "ffmpeg is not installed");
     QVERIFY2(!QStandardPaths::findExecutable("ffprobe").isEmpty(), "ffprobe is not installed");
-    clip = makeClip(dir.filePath("clip.mp4"));
+    clip = dir.filePath("clip.mp4");
+    QString error;
+    QVERIFY2(
+        MediaFixtures::runFfmpeg(MediaFixtures::lavfi("testsrc=duration=2:size=320x240:rate=25") +
+                                     MediaFixtures::lavfi("sine=duration=2") +
+                                     QStringList{"-c:v", "libx264", "-c:a", "aac", clip},
+                                 &error),
+        qPrintable("ffmpeg could not make the clip: " + error));
     QVERIFY(QFile::exists(clip));
     const Streams streams = probe(clip);
     QCOMPARE(streams.value("video"), "h264");
     QCOMPARE(streams.value("audio"), "aac");
-}
-
-QString tst_EndToEnd::makeClip(const QString &name) const
-{
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
-                            "testsrc=duration=2:size=320x240:rate=25", "-f", "lavfi", "-i",
-                            "sine=duration=2", "-c:v", "libx264", "-c:a", "aac", name});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-        qWarning() << "ffmpeg could not make the clip:" << ffmpeg.readAllStandardError();
-    return name;
 }
 
 void tst_EndToEnd::init()
@@ -96,10 +81,8 @@ void tst_EndToEnd::init()
     caseDir = dir.filePath(QString("case%1").arg(++caseNumber));
     QVERIFY(QDir().mkpath(caseDir));
 
-    engine = new QQmlApplicationEngine;
-    engine->load(QUrl("qrc:/OstrevanQml/Main.qml"));
-    QCOMPARE(engine->rootObjects().size(), 1);
-    window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    ui.load(QUrl("qrc:/OstrevanQml/Main.qml"));
+    window = ui.window();
     QVERIFY(window);
     backEnd = backEndInstance;
     QVERIFY(backEnd);
@@ -115,86 +98,19 @@ void tst_EndToEnd::init()
 void tst_EndToEnd::cleanup()
 {
     ConversionController::tearDown();
-    delete engine;
-    engine = nullptr;
+    ui.unload();
     window = nullptr;
     backEnd = nullptr;
     backEndInstance = nullptr;
 }
 
-QQuickItem *tst_EndToEnd::item(const char *name) const
-{
-    auto *found = window->findChild<QQuickItem *>(name);
-    if (!found)
-        qWarning() << "no item named" << name;
-    return found;
-}
-
-QObject *tst_EndToEnd::dialog(const char *name) const
-{
-    return window->findChild<QObject *>(name);
-}
-
-static QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &test)
-{
-    if (!root)
-        return nullptr;
-    if (test(root))
-        return root;
-    const QList<QQuickItem *> children = root->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, test))
-            return found;
-    }
-    return nullptr;
-}
-
-// The standard buttons sit in the dialog's button box, found by their label.
-QQuickItem *tst_EndToEnd::dialogButton(QObject *dlg, const QString &text) const
-{
-    auto *footer = dlg->property("footer").value<QQuickItem *>();
-    return findItem(footer, [&](QQuickItem *i) {
-        return i->inherits("QQuickAbstractButton") && i->property("text").toString() == text;
-    });
-}
-
-QString tst_EndToEnd::dialogText(QObject *dlg) const
-{
-    auto *content = dlg->property("contentItem").value<QQuickItem *>();
-    QQuickItem *label =
-        findItem(content, [](QQuickItem *i) { return i->objectName() == QLatin1String("label1"); });
-    return label ? label->property("text").toString() : QString();
-}
-
-void tst_EndToEnd::click(QQuickItem *target)
-{
-    QVERIFY(target);
-    QVERIFY2(target->isVisible() && target->isEnabled(), qPrintable(target->objectName()));
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-// One key press per character, as typed; characters beyond ASCII come as text
-// the way an input method hands them over.
-void tst_EndToEnd::typeText(const QString &text)
-{
-    for (const QChar ch : text) {
-        if (ch.unicode() > 0x20 && ch.unicode() < 0x7f)
-            QTest::keyClick(window, char(ch.unicode()));
-        else if (ch == u' ')
-            QTest::keyClick(window, Qt::Key_Space);
-        else
-            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
 void tst_EndToEnd::fillIn(const char *field, const QString &text)
 {
     QQuickItem *input = item(field);
-    click(input);
+    ui.click(input);
     QTRY_VERIFY(input->hasActiveFocus());
     QTest::keySequence(window, QKeySequence::SelectAll);
-    typeText(text);
+    ui.typeText(text);
     QCOMPARE(input->property("text").toString(), text);
 }
 
@@ -213,7 +129,7 @@ void tst_EndToEnd::pick(const char *combo, const QString &entry)
 
     auto *popup = list->property("popup").value<QObject *>();
     QVERIFY(popup);
-    click(list);
+    ui.click(list);
     QTRY_VERIFY(popup->property("opened").toBool());
     for (int i = list->property("highlightedIndex").toInt(); i < target; ++i)
         QTest::keyClick(window, Qt::Key_Down);
@@ -245,39 +161,13 @@ void tst_EndToEnd::fillForm(const QString &src, const QString &dst, const QStrin
     QCOMPARE(backEnd->dstAudioCodec(), audio);
 }
 
-void tst_EndToEnd::closeAlert()
+// The codec of each kind of stream; on failure what ffprobe said, under "error".
+Streams tst_EndToEnd::probe(const QString &file)
 {
-    QObject *alert = dialog("alertDlg");
-    click(dialogButton(alert, "OK"));
-    QTRY_VERIFY(!alert->property("visible").toBool());
-}
-
-void tst_EndToEnd::waitForTick()
-{
-    QSignalSpy ticks(window->findChild<QObject *>("timer"), SIGNAL(triggered()));
-    QVERIFY(ticks.wait());
-}
-
-Streams tst_EndToEnd::probe(const QString &file) const
-{
-    QProcess ffprobe;
-    ffprobe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type,codec_name", "-of",
-                              "compact=p=0:nk=0", file});
-    if (!ffprobe.waitForFinished(30000) || ffprobe.exitCode() != 0)
-        return {{"error", QString::fromUtf8(ffprobe.readAllStandardError())}};
-    Streams streams;
-    const QStringList lines = QString::fromUtf8(ffprobe.readAllStandardOutput()).split(u'\n');
-    for (const QString &line : lines) {
-        QMap<QString, QString> fields;
-        for (const QString &field : line.split(u'|')) {
-            const qsizetype eq = field.indexOf(u'=');
-            if (eq > 0)
-                fields.insert(field.left(eq), field.mid(eq + 1));
-        }
-        if (fields.contains("codec_type"))
-            streams.insert(fields.value("codec_type"), fields.value("codec_name"));
-    }
-    return streams;
+    const MediaFixtures::Probe probed = MediaFixtures::probe(file);
+    if (!probed.ok)
+        return {{"error", probed.error}};
+    return probed.codecsByKind();
 }
 
 void tst_EndToEnd::convert_data()
@@ -360,15 +250,15 @@ void tst_EndToEnd::convert()
     QCOMPARE(item("txtDest")->property("text").toString(), dst);
     QVERIFY(!QFile::exists(dst));
 
-    click(item("btnStart"));
+    ui.click(item("btnStart"));
     QVERIFY(backEnd->isConverting());
     QVERIFY(!item("txtSource")->isEnabled());
     QVERIFY(item("btnStop")->isEnabled());
 
-    QObject *alert = dialog("alertDlg");
-    QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), 60000);
-    QCOMPARE(alert->property("title").toString(), "Conversion done");
-    QCOMPARE(dialogText(alert), "The conversion completed successfully.");
+    QString title, desc;
+    STEP(ui.waitForAlert(60000, &title, &desc));
+    QCOMPARE(title, "Conversion done");
+    QCOMPARE(desc, "The conversion completed successfully.");
 
     QCOMPARE(backEnd->progressValue(), 1.0);
     QQuickItem *bar = item("progressBar");
@@ -385,7 +275,7 @@ void tst_EndToEnd::convert()
         expected.insert("audio", audioCodec);
     QCOMPARE(probe(dst), expected);
 
-    closeAlert();
+    ui.closeAlert();
     QVERIFY(item("btnStart")->isEnabled());
 }
 
@@ -439,12 +329,11 @@ void tst_EndToEnd::failure()
                                             caseDir + "/none2/Quillrun");
 
     fillForm(src, caseDir + u'/' + dstName, QString(), video, audio);
-    click(item("btnStart"));
+    ui.click(item("btnStart"));
 
-    QObject *alert = dialog("alertDlg");
-    QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), 60000);
-    QCOMPARE(alert->property("title").toString(), "Conversion failed");
-    const QString text = dialogText(alert);
+    QString title, text;
+    STEP(ui.waitForAlert(60000, &title, &text));
+    QCOMPARE(title, "Conversion failed");
     QVERIFY2(text.startsWith(reason), qPrintable(text));
 
     QVERIFY(!backEnd->isConverting());
@@ -453,7 +342,7 @@ void tst_EndToEnd::failure()
         QVERIFY2(item(name)->isEnabled(), name);
     QVERIFY(!item("btnStop")->isEnabled());
 
-    closeAlert();
+    ui.closeAlert();
     // The form takes a new request straight away.
     QVERIFY(item("btnStart")->isEnabled());
     QCOMPARE(backEnd->srcFileName(), src);
@@ -463,14 +352,14 @@ void tst_EndToEnd::missingSource()
 {
     const QString dst = caseDir + "/out.mkv";
     fillForm(caseDir + "/gone.mkv", dst, QString(), "H.264", "AAC");
-    click(item("btnStart"));
+    ui.click(item("btnStart"));
 
-    QObject *alert = dialog("alertDlg");
-    QTRY_VERIFY(alert->property("opened").toBool());
-    QCOMPARE(alert->property("title").toString(), "File not found");
-    QCOMPARE(dialogText(alert), "The specified source file doesn't exists.");
+    QString title, desc;
+    STEP(ui.waitForAlert(5000, &title, &desc));
+    QCOMPARE(title, "File not found");
+    QCOMPARE(desc, "The specified source file doesn't exists.");
     QVERIFY(!backEnd->isConverting());
-    closeAlert();
+    ui.closeAlert();
     QVERIFY(!QFile::exists(dst));
 }
 
@@ -498,28 +387,24 @@ void tst_EndToEnd::overwritePrompt()
     }
     fillForm(clip, dst, QString(), "H.264", "Same as source");
 
-    click(item("btnStart"));
-    QObject *prompt = dialog("promptDlg");
+    ui.click(item("btnStart"));
+    QObject *prompt = ui.object("promptDlg");
     QTRY_VERIFY(prompt->property("opened").toBool());
     QVERIFY(!backEnd->isConverting());
-    QCOMPARE(dialogText(prompt), "The destination file already exists. Do you want to replace it?");
+    QCOMPARE(ui.dialogText("promptDlg"),
+             "The destination file already exists. Do you want to replace it?");
+    STEP(ui.answerPrompt(answer));
 
-    if (answer == QLatin1String("Escape"))
-        QTest::keyClick(window, Qt::Key_Escape);
-    else
-        click(dialogButton(prompt, answer));
-    QTRY_VERIFY(!prompt->property("visible").toBool());
-
-    QObject *alert = dialog("alertDlg");
     if (converts) {
-        QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), 60000);
-        QCOMPARE(alert->property("title").toString(), "Conversion done");
+        QString title, desc;
+        STEP(ui.waitForAlert(60000, &title, &desc));
+        QCOMPARE(title, "Conversion done");
         QCOMPARE(probe(dst), Streams({{"video", "h264"}, {"audio", "aac"}}));
-        closeAlert();
+        ui.closeAlert();
     } else {
         QVERIFY(!backEnd->isConverting());
-        waitForTick();
-        QVERIFY(!alert->property("visible").toBool());
+        ui.waitTicks(1);
+        QVERIFY(!ui.object("alertDlg")->property("visible").toBool());
         QFile old(dst);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), oldContents);
@@ -565,7 +450,7 @@ void tst_EndToEnd::driverPointsHitTheirItems()
     // The driver parks the pointer here, where no control changes under it.
     const QJsonArray aside = layout["aside"].toArray();
     const QPointF asidePoint(aside[0].toDouble(), aside[1].toDouble());
-    QVERIFY(!findItem(window->contentItem(), [&](QQuickItem *i) {
+    QVERIFY(!WindowDriver::findItem(window->contentItem(), [&](QQuickItem *i) {
         return i->inherits("QQuickControl") && i->contains(i->mapFromScene(asidePoint));
     }));
 
@@ -575,20 +460,20 @@ void tst_EndToEnd::driverPointsHitTheirItems()
     QCOMPARE(barRect, QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()));
 
     const QJsonObject buttons = layout["dialogButtons"].toObject();
-    QObject *alert = dialog("alertDlg");
+    QObject *alert = ui.object("alertDlg");
     QMetaObject::invokeMethod(alert, "setTitle", Q_ARG(QVariant, "Conversion done"));
     QMetaObject::invokeMethod(alert, "setDesc",
                               Q_ARG(QVariant, "The conversion completed successfully."));
     QMetaObject::invokeMethod(alert, "open");
     QTRY_VERIFY(alert->property("opened").toBool());
-    CHECK_HIT(dialogButton(alert, "OK"), buttons["alert OK"].toArray(), "alert OK");
-    closeAlert();
+    CHECK_HIT(ui.dialogButton("alertDlg", "OK"), buttons["alert OK"].toArray(), "alert OK");
+    ui.closeAlert();
 
-    QObject *prompt = dialog("promptDlg");
+    QObject *prompt = ui.object("promptDlg");
     QMetaObject::invokeMethod(prompt, "open");
     QTRY_VERIFY(prompt->property("opened").toBool());
-    CHECK_HIT(dialogButton(prompt, "Yes"), buttons["prompt Yes"].toArray(), "prompt Yes");
-    CHECK_HIT(dialogButton(prompt, "No"), buttons["prompt No"].toArray(), "prompt No");
+    CHECK_HIT(ui.dialogButton("promptDlg", "Yes"), buttons["prompt Yes"].toArray(), "prompt Yes");
+    CHECK_HIT(ui.dialogButton("promptDlg", "No"), buttons["prompt No"].toArray(), "prompt No");
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!prompt->property("visible").toBool());
 
@@ -597,12 +482,12 @@ void tst_EndToEnd::driverPointsHitTheirItems()
     for (auto list = lists.begin(); list != lists.end(); ++list) {
         QQuickItem *combo = item(list.key().toUtf8().constData());
         auto *popup = combo->property("popup").value<QObject *>();
-        click(combo);
+        ui.click(combo);
         QTRY_VERIFY(popup->property("opened").toBool());
         auto *view = popup->property("contentItem").value<QQuickItem *>();
         const QJsonObject entries = list.value().toObject();
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-            QQuickItem *delegate = findItem(view, [&](QQuickItem *i) {
+            QQuickItem *delegate = WindowDriver::findItem(view, [&](QQuickItem *i) {
                 return i->inherits("QQuickAbstractButton") &&
                        i->property("text").toString() == entry.key();
             });
@@ -621,7 +506,7 @@ void tst_EndToEnd::labelsLevelWithTheirFields()
     };
     QStringList labels;
     QStringList offLevel;
-    findItem(item("mainrect"), [&](QQuickItem *i) {
+    WindowDriver::findItem(item("mainrect"), [&](QQuickItem *i) {
         const QList<QQuickItem *> row = i->childItems();
         if (row.size() >= 2 && row[0]->inherits("QQuickLabel")) {
             const QString text = row[0]->property("text").toString();

@@ -10,10 +10,18 @@ class QQuickItem;
 class QQuickWindow;
 class QUrl;
 
+// Runs a checking helper and ends the calling test function if the helper failed.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
 // Drives a window loaded from a document the way a user does: finds its
 // items by objectName, clicks, types, and waits for and answers its dialogs.
 // The checking members report through QTest and return early; a caller that
-// must stop at the first failed check tests QTest::currentTestFailed().
+// must stop at the first failed check wraps them in STEP().
 class WindowDriver
 {
 public:
