@@ -1,17 +1,19 @@
 #include "backend.h"
 #include "childprocess.h"
 #include "conversioncontroller.h"
+#include "faketoolscript.h"
+#include "mediafixtures.h"
 #include "startup.h"
 #include "toolcontract.h"
+#include "toolprocesses.h"
 #include "videofileconverter.h"
+#include "windowdriver.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -25,121 +27,20 @@
 #include <memory>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 // Faults and bad input, driven through the real window, controller, job,
 // stand-in tool and ffmpeg. Every case checks that the user is told why in an
 // alert and gets the form back, that no file of the user's is lost or changed,
 // and that no tool process of ours is left running.
 
-// Runs a checking helper and ends the test function if the helper failed.
-#define STEP(call)                                                                                 \
-    do {                                                                                           \
-        call;                                                                                      \
-        if (QTest::currentTestFailed())                                                            \
-            return;                                                                                \
-    } while (false)
-
 namespace {
+
+using MediaFixtures::lavfi;
 
 // Conversions of the tiny clips take well under a second; the margin is for a
 // machine that is busy with other tests.
 constexpr int conversionTimeoutMs = 60000;
 constexpr int processGoneTimeoutMs = 10000;
-
-struct ProcessInfo
-{
-    qint64 pid = 0;
-    qint64 ppid = 0;
-    char state = '?';
-    QByteArray comm;
-};
-
-QList<ProcessInfo> processTable()
-{
-    QList<ProcessInfo> table;
-    const QStringList names = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &name : names) {
-        bool ok = false;
-        const qint64 pid = name.toLongLong(&ok);
-        if (!ok)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue; // ended meanwhile
-        const QByteArray line = stat.readAll();
-        // The command name may hold spaces and parentheses; it ends at the last ')'.
-        const qsizetype open = line.indexOf('(');
-        const qsizetype close = line.lastIndexOf(')');
-        if (open < 0 || close < open)
-            continue;
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (rest.size() < 2)
-            continue;
-        table.append({pid, rest.at(1).toLongLong(), rest.at(0).isEmpty() ? '?' : rest.at(0).at(0),
-                      line.mid(open + 1, close - open - 1)});
-    }
-    return table;
-}
-
-QString commandLine(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = f.readAll();
-    bytes.replace('\0', ' ');
-    return QString::fromUtf8(bytes).trimmed();
-}
-
-QString describe(const ProcessInfo &p)
-{
-    return QStringLiteral("%1 (%2, state %3): %4")
-        .arg(p.pid)
-        .arg(QString::fromUtf8(p.comm))
-        .arg(QLatin1Char(p.state))
-        .arg(commandLine(p.pid));
-}
-
-// Children and grandchildren of this process, zombies included: a child that
-// nobody reaped is a leak too.
-QList<ProcessInfo> descendants()
-{
-    const QList<ProcessInfo> table = processTable();
-    QList<qint64> parents{qint64(getpid())};
-    QList<ProcessInfo> found;
-    for (qsizetype i = 0; i < parents.size(); ++i) {
-        for (const ProcessInfo &p : table) {
-            if (p.ppid == parents.at(i)) {
-                found.append(p);
-                parents.append(p.pid);
-            }
-        }
-    }
-    return found;
-}
-
-// Processes of ours that remain: descendants, and any process anywhere whose
-// command line or working folder is the case's own folder (a tool that was
-// reparented after its parent went).
-QStringList leftoverProcesses(const QString &caseDir)
-{
-    QStringList left;
-    QList<qint64> seen;
-    for (const ProcessInfo &p : descendants()) {
-        left.append(describe(p));
-        seen.append(p.pid);
-    }
-    const QString folder = caseDir + u'/';
-    for (const ProcessInfo &p : processTable()) {
-        if (p.pid == getpid() || seen.contains(p.pid))
-            continue;
-        const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(p.pid)).symLinkTarget();
-        if (commandLine(p.pid).contains(folder) || cwd == caseDir)
-            left.append(describe(p));
-    }
-    return left;
-}
 
 struct FileState
 {
@@ -210,57 +111,6 @@ FolderState folderState(const QString &dir)
     return state;
 }
 
-struct Probe
-{
-    bool ok = false;
-    QStringList streams;
-    double duration = 0;
-    QString error;
-};
-
-// What ffprobe makes of a file: readable or not, its stream kinds and duration.
-Probe probe(const QString &path)
-{
-    Probe result;
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-             QStringLiteral("stream=codec_type:format=duration"), QStringLiteral("-of"),
-             QStringLiteral("default=noprint_wrappers=1"), path});
-    if (!p.waitForFinished(30000)) {
-        result.error = QStringLiteral("ffprobe did not finish");
-        return result;
-    }
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    result.error = QString::fromUtf8(p.readAllStandardError()).trimmed();
-    result.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u"codec_type="))
-            result.streams.append(line.mid(11).trimmed());
-        else if (line.startsWith(u"duration="))
-            result.duration = line.mid(9).toDouble();
-    }
-    return result;
-}
-
-bool runFfmpeg(const QStringList &args, QString *error)
-{
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
-                                                  QStringLiteral("error"), QStringLiteral("-y")} +
-                                          args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode()) {
-        *error = QString::fromUtf8(p.readAllStandardError());
-        return false;
-    }
-    return true;
-}
-
-QStringList lavfi(const QString &graph)
-{
-    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), graph};
-}
-
 // Indices in the window's codec lists.
 enum Video { VideoSame = 0, VideoNone = 1, VideoH264 = 2, VideoProRes = 6 };
 enum Audio { AudioSame = 0, AudioNone = 1, AudioAac = 2, AudioG711 = 5 };
@@ -300,35 +150,42 @@ private slots:
     void toolAlwaysCrashes();
 
 private:
+    // The case's source, a copy of a clip in the case's folder, as it was
+    // before the case, and the destination beside it.
+    struct CaseFiles
+    {
+        QString source;
+        QString destination;
+        FileState sourceBefore;
+    };
+
     QString clip(const QString &name) const { return clips.filePath(name); }
     QString casePath(const QString &name) const { return caseDir->path() + u'/' + name; }
+    QQuickItem *item(const char *name) const { return ui.item(name); }
     void copyClip(const QString &clipName, const QString &target);
     void useFakeTool(const QByteArray &output, const QByteArrayList &vars);
 
-    QObject *object(const char *name) const;
-    QQuickItem *item(const char *name) const;
-    void click(QQuickItem *target);
     void fillForm(const QString &source, const QString &destination, int video, int audio);
+    void prepareForm(CaseFiles *files, const QString &clipName, const QString &destinationName,
+                     int video, int audio);
     void pressStart();
-    void answerPrompt(const QString &answer);
-    QQuickItem *dialogButton(const char *dialog, const QString &text) const;
-    void waitForAlert(int timeoutMs, QString *title, QString *desc);
-    void acknowledgeAlert();
+    void startAndWaitForProgress(const char *endedTooSoon);
+    void expectAlert(int timeoutMs, const QString &title, const QString &desc);
+    void verifyNothingAnnounced();
     void verifyFormUsable();
     void verifyNoToolLeft(int timeoutMs);
     void verifyUnchanged(const QString &path, const FileState &before);
-    void waitTicks(int count);
+    void verifyVideoAndAudio(const QString &file, MediaFixtures::Probe *probed = nullptr);
     void recordProgress();
     void verifyProgressNeverBackwards();
     qint64 toolPid();
 
     QTemporaryDir clips;
     std::unique_ptr<QTemporaryDir> caseDir;
+    std::unique_ptr<FakeToolScript> fakeTool;
     QString previousWorkingDir;
-    QQmlApplicationEngine *engine = nullptr;
-    QQuickWindow *window = nullptr;
+    WindowDriver ui;
     BackEnd *backEnd = nullptr;
-    QByteArrayList setVars;
     // (back-end value, what the bar shows) at every change of progressValue.
     QList<QPair<double, double>> progressSeen;
 };
@@ -391,7 +248,7 @@ void tst_Faults::initTestCase()
     };
     for (const Recipe &recipe : recipes) {
         QString error;
-        QVERIFY2(runFfmpeg(recipe.args, &error),
+        QVERIFY2(MediaFixtures::runFfmpeg(recipe.args, &error),
                  qPrintable(QStringLiteral("making %1: %2").arg(recipe.name, error)));
     }
 
@@ -414,12 +271,8 @@ void tst_Faults::init()
     QVERIFY(QDir::setCurrent(caseDir->path()));
     progressSeen.clear();
 
-    engine = new QQmlApplicationEngine;
     backEndInstance = nullptr;
-    engine->load(Startup::mainDocument());
-    QCOMPARE(engine->rootObjects().size(), 1);
-    window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
-    QVERIFY(window);
+    STEP(ui.load(Startup::mainDocument()));
     backEnd = backEndInstance;
     QVERIFY(backEnd);
     ConversionController::setUp();
@@ -427,7 +280,7 @@ void tst_Faults::init()
     // The stand-in tool; the fallback is a place where nothing is.
     converterInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH),
                                         casePath(QStringLiteral("no-fallback/Quillrun")));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(ui.window()));
 }
 
 void tst_Faults::cleanup()
@@ -435,14 +288,10 @@ void tst_Faults::cleanup()
     // What start-up does when the event loop has ended.
     if (converterInstance)
         ConversionController::tearDown();
-    delete engine;
-    engine = nullptr;
-    window = nullptr;
+    ui.unload();
     backEnd = nullptr;
     backEndInstance = nullptr;
-    for (const QByteArray &name : std::as_const(setVars))
-        qunsetenv(name.constData());
-    setVars.clear();
+    fakeTool.reset();
     QDir::setCurrent(previousWorkingDir);
     caseDir.reset();
 }
@@ -455,40 +304,11 @@ void tst_Faults::copyClip(const QString &clipName, const QString &target)
 // Runs the scripted fake tool in place of the stand-in.
 void tst_Faults::useFakeTool(const QByteArray &output, const QByteArrayList &vars)
 {
-    QFile f(casePath(QStringLiteral("fake-output")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(output);
-    f.close();
+    fakeTool = std::make_unique<FakeToolScript>(caseDir->path());
+    QVERIFY(fakeTool->setOutput(output));
+    fakeTool->setVariables(vars);
     converterInstance->setToolLocations(QStringLiteral(FAKETOOL_PATH),
                                         casePath(QStringLiteral("no-fallback/Quillrun")));
-    const QByteArrayList all =
-        QByteArrayList{"FAKETOOL_OUTPUT=" + f.fileName().toUtf8(),
-                       "FAKETOOL_RECORD=" + casePath(QStringLiteral("record")).toUtf8()} +
-        vars;
-    for (const QByteArray &var : all) {
-        const qsizetype eq = var.indexOf('=');
-        qputenv(var.left(eq).constData(), var.mid(eq + 1));
-        setVars.append(var.left(eq));
-    }
-}
-
-QObject *tst_Faults::object(const char *name) const
-{
-    return window->findChild<QObject *>(QLatin1String(name));
-}
-
-QQuickItem *tst_Faults::item(const char *name) const
-{
-    return window->findChild<QQuickItem *>(QLatin1String(name));
-}
-
-void tst_Faults::click(QQuickItem *target)
-{
-    QVERIFY(target);
-    QVERIFY2(target->isEnabled(),
-             qPrintable(target->objectName() + QStringLiteral(" is disabled")));
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
 // As a user would: names typed into the fields, codecs picked from the lists.
@@ -502,65 +322,47 @@ void tst_Faults::fillForm(const QString &source, const QString &destination, int
     QCOMPARE(backEnd->dstFileName(), destination);
 }
 
+// The clip copied into the case's folder under its own name is the source.
+void tst_Faults::prepareForm(CaseFiles *files, const QString &clipName,
+                             const QString &destinationName, int video, int audio)
+{
+    files->source = casePath(clipName);
+    files->destination = casePath(destinationName);
+    STEP(copyClip(clipName, files->source));
+    files->sourceBefore = fileState(files->source);
+    fillForm(files->source, files->destination, video, audio);
+}
+
 void tst_Faults::pressStart()
 {
-    QQuickItem *start = item("btnStart");
-    QVERIFY(start);
-    QVERIFY(start->isEnabled());
-    STEP(click(start));
+    ui.click(item("btnStart"));
 }
 
-QQuickItem *tst_Faults::dialogButton(const char *dialog, const QString &text) const
+// Presses Start and waits for the bar to move; the conversion must still run then.
+void tst_Faults::startAndWaitForProgress(const char *endedTooSoon)
 {
-    QObject *dlg = object(dialog);
-    if (!dlg)
-        return nullptr;
-    auto *footer = dlg->property("footer").value<QQuickItem *>();
-    QList<QQuickItem *> pending{footer};
-    while (!pending.isEmpty()) {
-        QQuickItem *candidate = pending.takeFirst();
-        if (!candidate)
-            continue;
-        if (candidate->inherits("QQuickAbstractButton") &&
-            candidate->property("text").toString() == text)
-            return candidate;
-        pending += candidate->childItems();
-    }
-    return nullptr;
+    STEP(pressStart());
+    QVERIFY(backEnd->isConverting());
+    QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
+    QVERIFY2(backEnd->isConverting(), endedTooSoon);
 }
 
-// Answers the overwrite prompt, which must be open, with a button or Escape.
-void tst_Faults::answerPrompt(const QString &answer)
+// The alert opens with this title and text, and the user closes it.
+void tst_Faults::expectAlert(int timeoutMs, const QString &title, const QString &desc)
 {
-    QObject *prompt = object("promptDlg");
-    QVERIFY(prompt);
-    QTRY_VERIFY2_WITH_TIMEOUT(prompt->property("opened").toBool(), "no overwrite prompt", 5000);
-    if (answer == u"Escape") {
-        QTest::keyClick(window, Qt::Key_Escape);
-    } else {
-        QQuickItem *button = dialogButton("promptDlg", answer);
-        QVERIFY2(button, qPrintable(QStringLiteral("the prompt has no button ") + answer));
-        STEP(click(button));
-    }
-    QTRY_VERIFY(!prompt->property("visible").toBool());
+    QString shownTitle, shownDesc;
+    STEP(ui.waitForAlert(timeoutMs, &shownTitle, &shownDesc));
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownDesc, desc);
+    ui.closeAlert();
 }
 
-void tst_Faults::waitForAlert(int timeoutMs, QString *title, QString *desc)
+// The window's next polls find nothing to show.
+void tst_Faults::verifyNothingAnnounced()
 {
-    QObject *alert = object("alertDlg");
-    QVERIFY(alert);
-    QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), timeoutMs);
-    *title = alert->property("title").toString();
-    QObject *label = alert->findChild<QObject *>(QStringLiteral("label1"));
-    QVERIFY(label);
-    *desc = label->property("text").toString();
-}
-
-void tst_Faults::acknowledgeAlert()
-{
-    QObject *alert = object("alertDlg");
-    STEP(click(dialogButton("alertDlg", QStringLiteral("OK"))));
-    QTRY_VERIFY(!alert->property("visible").toBool());
+    STEP(ui.waitTicks(2));
+    QCOMPARE(backEnd->mustAlert(), false);
+    QVERIFY(!ui.object("alertDlg")->property("visible").toBool());
 }
 
 // Idle again: every input takes edits, Start may be pressed, Stop may not.
@@ -583,8 +385,8 @@ void tst_Faults::verifyNoToolLeft(int timeoutMs)
 {
     const QString dir = caseDir->path();
     // A tool that reported its error may take a moment to exit by itself.
-    (void)QTest::qWaitFor([&] { return leftoverProcesses(dir).isEmpty(); }, timeoutMs);
-    const QStringList left = leftoverProcesses(dir);
+    (void)QTest::qWaitFor([&] { return ToolProcesses::leftIn(dir).isEmpty(); }, timeoutMs);
+    const QStringList left = ToolProcesses::leftIn(dir);
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running:\n") + left.join(u'\n')));
 }
 
@@ -597,14 +399,14 @@ void tst_Faults::verifyUnchanged(const QString &path, const FileState &before)
             QStringLiteral("%1 was %2, is now %3").arg(path, before.toString(), now.toString())));
 }
 
-// Waits for the window's alert poll to run this many more times.
-void tst_Faults::waitTicks(int count)
+// The file plays: ffprobe reads a video and then an audio stream.
+void tst_Faults::verifyVideoAndAudio(const QString &file, MediaFixtures::Probe *probed)
 {
-    QObject *timer = object("timer");
-    QVERIFY(timer);
-    QSignalSpy ticks(timer, SIGNAL(triggered()));
-    while (ticks.count() < count)
-        QVERIFY(ticks.wait(5000));
+    const MediaFixtures::Probe result = MediaFixtures::probe(file);
+    if (probed)
+        *probed = result;
+    QVERIFY2(result.ok, qPrintable(file + QStringLiteral(": ") + result.error));
+    QCOMPARE(result.kinds(), (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
 }
 
 void tst_Faults::recordProgress()
@@ -644,8 +446,8 @@ void tst_Faults::verifyProgressNeverBackwards()
 qint64 tst_Faults::toolPid()
 {
     QList<qint64> pids;
-    for (const ProcessInfo &p : descendants()) {
-        if (p.comm == "ffmpeg" && p.state != 'Z')
+    for (const ToolProcesses::Process &p : ToolProcesses::descendants()) {
+        if (p.name == "ffmpeg" && p.state != 'Z')
             pids.append(p.pid);
     }
     return pids.size() == 1 ? pids.constFirst() : 0;
@@ -672,11 +474,11 @@ void tst_Faults::missingSource()
 
     STEP(pressStart());
     QString title, desc;
-    STEP(waitForAlert(5000, &title, &desc));
+    STEP(ui.waitForAlert(5000, &title, &desc));
     QCOMPARE(title, QStringLiteral("File not found"));
     QCOMPARE(desc, QStringLiteral("The specified source file doesn't exists."));
-    QVERIFY(!object("promptDlg")->property("visible").toBool());
-    STEP(acknowledgeAlert());
+    QVERIFY(!ui.object("promptDlg")->property("visible").toBool());
+    STEP(ui.closeAlert());
 
     QCOMPARE(converting.count(), 0);
     STEP(verifyFormUsable());
@@ -781,20 +583,19 @@ void tst_Faults::badInput()
 
     STEP(pressStart());
     if (prompted)
-        STEP(answerPrompt(QStringLiteral("Yes")));
+        STEP(ui.answerPrompt(QStringLiteral("Yes")));
     else
-        QVERIFY2(!object("promptDlg")->property("visible").toBool(), "unexpected prompt");
+        QVERIFY2(!ui.object("promptDlg")->property("visible").toBool(), "unexpected prompt");
 
     QString title, desc;
-    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    STEP(ui.waitForAlert(conversionTimeoutMs, &title, &desc));
     qInfo().noquote() << "alert:" << title << "/" << desc;
-    STEP(acknowledgeAlert());
+    STEP(ui.closeAlert());
     STEP(verifyFormUsable());
     STEP(verifyNoToolLeft(processGoneTimeoutMs));
 
     // Nothing of the user's changed; a destination they agreed to replace may have.
     STEP(verifyUnchanged(source, sourceBefore));
-    const FolderState after = folderState(caseDir->path());
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (prompted && casePath(it.key()) == destination && destination != source)
             continue;
@@ -825,37 +626,29 @@ void tst_Faults::overwritePrompt()
     QFETCH(QString, answer);
     QFETCH(bool, replaced);
 
-    const QString source = casePath(QStringLiteral("av.mp4"));
-    const QString destination = casePath(QStringLiteral("keep.mkv"));
-    STEP(copyClip(QStringLiteral("av.mp4"), source));
-    STEP(copyClip(QStringLiteral("audio.m4a"), destination));
-    const FileState sourceBefore = fileState(source);
-    const FileState destinationBefore = fileState(destination);
-    STEP(fillForm(source, destination, VideoSame, AudioSame));
+    const QString existing = casePath(QStringLiteral("keep.mkv"));
+    STEP(copyClip(QStringLiteral("audio.m4a"), existing));
+    const FileState destinationBefore = fileState(existing);
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("keep.mkv"), VideoSame,
+                     AudioSame));
     QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
 
     STEP(pressStart());
-    STEP(answerPrompt(answer));
+    STEP(ui.answerPrompt(answer));
 
     if (replaced) {
-        QString title, desc;
-        STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
-        QCOMPARE(title, doneTitle);
-        QCOMPARE(desc, doneDesc);
-        STEP(acknowledgeAlert());
-        QVERIFY(fileState(destination) != destinationBefore);
-        const Probe result = probe(destination);
-        QVERIFY2(result.ok, qPrintable(result.error));
-        QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+        STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
+        QVERIFY(fileState(files.destination) != destinationBefore);
+        STEP(verifyVideoAndAudio(files.destination));
     } else {
-        // Declining starts nothing, so the next polls find nothing to show.
-        STEP(waitTicks(2));
+        // Declining starts nothing.
+        STEP(verifyNothingAnnounced());
         QCOMPARE(converting.count(), 0);
-        QVERIFY(!object("alertDlg")->property("visible").toBool());
-        STEP(verifyUnchanged(destination, destinationBefore));
+        STEP(verifyUnchanged(files.destination, destinationBefore));
     }
     STEP(verifyFormUsable());
-    STEP(verifyUnchanged(source, sourceBefore));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
 
@@ -911,19 +704,13 @@ void tst_Faults::oddPaths()
                   audio));
 
     STEP(pressStart());
-    QVERIFY(!object("promptDlg")->property("visible").toBool());
-    QString title, desc;
-    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
-    QCOMPARE(title, doneTitle);
-    QCOMPARE(desc, doneDesc);
-    STEP(acknowledgeAlert());
+    QVERIFY(!ui.object("promptDlg")->property("visible").toBool());
+    STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
     QCOMPARE(backEnd->progressValue(), 1.0);
 
     STEP(verifyUnchanged(sourceFile, sourceBefore));
-    const Probe result = probe(destinationFile);
-    QVERIFY2(result.ok, qPrintable(destinationFile + QStringLiteral(": ") + result.error));
-    QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    STEP(verifyVideoAndAudio(destinationFile));
     // Nothing was written under a mangled name beside the intended one.
     QStringList expected{QFileInfo(source).fileName(), QFileInfo(destination).path() == u"."
                                                            ? QFileInfo(destination).fileName()
@@ -940,22 +727,16 @@ void tst_Faults::toolMissing()
 {
     converterInstance->setToolLocations(casePath(QStringLiteral("here/Quillrun")),
                                         casePath(QStringLiteral("there/Quillrun")));
-    const QString source = casePath(QStringLiteral("av.mp4"));
-    const QString destination = casePath(QStringLiteral("out.mp4"));
-    STEP(copyClip(QStringLiteral("av.mp4"), source));
-    const FileState sourceBefore = fileState(source);
-    STEP(fillForm(source, destination, VideoH264, AudioAac));
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
+                     AudioAac));
 
     STEP(pressStart());
-    QString title, desc;
-    STEP(waitForAlert(5000, &title, &desc));
-    QCOMPARE(title, failedTitle);
-    QCOMPARE(desc, QStringLiteral("Quillrun not found."));
-    STEP(acknowledgeAlert());
+    STEP(expectAlert(5000, failedTitle, QStringLiteral("Quillrun not found.")));
     STEP(verifyFormUsable());
     QCOMPARE(backEnd->progressValue(), 0.0);
-    STEP(verifyUnchanged(source, sourceBefore));
-    QVERIFY(!QFileInfo::exists(destination));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
+    QVERIFY(!QFileInfo::exists(files.destination));
     verifyNoToolLeft(0);
 }
 
@@ -963,23 +744,15 @@ void tst_Faults::toolOnlyAtFallback()
 {
     converterInstance->setToolLocations(casePath(QStringLiteral("here/Quillrun")),
                                         QStringLiteral(QUILLRUN_PATH));
-    const QString source = casePath(QStringLiteral("av.mp4"));
-    const QString destination = casePath(QStringLiteral("out.mp4"));
-    STEP(copyClip(QStringLiteral("av.mp4"), source));
-    const FileState sourceBefore = fileState(source);
-    STEP(fillForm(source, destination, VideoH264, AudioAac));
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
+                     AudioAac));
 
     STEP(pressStart());
-    QString title, desc;
-    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
-    QCOMPARE(title, doneTitle);
-    QCOMPARE(desc, doneDesc);
-    STEP(acknowledgeAlert());
+    STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
-    STEP(verifyUnchanged(source, sourceBefore));
-    const Probe result = probe(destination);
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
+    STEP(verifyVideoAndAudio(files.destination));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
 
@@ -1015,28 +788,21 @@ void tst_Faults::unknownDuration()
     QFETCH(int, audio);
     QFETCH(bool, playable);
 
-    const QString source = casePath(clipName);
-    destination = casePath(destination);
-    STEP(copyClip(clipName, source));
-    const FileState sourceBefore = fileState(source);
     STEP(recordProgress());
-    STEP(fillForm(source, destination, video, audio));
+    CaseFiles files;
+    STEP(prepareForm(&files, clipName, destination, video, audio));
 
     STEP(pressStart());
-    QString title, desc;
-    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
-    QCOMPARE(title, doneTitle);
-    QCOMPARE(desc, doneDesc);
-    STEP(acknowledgeAlert());
+    STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
 
     QVERIFY(!progressSeen.isEmpty());
     QCOMPARE(progressSeen.constLast().first, 1.0);
     STEP(verifyProgressNeverBackwards());
-    STEP(verifyUnchanged(source, sourceBefore));
-    QVERIFY(QFileInfo::exists(destination));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
+    QVERIFY(QFileInfo::exists(files.destination));
     if (playable) {
-        const Probe result = probe(destination);
+        const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
         QVERIFY2(result.ok, qPrintable(result.error));
     }
     verifyNoToolLeft(processGoneTimeoutMs);
@@ -1044,35 +810,27 @@ void tst_Faults::unknownDuration()
 
 void tst_Faults::stopLongConversion()
 {
-    const QString source = casePath(QStringLiteral("long.mp4"));
-    const QString destination = casePath(QStringLiteral("partial.mp4"));
-    STEP(copyClip(QStringLiteral("long.mp4"), source));
-    const FileState sourceBefore = fileState(source);
-    STEP(fillForm(source, destination, VideoH264, AudioAac));
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("long.mp4"), QStringLiteral("partial.mp4"), VideoH264,
+                     AudioAac));
+    STEP(startAndWaitForProgress("the conversion ended before Stop could be pressed"));
 
-    STEP(pressStart());
-    QVERIFY(backEnd->isConverting());
-    QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
-    QVERIFY2(backEnd->isConverting(), "the conversion ended before Stop could be pressed");
-
-    STEP(click(item("btnStop")));
+    STEP(ui.click(item("btnStop")));
     QCOMPARE(backEnd->isConverting(), false);
     verifyNoToolLeft(0);
     const double stoppedAt = backEnd->progressValue();
     QVERIFY(stoppedAt > 0 && stoppedAt < 1);
 
     // A stop is no failure and no success: nothing is announced.
-    STEP(waitTicks(2));
-    QCOMPARE(backEnd->mustAlert(), false);
-    QVERIFY(!object("alertDlg")->property("visible").toBool());
+    STEP(verifyNothingAnnounced());
     QCOMPARE(backEnd->progressValue(), stoppedAt);
     STEP(verifyFormUsable());
 
-    STEP(verifyUnchanged(source, sourceBefore));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
     // The tool finished what it had written: the part is a playable file.
-    const Probe result = probe(destination);
+    const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QVERIFY(result.streams.contains(QStringLiteral("video")));
+    QVERIFY(result.kinds().contains(QStringLiteral("video")));
     QVERIFY(result.duration > 0);
     QVERIFY(result.duration < 20);
     verifyNoToolLeft(0);
@@ -1085,28 +843,26 @@ void tst_Faults::stopToolThatIgnoresQuit()
         "frame=  125 fps=0.0 q=-1.0 size=     256kB time=00:00:05.00 bitrate= 419.4kbits/s "
         "speed=10x\r",
         {"FAKETOOL_IGNORE_QUIT=1"}));
-    const QString source = casePath(QStringLiteral("av.mp4"));
-    STEP(copyClip(QStringLiteral("av.mp4"), source));
-    const FileState sourceBefore = fileState(source);
-    STEP(fillForm(source, casePath(QStringLiteral("out.mp4")), VideoH264, AudioAac));
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
+                     AudioAac));
 
     STEP(pressStart());
     QTRY_COMPARE(backEnd->progressValue(), 0.5);
-    QVERIFY(!leftoverProcesses(caseDir->path()).isEmpty());
+    QVERIFY(!ToolProcesses::leftIn(caseDir->path()).isEmpty());
 
     // Returns after the 3 s the tool is given to quit.
-    STEP(click(item("btnStop")));
+    STEP(ui.click(item("btnStop")));
     QCOMPARE(backEnd->isConverting(), false);
     verifyNoToolLeft(0);
-    QFile record(casePath(QStringLiteral("record")));
-    QVERIFY(record.open(QIODevice::ReadOnly));
-    QVERIFY2(!record.readAll().contains("stdin:"), "the tool ended by itself; it should be killed");
+    const QList<FakeToolRun> runs = fakeTool->runs();
+    QVERIFY(!runs.isEmpty());
+    for (const FakeToolRun &run : runs)
+        QVERIFY2(!run.endedByItself, "the tool ended by itself; it should be killed");
 
-    STEP(waitTicks(2));
-    QCOMPARE(backEnd->mustAlert(), false);
-    QVERIFY(!object("alertDlg")->property("visible").toBool());
+    STEP(verifyNothingAnnounced());
     STEP(verifyFormUsable());
-    STEP(verifyUnchanged(source, sourceBefore));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
 }
 
 void tst_Faults::closeWindowMidConversion_data()
@@ -1121,9 +877,6 @@ void tst_Faults::closeWindowMidConversion()
 {
     QFETCH(bool, ignoresQuit);
 
-    const QString source = casePath(QStringLiteral("long.mp4"));
-    const QString destination = casePath(QStringLiteral("partial.mp4"));
-    STEP(copyClip(QStringLiteral("long.mp4"), source));
     if (ignoresQuit) {
         STEP(useFakeTool(
             "  Duration: 00:00:20.00, start: 0.000000, bitrate: 100 kb/s\n"
@@ -1131,23 +884,21 @@ void tst_Faults::closeWindowMidConversion()
             "speed=1x\r",
             {"FAKETOOL_IGNORE_QUIT=1"}));
     }
-    const FileState sourceBefore = fileState(source);
-    STEP(fillForm(source, destination, VideoH264, AudioAac));
-
-    STEP(pressStart());
-    QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
-    QVERIFY2(backEnd->isConverting(), "the conversion ended before the window could be closed");
-    QVERIFY(!leftoverProcesses(caseDir->path()).isEmpty());
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("long.mp4"), QStringLiteral("partial.mp4"), VideoH264,
+                     AudioAac));
+    STEP(startAndWaitForProgress("the conversion ended before the window could be closed"));
+    QVERIFY(!ToolProcesses::leftIn(caseDir->path()).isEmpty());
 
     // As at exit: the window goes, then start-up tears the controller down.
-    QVERIFY(window->close());
+    QVERIFY(ui.window()->close());
     ConversionController::tearDown();
     QCOMPARE(converterInstance, nullptr);
     verifyNoToolLeft(0);
 
-    STEP(verifyUnchanged(source, sourceBefore));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
     if (!ignoresQuit) {
-        const Probe result = probe(destination);
+        const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(result.duration > 0);
     }
@@ -1171,35 +922,25 @@ void tst_Faults::toolCrashesMidRun()
     converterInstance->setToolLocations(wrapper.fileName(),
                                         casePath(QStringLiteral("no-fallback/Quillrun")));
 
-    const QString source = casePath(QStringLiteral("medium.mp4"));
-    const QString destination = casePath(QStringLiteral("out.mp4"));
-    STEP(copyClip(QStringLiteral("medium.mp4"), source));
-    const FileState sourceBefore = fileState(source);
-    STEP(fillForm(source, destination, VideoH264, AudioAac));
-
-    STEP(pressStart());
-    QTRY_VERIFY_WITH_TIMEOUT(backEnd->progressValue() > 0, conversionTimeoutMs);
-    QVERIFY2(backEnd->isConverting(), "the conversion ended before the tool could crash");
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("medium.mp4"), QStringLiteral("out.mp4"), VideoH264,
+                     AudioAac));
+    STEP(startAndWaitForProgress("the conversion ended before the tool could crash"));
     const qint64 crashed = toolPid();
-    QVERIFY2(crashed > 0, qPrintable(leftoverProcesses(caseDir->path()).join(u'\n')));
+    QVERIFY2(crashed > 0, qPrintable(ToolProcesses::leftIn(caseDir->path()).join(u'\n')));
     QCOMPARE(::kill(pid_t(crashed), SIGSEGV), 0);
 
-    QString title, desc;
-    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
-    QCOMPARE(title, doneTitle);
-    QCOMPARE(desc, doneDesc);
-    STEP(acknowledgeAlert());
+    STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
 
     QFile startsFile(starts);
     QVERIFY(startsFile.open(QIODevice::ReadOnly));
     QCOMPARE(startsFile.readAll(),
              QByteArray(ToolContract::runCode) + '\n' + ToolContract::restartCode + '\n');
-    STEP(verifyUnchanged(source, sourceBefore));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
     // The restarted run converted the whole source, not only what followed the crash.
-    const Probe result = probe(destination);
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.streams, (QStringList{QStringLiteral("video"), QStringLiteral("audio")}));
+    MediaFixtures::Probe result;
+    STEP(verifyVideoAndAudio(files.destination, &result));
     QVERIFY2(result.duration > 5.5, qPrintable(QString::number(result.duration)));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
@@ -1211,38 +952,30 @@ void tst_Faults::toolAlwaysCrashes()
         "frame=   25 fps=0.0 q=-1.0 size=      64kB time=00:00:01.00 bitrate= 1.0kbits/s "
         "speed=1x\r",
         {"FAKETOOL_CRASH=always"}));
-    const QString source = casePath(QStringLiteral("av.mp4"));
-    STEP(copyClip(QStringLiteral("av.mp4"), source));
-    const FileState sourceBefore = fileState(source);
-    STEP(fillForm(source, casePath(QStringLiteral("out.mp4")), VideoH264, AudioAac));
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
+                     AudioAac));
 
     STEP(pressStart());
     QString title, desc;
-    STEP(waitForAlert(conversionTimeoutMs, &title, &desc));
+    STEP(ui.waitForAlert(conversionTimeoutMs, &title, &desc));
     QCOMPARE(title, failedTitle);
     QVERIFY2(desc.contains(QStringLiteral("Quillrun ended before the conversion was complete.")),
              qPrintable(desc));
-    STEP(acknowledgeAlert());
+    STEP(ui.closeAlert());
     STEP(verifyFormUsable());
 
     // The first run and then the capped restarts, each with the restart code.
-    QFile record(casePath(QStringLiteral("record")));
-    QVERIFY(record.open(QIODevice::ReadOnly));
     QStringList firstArguments;
-    bool atRunStart = false;
-    for (const QByteArray &line : record.readAll().split('\n')) {
-        if (line.startsWith("pid: "))
-            atRunStart = true;
-        else if (atRunStart && line.startsWith("arg: ")) {
-            firstArguments.append(QString::fromUtf8(line.mid(5)));
-            atRunStart = false;
-        }
+    for (const FakeToolRun &run : fakeTool->runs()) {
+        if (!run.args.isEmpty())
+            firstArguments.append(run.args.constFirst());
     }
     QStringList expected{QString::fromLatin1(ToolContract::runCode)};
     for (int i = 0; i < ChildProcess::maxRestarts; ++i)
         expected.append(QString::fromLatin1(ToolContract::restartCode));
     QCOMPARE(firstArguments, expected);
-    STEP(verifyUnchanged(source, sourceBefore));
+    STEP(verifyUnchanged(files.source, files.sourceBefore));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
 
