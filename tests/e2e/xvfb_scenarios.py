@@ -33,27 +33,40 @@ def check(condition, message):
 
 def no_tools_left(app, folder):
     """Polls until neither the program's descendants nor any stray tool remain."""
-    def gone():
-        left = tools_using(folder)
+    def left():
+        found = tools_using(folder)
         if app.proc.poll() is None:
-            left.update(descendants(app.proc.pid))
-        return not left
+            found.update(descendants(app.proc.pid))
+        return found
     try:
-        poll("the tool to end", gone, QUIT_TIMEOUT)
+        poll("the tool to end", lambda: not left(), QUIT_TIMEOUT)
     except Failure:
-        left = tools_using(folder)
-        if app.proc.poll() is None:
-            left.update(descendants(app.proc.pid))
-        raise Failure("processes left behind: %r" % left)
+        raise Failure("processes left behind: %r" % left())
 
 
-def start_conversion(app, src, dst, video, audio):
+def start_conversion(app, src, dst, video="Same as source", audio="Same as source"):
+    """Fills the form and presses Start; "Same as source" leaves a fresh list alone."""
     app.type_into("txtSource", src)
     app.type_into("txtDest", dst)
     app.key("Return")
     app.pick("comboVideo", video)
     app.pick("comboAudio", audio)
     app.click("btnStart")
+
+
+def close_alert(app):
+    app.click_dialog("alert OK")
+    poll("the alert to close", lambda: not app.dimmed(), 10)
+
+
+def close_and_exit(app):
+    """Closes the window as a user does; the program must then exit with 0."""
+    started = time.monotonic()
+    app.close_window()
+    code = app.wait_exit(QUIT_TIMEOUT)
+    took = time.monotonic() - started
+    check(code == 0, "exit code %s" % code)
+    print("exited after %.1f s" % took)
 
 
 def running_tool(app, folder):
@@ -65,11 +78,28 @@ def running_tool(app, folder):
     return poll("the tool to start", found, 30)
 
 
-def converting_part_way(app, folder, video_encoder):
+def running_tool_pids(app, folder):
+    running_tool(app, folder)
+    return [pid for pid, args in descendants(app.proc.pid).items()
+            if any(folder in a for a in args)]
+
+
+def converting_long_clip(app, folder, dst_name):
+    """Starts the long clip into H.265 and waits until the bar is part-way."""
+    start_conversion(app, os.path.join(folder, "long.mp4"), os.path.join(folder, dst_name),
+                     "H.265")
     args = running_tool(app, folder)
-    check("-c:v" in args and args[args.index("-c:v") + 1] == video_encoder,
-          "the tool was not asked for %s: %r" % (video_encoder, args))
+    check("-c:v" in args and args[args.index("-c:v") + 1] == "libx265",
+          "the tool was not asked for libx265: %r" % args)
     poll("the bar to move", lambda: 0.02 < app.bar_fill() < 0.9, 60)
+
+
+def tools_end_with_program(app, folder, tool_pids):
+    """Closes the window mid-conversion: the program exits and takes its tool along."""
+    close_and_exit(app)
+    no_tools_left(app, folder)
+    left = [pid for pid in tool_pids if alive(pid)]
+    check(not left, "the tool outlived the program: %r" % left)
 
 
 def scenario_convert(app, folder):
@@ -84,71 +114,42 @@ def scenario_convert(app, folder):
     check(streams == {"video": "h264", "audio": "aac"}, "output streams %r" % streams)
     check(abs(duration - 2) < 0.2, "output lasts %g s" % duration)
 
-    app.click_dialog("alert OK")
-    poll("the alert to close", lambda: not app.dimmed(), 10)
-    app.close_window()
-    check(app.wait_exit(QUIT_TIMEOUT) == 0, "exit code %s" % app.proc.returncode)
+    close_alert(app)
+    close_and_exit(app)
 
 
 def scenario_stop(app, folder):
-    src = os.path.join(folder, "long.mp4")
-    dst = os.path.join(folder, "stopped.mp4")
-    start_conversion(app, src, dst, "H.265", "Same as source")
-    converting_part_way(app, folder, "libx265")
+    converting_long_clip(app, folder, "stopped.mp4")
 
     app.click("btnStop")
     no_tools_left(app, folder)
     check(app.proc.poll() is None, "the program ended on Stop")
-    streams, duration = probe(dst)
+    streams, duration = probe(os.path.join(folder, "stopped.mp4"))
     check(streams.get("video") == "hevc", "output streams %r" % streams)
     check(not math.isnan(duration) and duration < 59, "output lasts %g s" % duration)
     # Stop raises no alert; the window's poll would show one within half a second.
     time.sleep(1.5)
     check(not app.dimmed(), "an alert appeared after Stop")
 
-    app.close_window()
-    check(app.wait_exit(QUIT_TIMEOUT) == 0, "exit code %s" % app.proc.returncode)
+    close_and_exit(app)
 
 
 def scenario_close(app, folder):
-    src = os.path.join(folder, "long.mp4")
-    dst = os.path.join(folder, "closed.mkv")
-    start_conversion(app, src, dst, "H.265", "Same as source")
-    converting_part_way(app, folder, "libx265")
-    tool_pids = set(descendants(app.proc.pid))
-
-    started = time.monotonic()
-    app.close_window()
-    code = app.wait_exit(QUIT_TIMEOUT)
-    took = time.monotonic() - started
-    check(code == 0, "exit code %s" % code)
-    print("exited after %.1f s" % took)
-    no_tools_left(app, folder)
-    left = [pid for pid in tool_pids if alive(pid)]
-    check(not left, "the tool outlived the program: %r" % left)
+    converting_long_clip(app, folder, "closed.mkv")
+    tools_end_with_program(app, folder, set(descendants(app.proc.pid)))
 
 
 def scenario_close_stuck(app, folder):
     """A tool that cannot take the quit key is killed when the program ends."""
     src = os.path.join(folder, "stuck.mkv")  # a pipe nobody writes: the tool waits on it
-    start_conversion(app, src, os.path.join(folder, "never.mkv"), "Same as source",
-                     "Same as source")
-    tool_pids = set(running_tool_pids(app, folder))
-
-    app.close_window()
-    code = app.wait_exit(QUIT_TIMEOUT)
-    check(code == 0, "exit code %s" % code)
-    no_tools_left(app, folder)
-    left = [pid for pid in tool_pids if alive(pid)]
-    check(not left, "the tool outlived the program: %r" % left)
+    start_conversion(app, src, os.path.join(folder, "never.mkv"))
+    tools_end_with_program(app, folder, set(running_tool_pids(app, folder)))
 
 
 def scenario_stop_stuck(app, folder):
     """A tool that cannot take the quit key is ended by Stop all the same, and
     the form takes the next conversion."""
-    stuck = os.path.join(folder, "stuck.mkv")
-    start_conversion(app, stuck, os.path.join(folder, "never.mkv"), "Same as source",
-                     "Same as source")
+    start_conversion(app, os.path.join(folder, "stuck.mkv"), os.path.join(folder, "never.mkv"))
     running_tool_pids(app, folder)
 
     app.click("btnStop")
@@ -157,27 +158,15 @@ def scenario_stop_stuck(app, folder):
     no_tools_left(app, folder)
     check(not app.dimmed(), "an alert appeared after Stop")
 
-    clip = os.path.join(folder, "clip.mp4")
     dst = os.path.join(folder, "out.mkv")
-    app.type_into("txtSource", clip)
-    app.type_into("txtDest", dst)
-    app.key("Return")
-    app.click("btnStart")
+    start_conversion(app, os.path.join(folder, "clip.mp4"), dst)
     poll("the alert", app.dimmed, 60)
     no_tools_left(app, folder)
     streams, _ = probe(dst)
     check(streams == {"video": "h264", "audio": "aac"}, "output streams %r" % streams)
 
-    app.click_dialog("alert OK")
-    poll("the alert to close", lambda: not app.dimmed(), 10)
-    app.close_window()
-    check(app.wait_exit(QUIT_TIMEOUT) == 0, "exit code %s" % app.proc.returncode)
-
-
-def running_tool_pids(app, folder):
-    running_tool(app, folder)
-    return [pid for pid, args in descendants(app.proc.pid).items()
-            if any(folder in a for a in args)]
+    close_alert(app)
+    close_and_exit(app)
 
 
 # What each scenario needs before the program starts: clips (file name,
