@@ -150,8 +150,8 @@ private slots:
     void toolAlwaysCrashes();
 
 private:
-    // The case's source, a copy of a clip in the case's folder, as it was
-    // before the case, and the destination beside it.
+    // A case's source (a clip copied into the case's folder) with its state
+    // before the run, and the destination beside it.
     struct CaseFiles
     {
         QString source;
@@ -642,7 +642,7 @@ void tst_Faults::overwritePrompt()
         QVERIFY(fileState(files.destination) != destinationBefore);
         STEP(verifyVideoAndAudio(files.destination));
     } else {
-        // Declining starts nothing.
+        // Declining starts nothing, so the next polls find nothing to show.
         STEP(verifyNothingAnnounced());
         QCOMPARE(converting.count(), 0);
         STEP(verifyUnchanged(files.destination, destinationBefore));
