@@ -24,7 +24,8 @@ namespace {
 struct Cost
 {
     double wall = 0; // seconds
-    double cpu = 0;  // seconds, user + system
+    double cpu = 0;  // seconds, user + system, this process and its children
+    double own = 0;  // seconds, the part of cpu spent in this process
 };
 
 double seconds(const timeval &tv)
@@ -32,14 +33,17 @@ double seconds(const timeval &tv)
     return tv.tv_sec + tv.tv_usec / 1e6;
 }
 
+double cpuOf(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 // Processor time of this process and of its reaped children so far.
 double cpuSoFar()
 {
-    rusage self{}, kids{};
-    getrusage(RUSAGE_SELF, &self);
-    getrusage(RUSAGE_CHILDREN, &kids);
-    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(kids.ru_utime) +
-           seconds(kids.ru_stime);
+    return cpuOf(RUSAGE_SELF) + cpuOf(RUSAGE_CHILDREN);
 }
 
 // ffmpeg as a shell would run it, but quiet: its console output goes to
@@ -66,6 +70,7 @@ Cost runDirect(const QStringList &args)
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
 
     const double cpu0 = cpuSoFar();
+    const double own0 = cpuOf(RUSAGE_SELF);
     const qint64 t0 = Bench::nowNs();
     pid_t pid = 0;
     if (posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ) != 0)
@@ -78,7 +83,7 @@ Cost runDirect(const QStringList &args)
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         qFatal("ffmpeg failed");
-    return {(t1 - t0) / 1e9, cpuSoFar() - cpu0};
+    return {(t1 - t0) / 1e9, cpuSoFar() - cpu0, cpuOf(RUSAGE_SELF) - own0};
 }
 
 // Through the job: from start() to the tool's end after it reported completion.
@@ -98,6 +103,7 @@ Cost runJob(VideoFileConverter &job, const QString &src, const QString &dst, con
     });
 
     const double cpu0 = cpuSoFar();
+    const double own0 = cpuOf(RUSAGE_SELF);
     const qint64 t0 = Bench::nowNs();
     if (!job.start(src, dst, video, audio))
         qFatal("the job could not start the tool");
@@ -107,11 +113,12 @@ Cost runJob(VideoFileConverter &job, const QString &src, const QString &dst, con
     job.stop(60000);
     const qint64 t1 = Bench::nowNs();
     const double cpu = cpuSoFar() - cpu0;
+    const double own = cpuOf(RUSAGE_SELF) - own0;
     QObject::disconnect(c1);
     QObject::disconnect(c2);
     if (failed || !done)
         qFatal("the conversion through the job failed");
-    return {(t1 - t0) / 1e9, cpu};
+    return {(t1 - t0) / 1e9, cpu, own};
 }
 
 struct Conversion
@@ -136,7 +143,7 @@ int main(int argc, char *argv[])
 
     // Stream copies take a tenth of a second: more runs to see through the noise.
     const QList<Conversion> conversions = {
-        {"H.264/AAC → .mp4", folder + "/overhead-out.mp4", "H.264", "AAC", 5},
+        {"H.264/AAC → .mp4", folder + "/overhead-out.mp4", "H.264", "AAC", 7},
         {"stream copy → .mkv", folder + "/overhead-out.mkv", "Same as source", "Same as source",
          21},
     };
@@ -151,7 +158,7 @@ int main(int argc, char *argv[])
         runDirect(args);
         runJob(job, src, conv.destination, conv.video, conv.audio);
 
-        std::vector<double> dWall, dCpu, jWall, jCpu, wallRatio, cpuRatio;
+        std::vector<double> dWall, dCpu, dOwn, jWall, jCpu, jOwn, wallRatio, cpuRatio;
         for (int r = 0; r < conv.runs; ++r) {
             Cost d, j;
             if (r % 2 == 0) {
@@ -163,18 +170,26 @@ int main(int argc, char *argv[])
             }
             dWall.push_back(d.wall);
             dCpu.push_back(d.cpu);
+            dOwn.push_back(d.own * 1000);
             jWall.push_back(j.wall);
             jCpu.push_back(j.cpu);
+            jOwn.push_back(j.own * 1000);
             wallRatio.push_back(j.wall / d.wall);
             cpuRatio.push_back(j.cpu / d.cpu);
         }
-        const int decimals = conv.runs > 5 ? 3 : 2;
-        rows << QStringList{conv.name, "ffmpeg directly", QString::number(conv.runs),
+        const int decimals = conv.runs > 10 ? 3 : 2;
+        rows << QStringList{conv.name,
+                            "ffmpeg directly",
+                            QString::number(conv.runs),
                             Bench::describe(Bench::summarize(dWall), decimals),
-                            Bench::describe(Bench::summarize(dCpu), decimals)};
-        rows << QStringList{conv.name, "job + Quillrun", QString::number(conv.runs),
+                            Bench::describe(Bench::summarize(dCpu), decimals),
+                            Bench::describe(Bench::summarize(dOwn), 1)};
+        rows << QStringList{conv.name,
+                            "job + Quillrun",
+                            QString::number(conv.runs),
                             Bench::describe(Bench::summarize(jWall), decimals),
-                            Bench::describe(Bench::summarize(jCpu), decimals)};
+                            Bench::describe(Bench::summarize(jCpu), decimals),
+                            Bench::describe(Bench::summarize(jOwn), 1)};
 
         const double wall = Bench::summarize(jWall).median / Bench::summarize(dWall).median;
         const double cpu = Bench::summarize(jCpu).median / Bench::summarize(dCpu).median;
@@ -195,9 +210,10 @@ int main(int argc, char *argv[])
         allMet = allMet && wall <= 1.02 && cpu <= 1.05;
     }
 
-    Bench::printTable(
-        QStringLiteral("Overhead over ffmpeg: 30 s 1280×720 clip"),
-        {"conversion", "way", "runs", "wall s: median (min–max)", "CPU s: median (min–max)"}, rows);
+    Bench::printTable(QStringLiteral("Overhead over ffmpeg: 30 s 1280×720 clip"),
+                      {"conversion", "way", "runs", "wall s: median (min–max)",
+                       "CPU s: median (min–max)", "of which this process, ms"},
+                      rows);
     Bench::printTable(QStringLiteral("Overhead over ffmpeg: ratios (job / direct, of medians)"),
                       {"conversion", "figure", "ratio", "goal", "met"}, goals);
     return allMet ? 0 : 1;
