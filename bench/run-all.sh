@@ -36,6 +36,12 @@ run startup-profile "$here/startup-profile.sh" "$build"
 run idle "$here/idle.sh" "$build"
 run latency "$build/bench/latency/bench_latency" "$work"
 run stop "$build/bench/stop/bench_stop" "$work"
+echo
+echo "### Output parser throughput (bench/parser)"
+echo
+echo '```'
+run parser "$build/bench/parser/bench_parser"
+echo '```'
 
 echo
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine shows as noise)."
