@@ -14,19 +14,8 @@ window_s=10
 ensure_packages qwinff mystiq xvfb xdotool
 
 names=(appOstrevan bare qwinff mystiq)
-declare -A cmd=(
-    [appOstrevan]="$build/bin/appOstrevan"
-    [bare]="$build/bench/bare/bench_bare"
-    [qwinff]=/usr/bin/qwinff
-    [mystiq]=/usr/bin/mystiq
-)
-
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-start_xvfb
+program_commands "$build"
+start_session
 hz=$(getconf CLK_TCK)
 
 for run in $(seq "$runs"); do

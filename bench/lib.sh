@@ -24,6 +24,29 @@ stop_xvfb() {
     XVFB_PID=
 }
 
+# The programs measured, by name, for a build folder ($1); fills `cmd`.
+program_commands() {
+    declare -gA cmd=(
+        [appOstrevan]="$1/bin/appOstrevan"
+        [bare]="$1/bench/bare/bench_bare"
+        [bare+label]="$1/bench/bare/bench_bare label"
+        [qwinff]=/usr/bin/qwinff
+        [mystiq]=/usr/bin/mystiq
+    )
+}
+
+# A scratch home in $work (settings that the programs write on their first
+# start stay there for the rest of the run) and a virtual display; both go
+# when the script ends.
+start_session() {
+    work=$(mktemp -d)
+    trap 'stop_xvfb; rm -rf "$work"' EXIT
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    export QT_QPA_PLATFORM=xcb
+    start_xvfb
+}
+
 now_ns() { date +%s%N; }
 
 # Launches "$@" in the background (PID in LAUNCHED) and waits until one of its

@@ -12,18 +12,8 @@ build=${1:-/work/build-bench}
 runs=${2:-5}
 
 names=(appOstrevan bare bare+label)
-declare -A cmd=(
-    [appOstrevan]="$build/bin/appOstrevan"
-    [bare]="$build/bench/bare/bench_bare"
-    [bare+label]="$build/bench/bare/bench_bare label"
-)
-
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-start_xvfb
+program_commands "$build"
+start_session
 for name in "${names[@]}"; do # fill the shader and QML caches of this home
     launch_until_visible ${cmd[$name]} && sleep_until_ms 1500 && finish_launched
 done

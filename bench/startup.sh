@@ -14,21 +14,8 @@ runs=${2:-7}
 ensure_packages qwinff mystiq xvfb xdotool
 
 names=(appOstrevan bare bare+label qwinff mystiq)
-declare -A cmd=(
-    [appOstrevan]="$build/bin/appOstrevan"
-    [bare]="$build/bench/bare/bench_bare"
-    [bare+label]="$build/bench/bare/bench_bare label"
-    [qwinff]=/usr/bin/qwinff
-    [mystiq]=/usr/bin/mystiq
-)
-
-work=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$work"' EXIT
-# Settings that the other programs write on their first start stay for the rest.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-start_xvfb
+program_commands "$build"
+start_session
 
 # name → appends "ms kB" to $work/<name>; a start that fails is counted and tried again.
 measure() {

@@ -18,8 +18,12 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <time.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace Bench {
 
@@ -172,6 +176,43 @@ inline QString clip(const QString &folder, int seconds, const QString &size)
 }
 
 // Folder for clips and outputs: the first argument, or a fixed one in /tmp.
+// ffmpeg as a shell would run it, but quiet: its console output goes to
+// /dev/null, which costs it less than the pipe our job reads, and its
+// standard input is a pipe kept open (write to `input`), as the job's is.
+struct QuietFfmpeg
+{
+    pid_t pid = 0;
+    int input = -1;
+};
+
+inline QuietFfmpeg spawnQuietFfmpeg(const QStringList &args)
+{
+    std::vector<QByteArray> bytes{"ffmpeg"};
+    for (const QString &a : args)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+
+    int input[2];
+    if (pipe(input) != 0)
+        qFatal("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    QuietFfmpeg ffmpeg;
+    if (posix_spawnp(&ffmpeg.pid, "ffmpeg", &actions, nullptr, argv.data(), environ) != 0)
+        qFatal("cannot start ffmpeg");
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    ffmpeg.input = input[1];
+    return ffmpeg;
+}
+
 inline QString workFolder()
 {
     const QStringList args = QCoreApplication::arguments();

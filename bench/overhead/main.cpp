@@ -13,11 +13,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
-extern char **environ;
 
 namespace {
 
@@ -46,41 +43,17 @@ double cpuSoFar()
     return cpuOf(RUSAGE_SELF) + cpuOf(RUSAGE_CHILDREN);
 }
 
-// ffmpeg as a shell would run it, but quiet: its console output goes to
-// /dev/null, which costs it less than the pipe our job reads, and its
-// standard input is a pipe kept open, as the job's is.
+// ffmpeg run directly with the same arguments.
 Cost runDirect(const QStringList &args)
 {
-    std::vector<QByteArray> bytes{"ffmpeg"};
-    for (const QString &a : args)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-
-    int input[2];
-    if (pipe(input) != 0)
-        qFatal("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-
     const double cpu0 = cpuSoFar();
     const double own0 = cpuOf(RUSAGE_SELF);
     const qint64 t0 = Bench::nowNs();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ) != 0)
-        qFatal("cannot start ffmpeg");
-    close(input[0]);
+    const Bench::QuietFfmpeg ffmpeg = Bench::spawnQuietFfmpeg(args);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(ffmpeg.pid, &status, 0);
     const qint64 t1 = Bench::nowNs();
-    close(input[1]);
-    posix_spawn_file_actions_destroy(&actions);
+    close(ffmpeg.input);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         qFatal("ffmpeg failed");
     return {(t1 - t0) / 1e9, cpuSoFar() - cpu0, cpuOf(RUSAGE_SELF) - own0};

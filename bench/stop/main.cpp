@@ -15,10 +15,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-
-extern char **environ;
 
 namespace {
 
@@ -53,38 +50,17 @@ double throughController(BackEnd *backEnd)
 
 double ffmpegDirectly(const QStringList &args)
 {
-    std::vector<QByteArray> bytes{"ffmpeg"};
-    for (const QString &a : args)
-        bytes.push_back(a.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-
-    int input[2];
-    if (pipe(input) != 0)
-        qFatal("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_addclose(&actions, input[1]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "ffmpeg", &actions, nullptr, argv.data(), environ) != 0)
-        qFatal("cannot start ffmpeg");
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
+    const Bench::QuietFfmpeg ffmpeg = Bench::spawnQuietFfmpeg(args);
 
     usleep(stopAfterMs * 1000);
     const qint64 t0 = Bench::nowNs();
     const char quit = 'q';
-    if (write(input[1], &quit, 1) != 1)
+    if (write(ffmpeg.input, &quit, 1) != 1)
         qFatal("cannot write to ffmpeg");
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(ffmpeg.pid, &status, 0);
     const qint64 t1 = Bench::nowNs();
-    close(input[1]);
+    close(ffmpeg.input);
     return (t1 - t0) / 1e6;
 }
 
