@@ -85,14 +85,17 @@ def idle_and_converting(app):
     shoot(app, "4-stopped")
 
 
-def done_and_prompt(app):
-    dst = os.path.join(work, "out.mp4")
-    app.type_into("txtSource", short)
+def convert_until_alert(app, src, dst):
+    app.type_into("txtSource", src)
     app.type_into("txtDest", dst)
     app.key("Return")
     app.click("btnStart")
     poll("the alert", app.dimmed, 60)
     time.sleep(0.5)
+
+
+def done_and_prompt(app):
+    convert_until_alert(app, short, os.path.join(work, "out.mp4"))
     shoot(app, "5-alert-done")
     app.click_dialog("alert OK")
     poll("the alert to close", lambda: not app.dimmed(), 10)
@@ -104,12 +107,7 @@ def done_and_prompt(app):
 
 
 def failures(app):
-    app.type_into("txtSource", text)
-    app.type_into("txtDest", os.path.join(work, "failed.mkv"))
-    app.key("Return")
-    app.click("btnStart")
-    poll("the alert", app.dimmed, 60)
-    time.sleep(0.5)
+    convert_until_alert(app, text, os.path.join(work, "failed.mkv"))
     shoot(app, "7-alert-failed")
     app.key("Escape")
     poll("the alert to close", lambda: not app.dimmed(), 10)

@@ -151,18 +151,17 @@ int main(int argc, char *argv[])
             cpuRatio.push_back(j.cpu / d.cpu);
         }
         const int decimals = conv.runs > 10 ? 3 : 2;
-        rows << QStringList{conv.name,
-                            "ffmpeg directly",
-                            QString::number(conv.runs),
-                            Bench::describe(Bench::summarize(dWall), decimals),
-                            Bench::describe(Bench::summarize(dCpu), decimals),
-                            Bench::describe(Bench::summarize(dOwn), 1)};
-        rows << QStringList{conv.name,
-                            "job + Quillrun",
-                            QString::number(conv.runs),
-                            Bench::describe(Bench::summarize(jWall), decimals),
-                            Bench::describe(Bench::summarize(jCpu), decimals),
-                            Bench::describe(Bench::summarize(jOwn), 1)};
+        const auto row = [&](const QString &way, const std::vector<double> &wall,
+                             const std::vector<double> &cpu, const std::vector<double> &own) {
+            rows << QStringList{conv.name,
+                                way,
+                                QString::number(conv.runs),
+                                Bench::describe(Bench::summarize(wall), decimals),
+                                Bench::describe(Bench::summarize(cpu), decimals),
+                                Bench::describe(Bench::summarize(own), 1)};
+        };
+        row(QStringLiteral("ffmpeg directly"), dWall, dCpu, dOwn);
+        row(QStringLiteral("job + Quillrun"), jWall, jCpu, jOwn);
 
         const double wall = Bench::summarize(jWall).median / Bench::summarize(dWall).median;
         const double cpu = Bench::summarize(jCpu).median / Bench::summarize(dCpu).median;
