@@ -78,9 +78,7 @@ void ChildProcess::handleStandardOutput()
     if (discarding)
         return;
     const QScopedValueRollback<int> inside(notifying, notifying + 1);
-    const QByteArray data = process->readAllStandardOutput();
-    if (!data.isEmpty())
-        emit dataReceived(data);
+    forward(QProcess::StandardOutput);
 }
 
 void ChildProcess::handleStandardError()
@@ -88,9 +86,7 @@ void ChildProcess::handleStandardError()
     if (discarding)
         return;
     const QScopedValueRollback<int> inside(notifying, notifying + 1);
-    const QByteArray data = process->readAllStandardError();
-    if (!data.isEmpty())
-        emit dataReceived(data);
+    forward(QProcess::StandardError);
 }
 
 void ChildProcess::handleFinished(int n, QProcess::ExitStatus e)
@@ -102,9 +98,7 @@ void ChildProcess::handleFinished(int n, QProcess::ExitStatus e)
     const QScopedValueRollback<int> inside(notifying, notifying + 1);
 
     // Receivers judge the end from the output, so all of it goes out first.
-    QProcess *const ended = process;
-    forwardPendingOutput();
-    if (process != ended)
+    if (!forward(QProcess::StandardOutput) || !forward(QProcess::StandardError))
         return; // a receiver replaced or killed the run meanwhile
 
     if (e == QProcess::CrashExit && keepAlive && restarts < maxRestarts) {
@@ -136,17 +130,16 @@ void ChildProcess::discardProcess()
     releaseProcess();
 }
 
-void ChildProcess::forwardPendingOutput()
+// Emits what the process holds for one stream. False when a receiver
+// replaced or killed the run meanwhile.
+bool ChildProcess::forward(QProcess::ProcessChannel stream)
 {
-    QProcess *const ended = process;
-    const QByteArray out = ended->readAllStandardOutput();
-    if (!out.isEmpty())
-        emit dataReceived(out);
-    if (process != ended)
-        return;
-    const QByteArray err = ended->readAllStandardError();
-    if (!err.isEmpty())
-        emit dataReceived(err);
+    QProcess *const current = process;
+    const QByteArray data = stream == QProcess::StandardOutput ? current->readAllStandardOutput()
+                                                               : current->readAllStandardError();
+    if (!data.isEmpty())
+        emit dataReceived(data);
+    return process == current;
 }
 
 void ChildProcess::releaseProcess()

@@ -38,7 +38,7 @@ private slots:
 private:
     void discardProcess();
     bool launch(const QString &path, const QStringList &args);
-    void forwardPendingOutput();
+    bool forward(QProcess::ProcessChannel stream);
     void releaseProcess();
 
     QProcess *process = nullptr;
