@@ -21,6 +21,43 @@ ApplicationWindow {
 
     // Set on the first timer tick, once the back-end has been given the version.
     property bool guiReady: false
+    // The destination this window proposed; while the field still holds it,
+    // a new source or container replaces it.
+    property string proposedDestination: ""
+
+    // Fills an empty destination (or one still holding our proposal) from the source.
+    function proposeDestination() {
+        if (backend.srcFileName === "")
+            return
+        if (txtDest.text !== "" && txtDest.text !== proposedDestination)
+            return
+        proposedDestination = backend.proposeDestination(backend.srcFileName, comboContainer.currentText)
+        backend.dstFileName = proposedDestination
+    }
+
+    function sourceChanged() {
+        if (!txtSource.typing)
+            proposeDestination()
+    }
+
+    // Only a local file can be converted; the first one of a drop is taken.
+    function droppedPath(drag) {
+        if (!drag.hasUrls || drag.urls.length === 0 || !String(drag.urls[0]).startsWith("file:"))
+            return ""
+        return backend.localPath(drag.urls[0])
+    }
+
+    function setSource(path) {
+        backend.srcFileName = path
+        proposeDestination()
+    }
+
+    function setDestination(path) {
+        selectContainer(backend.getFileExtension(path))
+        backend.dstFileName = path
+        // Shows the path and keeps the field following the back-end.
+        txtDest.text = Qt.binding(() => backend.dstFileName)
+    }
 
     function doTimer() {
         if (!guiReady) {
@@ -67,11 +104,38 @@ ApplicationWindow {
         objectName: "backend"
     }
 
+    // A source set by a dialog, a drop or the command line proposes a
+    // destination; a typed one only when its edit ends. The field reports a
+    // user's edit after the change itself, hence the look one turn later.
+    Connections {
+        target: backend
+        function onSrcFileNameChanged() {
+            Qt.callLater(window.sourceChanged)
+        }
+    }
+
     Rectangle {
         id: mainrect
         objectName: "mainrect"
         color: "white"
         anchors.fill: parent
+
+        // A file dropped anywhere on the form becomes the source; the
+        // destination field has a drop area of its own above this one.
+        DropArea {
+            objectName: "dropSource"
+            anchors.fill: parent
+            enabled: !backend.isConverting
+            onEntered: drag => drag.accepted = window.droppedPath(drag) !== ""
+            onDropped: drop => {
+                const path = window.droppedPath(drop)
+                if (path === "")
+                    return
+                window.setSource(path)
+                // Never a move: the file manager would delete the source.
+                drop.accept(Qt.CopyAction)
+            }
+        }
 
         Column {
             id: mainColumn
@@ -95,7 +159,16 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     // The back-end normalises a pasted address and echoes the plain path back.
                     text: backend.srcFileName
+                    // Set while the user types, so that a half-typed name proposes nothing.
+                    property bool typing: false
+                    onTextEdited: typing = true
                     onTextChanged: backend.srcFileName = txtSource.text
+                    onEditingFinished: {
+                        if (!typing)
+                            return
+                        typing = false
+                        window.proposeDestination()
+                    }
                 }
                 Button {
                     id: btnBrowseSrc
@@ -128,6 +201,20 @@ ApplicationWindow {
                         console.log("Text edited:", txtDest.text)
                         window.selectContainer(backend.getFileExtension(txtDest.text))
                     }
+
+                    DropArea {
+                        objectName: "dropDestination"
+                        anchors.fill: parent
+                        enabled: !backend.isConverting
+                        onEntered: drag => drag.accepted = window.droppedPath(drag) !== ""
+                        onDropped: drop => {
+                            const path = window.droppedPath(drop)
+                            if (path === "")
+                                return
+                            window.setDestination(path)
+                            drop.accept(Qt.CopyAction)
+                        }
+                    }
                 }
                 Button {
                     id: btnBrowseDst
@@ -159,6 +246,10 @@ ApplicationWindow {
                     currentIndex: 0
                     // Only a pick by the user rewrites the name; following it does not.
                     onActivated: index => {
+                        if (txtDest.text !== "" && txtDest.text === window.proposedDestination) {
+                            window.proposeDestination()
+                            return
+                        }
                         txtDest.text = backend.changeFileExtension(txtDest.text, comboContainer.textAt(index))
                         // The assignment replaced the field's binding; keep following the back-end.
                         txtDest.text = Qt.binding(() => backend.dstFileName)
@@ -302,7 +393,10 @@ ApplicationWindow {
         fileMode: FileDialog.OpenFile
         nameFilters: ["Media Files (" + comboContainer.model.map(ext => "*" + ext + " ").join("")
             + ")", "All Files (*.*)"]
-        onAccepted: backend.srcFileName = String(openFileDialog.selectedFile)
+        onAccepted: {
+            const path = backend.localPath(openFileDialog.selectedFile)
+            window.setSource(path)
+        }
     }
 
     FileDialog {
@@ -313,10 +407,8 @@ ApplicationWindow {
         onAccepted: {
             const address = String(saveFileDialog.selectedFile)
             console.log(address)
-            window.selectContainer(backend.getFileExtension(address))
-            backend.dstFileName = address
-            // Shows the normalised path and keeps the field following the back-end.
-            txtDest.text = Qt.binding(() => backend.dstFileName)
+            const path = backend.localPath(saveFileDialog.selectedFile)
+            window.setDestination(path)
             console.log(address)
         }
     }

@@ -525,4 +525,167 @@ TestCase {
         verify(!alert.visible)
         compare(shows.count, 1)
     }
+
+    // Names that an address spells differently from the path: percent
+    // signs, "#" and "?" (escaped in an address), blanks and non-ASCII.
+    function awkwardNames() {
+        const names = [
+            { tag: "percent", name: "100% done %41.mkv" },
+            { tag: "escaped-looking", name: "my%20film.mkv" },
+            { tag: "hash", name: "take #2.mkv" },
+            { tag: "blanks", name: "  two  blanks .mkv" },
+            { tag: "non-ASCII", name: "été 日本 Ωmega.mkv" },
+            { tag: "folder with dots", name: "a.b c/clip.mkv" }
+        ]
+        // Windows allows no "?" in a file name.
+        if (Qt.platform.os !== "windows")
+            names.push({ tag: "question mark", name: "what?.mkv" })
+        return names
+    }
+
+    function test_namesFromDialogs_data() {
+        return awkwardNames()
+    }
+
+    function test_namesFromDialogs(data) {
+        const path = fixtureDir + "/dialogs/" + data.name
+        verify(files.touch(path))
+
+        const open = child("openFileDialog")
+        open.selectedFile = files.address(path)
+        open.accepted()
+        compare(backend.srcFileName, path)
+        compare(child("txtSource").text, path)
+        verify(backend.checkSrcFileExists())
+
+        const save = child("saveFileDialog")
+        const dst = path.replace(/\.mkv$/, ".mov")
+        save.selectedFile = files.address(dst)
+        save.accepted()
+        compare(backend.dstFileName, dst)
+        compare(child("txtDest").text, dst)
+        compare(child("comboContainer").currentText, ".mov")
+    }
+
+    function test_namesFromDrops_data() {
+        return awkwardNames()
+    }
+
+    function test_namesFromDrops(data) {
+        const path = fixtureDir + "/drops/" + data.name
+        verify(files.touch(path))
+
+        // Anywhere on the form but the destination field: the source.
+        const label = labels()[2]
+        compare(files.drop(label, 5, 5, [files.address(path)]), Qt.CopyAction)
+        compare(backend.srcFileName, path)
+        compare(child("txtSource").text, path)
+
+        const dst = path.replace(/\.mkv$/, ".avi")
+        compare(files.drop(child("txtDest"), 20, 10, [files.address(dst)]), Qt.CopyAction)
+        compare(backend.dstFileName, dst)
+        compare(child("txtDest").text, dst)
+        compare(child("comboContainer").currentText, ".avi")
+        compare(backend.srcFileName, path)
+    }
+
+    function test_dropsRefused_data() {
+        return [
+            { tag: "while converting", urls: [fixtureDir + "/source.mkv"], text: "", converting: true },
+            { tag: "a web address", urls: ["https://example.org/clip.mkv"], text: "", converting: false },
+            { tag: "plain text", urls: [], text: fixtureDir + "/source.mkv", converting: false }
+        ]
+    }
+
+    function test_dropsRefused(data) {
+        backend.dstFileName = "kept.mkv"
+        backend.isConverting = data.converting
+        const urls = data.urls.map(u => u.startsWith("/") ? files.address(u) : u)
+        compare(files.drop(labels()[0], 5, 5, urls, data.text), -1)
+        compare(files.drop(child("txtDest"), 20, 10, urls, data.text), -1)
+        compare(backend.srcFileName, "")
+        compare(backend.dstFileName, "kept.mkv")
+    }
+
+    // A file manager asked for a move would delete the file after the drop.
+    function test_dropIsNeverAMove() {
+        compare(files.drop(labels()[0], 5, 5, [files.address(existingSource)], "", true),
+                Qt.CopyAction)
+        compare(backend.srcFileName, existingSource)
+        verify(files.exists(existingSource))
+    }
+
+    function test_proposedDestination_data() {
+        return [
+            { tag: "new name", files: ["p1/clip.mp4"], src: "p1/clip.mp4", container: 0,
+              expected: "p1/clip.mkv" },
+            { tag: "the source itself", files: ["p2/clip.mkv"], src: "p2/clip.mkv", container: 0,
+              expected: "p2/clip (1).mkv" },
+            { tag: "taken twice", files: ["p3/clip.mkv", "p3/clip.mp4", "p3/clip (1).mp4"],
+              src: "p3/clip.mkv", container: 1, expected: "p3/clip (2).mp4" },
+            { tag: "a missing source", files: [], src: "p4/gone.mkv", container: 0,
+              expected: "p4/gone (1).mkv" },
+            { tag: "dots and blanks", files: ["p5/a.b c.d.wav"], src: "p5/a.b c.d.wav", container: 2,
+              expected: "p5/a.b c.d.ts" },
+            { tag: "percent and hash", files: ["p6/50% #1.mkv"], src: "p6/50% #1.mkv", container: 0,
+              expected: "p6/50% #1 (1).mkv" }
+        ]
+    }
+
+    function test_proposedDestination(data) {
+        for (const f of data.files)
+            verify(files.touch(fixtureDir + "/" + f))
+        child("comboContainer").currentIndex = data.container
+        // As the command line, a dialog or a drop sets it.
+        backend.srcFileName = fixtureDir + "/" + data.src
+        tryCompare(backend, "dstFileName", fixtureDir + "/" + data.expected)
+        compare(child("txtDest").text, fixtureDir + "/" + data.expected)
+    }
+
+    function test_proposalFollowsUntilEdited() {
+        const field = child("txtDest")
+        verify(files.touch(fixtureDir + "/q/one.mkv"))
+        verify(files.touch(fixtureDir + "/q/two.mkv"))
+        backend.srcFileName = fixtureDir + "/q/one.mkv"
+        tryCompare(field, "text", fixtureDir + "/q/one (1).mkv")
+
+        // Picking a container proposes again, numbering included.
+        activateWindow()
+        child("comboContainer").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(field.text, fixtureDir + "/q/one.mp4")
+
+        // Another source replaces a proposal that nobody has touched.
+        backend.srcFileName = fixtureDir + "/q/two.mkv"
+        tryCompare(field, "text", fixtureDir + "/q/two.mp4")
+
+        // Once edited, the destination is the user's.
+        field.forceActiveFocus()
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_Backspace)
+        keyClick("v")
+        compare(backend.dstFileName, fixtureDir + "/q/two.mpv")
+        backend.srcFileName = fixtureDir + "/q/one.mkv"
+        wait(50)
+        compare(field.text, fixtureDir + "/q/two.mpv")
+
+        // Picking a container then changes only the extension, as it always did.
+        child("comboContainer").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(field.text, fixtureDir + "/q/two.ts")
+    }
+
+    function test_typedSourceProposesWhenEditEnds() {
+        activateWindow()
+        const source = child("txtSource")
+        source.forceActiveFocus()
+        typeText(existingSource)
+        wait(50)
+        // Nothing from a half-typed name.
+        compare(child("txtDest").text, "")
+        keyClick(Qt.Key_Return)
+        tryCompare(child("txtDest"), "text", fixtureDir + "/source (1).mkv")
+        // Return in a field ends the edit; it does not start.
+        compare(startSpy.count, 0)
+    }
 }
