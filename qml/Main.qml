@@ -21,9 +21,24 @@ ApplicationWindow {
 
     // Set on the first timer tick, once the back-end has been given the version.
     property bool guiReady: false
+    // The remembered choices are put back before any change is stored again.
+    property bool choicesRestored: false
     // The destination this window proposed; while the field still holds it,
     // a new source or container replaces it.
     property string proposedDestination: ""
+
+    Component.onCompleted: {
+        selectEntry(comboContainer, preferences.container)
+        selectEntry(comboVideo, preferences.videoCodec)
+        selectEntry(comboAudio, preferences.audioCodec)
+        choicesRestored = true
+    }
+
+    function selectEntry(combo, text) {
+        const index = combo.find(text)
+        if (index > -1)
+            combo.currentIndex = index
+    }
 
     // Fills an empty destination (or one still holding our proposal) from the source.
     function proposeDestination() {
@@ -104,6 +119,11 @@ ApplicationWindow {
         objectName: "backend"
     }
 
+    Preferences {
+        id: preferences
+        objectName: "preferences"
+    }
+
     // A source set by a dialog, a drop or the command line proposes a
     // destination; a typed one only when its edit ends. The field reports a
     // user's edit after the change itself, hence the look one turn later.
@@ -175,7 +195,14 @@ ApplicationWindow {
                     objectName: "btnBrowseSrc"
                     text: "Browse..."
                     enabled: !backend.isConverting
-                    onClicked: openFileDialog.open()
+                    onClicked: {
+                        const folder = backend.folderAddress(txtSource.text)
+                        if (String(folder) !== "")
+                            openFileDialog.currentFolder = folder
+                        else if (String(preferences.openFolder) !== "")
+                            openFileDialog.currentFolder = preferences.openFolder
+                        openFileDialog.open()
+                    }
                 }
             }
 
@@ -221,7 +248,17 @@ ApplicationWindow {
                     objectName: "btnBrowseDst"
                     text: "Browse..."
                     enabled: !backend.isConverting
-                    onClicked: saveFileDialog.open()
+                    onClicked: {
+                        const folder = backend.folderAddress(txtDest.text)
+                        if (String(folder) !== "")
+                            saveFileDialog.currentFolder = folder
+                        else if (String(preferences.saveFolder) !== "")
+                            saveFileDialog.currentFolder = preferences.saveFolder
+                        // The name proposed or typed is the dialog's suggestion.
+                        if (txtDest.text !== "")
+                            saveFileDialog.selectedFile = backend.fileAddress(txtDest.text)
+                        saveFileDialog.open()
+                    }
                 }
             }
 
@@ -244,6 +281,10 @@ ApplicationWindow {
                         ".m4v", ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac",
                         ".ra"]
                     currentIndex: 0
+                    onCurrentIndexChanged: {
+                        if (window.choicesRestored)
+                            preferences.container = comboContainer.textAt(comboContainer.currentIndex)
+                    }
                     // Only a pick by the user rewrites the name; following it does not.
                     onActivated: index => {
                         if (txtDest.text !== "" && txtDest.text === window.proposedDestination) {
@@ -274,7 +315,11 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
                     currentIndex: 0
-                    onCurrentIndexChanged: backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
+                    onCurrentIndexChanged: {
+                        backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
+                        if (window.choicesRestored)
+                            preferences.videoCodec = backend.dstVideoCodec
+                    }
                 }
             }
 
@@ -295,7 +340,11 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
                     currentIndex: 0
-                    onCurrentIndexChanged: backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
+                    onCurrentIndexChanged: {
+                        backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
+                        if (window.choicesRestored)
+                            preferences.audioCodec = backend.dstAudioCodec
+                    }
                 }
             }
 
@@ -395,6 +444,7 @@ ApplicationWindow {
             + ")", "All Files (*.*)"]
         onAccepted: {
             const path = backend.localPath(openFileDialog.selectedFile)
+            preferences.openFolder = backend.folderAddress(path)
             window.setSource(path)
         }
     }
@@ -408,6 +458,7 @@ ApplicationWindow {
             const address = String(saveFileDialog.selectedFile)
             console.log(address)
             const path = backend.localPath(saveFileDialog.selectedFile)
+            preferences.saveFolder = backend.folderAddress(path)
             window.setDestination(path)
             console.log(address)
         }

@@ -1,3 +1,5 @@
+#include "preferences.h"
+
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtQuickTest>
@@ -17,8 +20,11 @@
 class Files : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString settingsFile READ settingsFile CONSTANT)
 
 public:
+    QString settingsFile() const { return Preferences::location(); }
+
     Q_INVOKABLE bool write(const QString &path, const QByteArray &contents)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -74,7 +80,8 @@ public:
 };
 
 // Gives the Qt Quick tests a folder holding a source and an existing
-// destination, so that Start's existence checks see real files.
+// destination, so that Start's existence checks see real files, and keeps
+// the window's remembered settings away from the user's own.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -84,6 +91,7 @@ public slots:
     {
         if (!fixtures.isValid())
             qFatal("cannot create the fixture folder");
+        QStandardPaths::setTestModeEnabled(true);
         for (const QString &name : {QStringLiteral("source.mkv"), QStringLiteral("existing.mp4")}) {
             if (!files.touch(fixtures.filePath(name)))
                 qFatal("cannot create %s", qPrintable(name));

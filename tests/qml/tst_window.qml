@@ -85,6 +85,8 @@ TestCase {
     }
 
     function init() {
+        // Every window starts from nothing remembered.
+        files.remove(files.settingsFile)
         win = createWindow()
         backend = child("backend")
         startSpy.target = backend
@@ -687,5 +689,95 @@ TestCase {
         tryCompare(child("txtDest"), "text", fixtureDir + "/source (1).mkv")
         // Return in a field ends the edit; it does not start.
         compare(startSpy.count, 0)
+    }
+
+    function test_choicesRemembered() {
+        const folder = fixtureDir + "/remembered/in"
+        verify(files.touch(folder + "/a.mkv"))
+        verify(files.touch(fixtureDir + "/remembered/out/b.mov"))
+        child("comboContainer").currentIndex = 3
+        activateWindow()
+        child("comboVideo").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        child("comboAudio").currentIndex = 5
+        const open = child("openFileDialog")
+        open.selectedFile = files.address(folder + "/a.mkv")
+        open.accepted()
+        const save = child("saveFileDialog")
+        save.selectedFile = files.address(fixtureDir + "/remembered/out/b.mov")
+        save.accepted()
+        verify(files.exists(files.settingsFile))
+
+        // The next start of the program.
+        const again = createWindow()
+        compare(findChild(again, "comboContainer").currentText, ".mov")
+        compare(findChild(again, "comboVideo").currentText, "H.264")
+        compare(findChild(again, "comboAudio").currentText, "G.711")
+        const next = findChild(again, "backend")
+        compare(next.dstVideoCodec, "H.264")
+        compare(next.dstAudioCodec, "G.711")
+
+        // Each dialog opens where it was last used.
+        const dialogs = [["btnBrowseSrc", "openFileDialog", folder],
+                         ["btnBrowseDst", "saveFileDialog", fixtureDir + "/remembered/out"]]
+        for (const [button, name, expected] of dialogs) {
+            const dialog = findChild(again, name)
+            mouseClick(findChild(again, button))
+            tryCompare(dialog, "visible", true)
+            compare(String(dialog.currentFolder), String(files.address(expected)))
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+
+    // The save dialog suggests the destination in the field, in its folder.
+    function test_saveDialogSuggestsDestination() {
+        verify(files.makeFolder(fixtureDir + "/suggest"))
+        backend.dstFileName = fixtureDir + "/suggest/film #1.mkv"
+        const dialog = child("saveFileDialog")
+        mouseClick(child("btnBrowseDst"))
+        tryCompare(dialog, "visible", true)
+        compare(String(dialog.currentFolder), String(files.address(fixtureDir + "/suggest")))
+        compare(String(dialog.selectedFile), String(files.address(fixtureDir + "/suggest/film #1.mkv")))
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(backend.dstFileName, fixtureDir + "/suggest/film #1.mkv")
+    }
+
+    function test_damagedSettings_data() {
+        return [
+            { tag: "binary junk", contents: "\u0000\u00ff[[[=\u0001\nchoices/container\u0000=\n" },
+            { tag: "wrong values", contents: "[choices]\ncontainer=.exe\nvideoCodec=@Variant(garbage)\n"
+                  + "audioCodec=1, 2, 3\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n" },
+            { tag: "a folder in its place", contents: null }
+        ]
+    }
+
+    function test_damagedSettings(data) {
+        files.remove(files.settingsFile)
+        if (data.contents === null)
+            verify(files.makeFolder(files.settingsFile))
+        else
+            verify(files.write(files.settingsFile, data.contents))
+
+        const damaged = createWindow()
+        compare(findChild(damaged, "comboContainer").currentText, ".mkv")
+        compare(findChild(damaged, "comboVideo").currentText, "Same as source")
+        compare(findChild(damaged, "comboAudio").currentText, "Same as source")
+        const dialog = findChild(damaged, "openFileDialog")
+        mouseClick(findChild(damaged, "btnBrowseSrc"))
+        tryCompare(dialog, "visible", true)
+        verify(!String(dialog.currentFolder).includes("no/such"))
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+
+        // Choosing still works; a new choice replaces a damaged file.
+        findChild(damaged, "comboVideo").currentIndex = 2
+        compare(findChild(damaged, "backend").dstVideoCodec, "H.264")
+        const later = createWindow()
+        compare(findChild(later, "comboVideo").currentText,
+                data.contents === null ? "Same as source" : "H.264")
+        files.remove(files.settingsFile)
     }
 }
