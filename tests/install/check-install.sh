@@ -22,7 +22,7 @@ done
 
 desktop=$prefix/share/applications/ostrevan.desktop
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-grep -qx 'Exec=ostrevan' "$desktop" || fail "desktop entry runs something else"
+grep -qx 'Exec=ostrevan %f' "$desktop" || fail "desktop entry runs something else"
 
 # The installed tool answers, and the installed program opens its window.
 answer=$("$prefix/lib/ostrevan/Quillrun/Quillrun" 2>&1 || true)
