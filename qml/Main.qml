@@ -55,6 +55,38 @@ ApplicationWindow {
             proposeDestination()
     }
 
+    function startPressed() {
+        if (!backend.checkSrcFileExists()) {
+            alertDlg.setTitle("File not found")
+            alertDlg.setDesc("The specified source file doesn't exists.")
+            alertDlg.open()
+            return
+        }
+        // Replacing a file needs the user's consent; the prompt starts it.
+        if (backend.checkDstFileExists()) {
+            promptDlg.open()
+            return
+        }
+        backend.onBtnStart()
+    }
+
+    // Return in a text field only ends the edit (the container follows the
+    // name); on a focused button it presses that button; elsewhere it starts.
+    // Lists and buttons take the key themselves, so each hands it here.
+    function returnPressed(event) {
+        const focused = window.activeFocusItem
+        if (!(event.modifiers & Qt.ControlModifier)) {
+            if (focused === txtSource || focused === txtDest)
+                return
+            if (focused === btnBrowseSrc || focused === btnBrowseDst || focused === btnStop) {
+                focused.clicked()
+                return
+            }
+        }
+        if (btnStart.enabled)
+            startPressed()
+    }
+
     // Only a local file can be converted; the first one of a drop is taken.
     function droppedPath(drag) {
         if (!drag.hasUrls || drag.urls.length === 0 || !String(drag.urls[0]).startsWith("file:"))
@@ -159,6 +191,8 @@ ApplicationWindow {
 
         Column {
             id: mainColumn
+            Keys.onReturnPressed: event => window.returnPressed(event)
+            Keys.onEnterPressed: event => window.returnPressed(event)
 
             Row {
                 spacing: 10
@@ -179,6 +213,8 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     // The back-end normalises a pasted address and echoes the plain path back.
                     text: backend.srcFileName
+                    focus: true
+                    Accessible.name: "Source file"
                     // Set while the user types, so that a half-typed name proposes nothing.
                     property bool typing: false
                     onTextEdited: typing = true
@@ -192,9 +228,12 @@ ApplicationWindow {
                 }
                 Button {
                     id: btnBrowseSrc
+                    Keys.onReturnPressed: event => window.returnPressed(event)
+                    Keys.onEnterPressed: event => window.returnPressed(event)
                     objectName: "btnBrowseSrc"
                     text: "Browse..."
                     enabled: !backend.isConverting
+                    Accessible.name: "Browse for the source file"
                     onClicked: {
                         const folder = backend.folderAddress(txtSource.text)
                         if (String(folder) !== "")
@@ -223,6 +262,7 @@ ApplicationWindow {
                     placeholderText: "Enter destination file name"
                     enabled: !backend.isConverting
                     text: backend.dstFileName
+                    Accessible.name: "Destination file"
                     onTextChanged: backend.dstFileName = txtDest.text
                     onEditingFinished: {
                         console.log("Text edited:", txtDest.text)
@@ -245,9 +285,12 @@ ApplicationWindow {
                 }
                 Button {
                     id: btnBrowseDst
+                    Keys.onReturnPressed: event => window.returnPressed(event)
+                    Keys.onEnterPressed: event => window.returnPressed(event)
                     objectName: "btnBrowseDst"
                     text: "Browse..."
                     enabled: !backend.isConverting
+                    Accessible.name: "Browse for the destination file"
                     onClicked: {
                         const folder = backend.folderAddress(txtDest.text)
                         if (String(folder) !== "")
@@ -274,6 +317,8 @@ ApplicationWindow {
                 }
                 ComboBox {
                     id: comboContainer
+                    Keys.onReturnPressed: event => window.returnPressed(event)
+                    Keys.onEnterPressed: event => window.returnPressed(event)
                     objectName: "comboContainer"
                     width: 140
                     enabled: !backend.isConverting
@@ -281,6 +326,7 @@ ApplicationWindow {
                         ".m4v", ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac",
                         ".ra"]
                     currentIndex: 0
+                    Accessible.name: "Container"
                     onCurrentIndexChanged: {
                         if (window.choicesRestored)
                             preferences.container = comboContainer.textAt(comboContainer.currentIndex)
@@ -310,11 +356,14 @@ ApplicationWindow {
                 }
                 ComboBox {
                     id: comboVideo
+                    Keys.onReturnPressed: event => window.returnPressed(event)
+                    Keys.onEnterPressed: event => window.returnPressed(event)
                     objectName: "comboVideo"
                     width: 140
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
                     currentIndex: 0
+                    Accessible.name: "Video codec"
                     onCurrentIndexChanged: {
                         backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
                         if (window.choicesRestored)
@@ -335,11 +384,14 @@ ApplicationWindow {
                 }
                 ComboBox {
                     id: comboAudio
+                    Keys.onReturnPressed: event => window.returnPressed(event)
+                    Keys.onEnterPressed: event => window.returnPressed(event)
                     objectName: "comboAudio"
                     width: 140
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
                     currentIndex: 0
+                    Accessible.name: "Audio codec"
                     onCurrentIndexChanged: {
                         backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
                         if (window.choicesRestored)
@@ -354,6 +406,7 @@ ApplicationWindow {
                 x: 10
                 width: mainColumn.width - 20
                 value: backend.progressValue
+                Accessible.name: "Conversion progress"
 
                 contentItem: Item {
                     Rectangle {
@@ -371,29 +424,22 @@ ApplicationWindow {
 
                 Button {
                     id: btnStart
+                    Keys.onReturnPressed: event => window.returnPressed(event)
+                    Keys.onEnterPressed: event => window.returnPressed(event)
                     objectName: "btnStart"
                     text: "Start"
                     enabled: window.enableBtnStart()
-                    onClicked: {
-                        if (!backend.checkSrcFileExists()) {
-                            alertDlg.setTitle("File not found")
-                            alertDlg.setDesc("The specified source file doesn't exists.")
-                            alertDlg.open()
-                            return
-                        }
-                        // Replacing a file needs the user's consent; the prompt starts it.
-                        if (backend.checkDstFileExists()) {
-                            promptDlg.open()
-                            return
-                        }
-                        backend.onBtnStart()
-                    }
+                    Accessible.name: "Start"
+                    onClicked: window.startPressed()
                 }
                 Button {
                     id: btnStop
+                    Keys.onReturnPressed: event => window.returnPressed(event)
+                    Keys.onEnterPressed: event => window.returnPressed(event)
                     objectName: "btnStop"
                     text: "Stop"
                     enabled: backend.isConverting
+                    Accessible.name: "Stop"
                     onClicked: backend.onBtnStop()
                 }
             }

@@ -780,4 +780,78 @@ TestCase {
                 data.contents === null ? "Same as source" : "H.264")
         files.remove(files.settingsFile)
     }
+
+    function test_accessibleNames() {
+        const expected = {
+            txtSource: "Source file", btnBrowseSrc: "Browse for the source file",
+            txtDest: "Destination file", btnBrowseDst: "Browse for the destination file",
+            comboContainer: "Container", comboVideo: "Video codec", comboAudio: "Audio codec",
+            progressBar: "Conversion progress", btnStart: "Start", btnStop: "Stop"
+        }
+        for (const name in expected)
+            compare(child(name).Accessible.name, expected[name], name)
+    }
+
+    function test_tabOrder() {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        activateWindow()
+        child("txtSource").forceActiveFocus()
+        const order = ["txtSource", "btnBrowseSrc", "txtDest", "btnBrowseDst", "comboContainer",
+                       "comboVideo", "comboAudio", "btnStart", "txtSource"]
+        for (let i = 1; i < order.length; ++i) {
+            keyClick(Qt.Key_Tab)
+            compare(win.activeFocusItem.objectName, order[i], "after " + order[i - 1])
+        }
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(win.activeFocusItem.objectName, "btnStart")
+    }
+
+    function test_returnStarts_data() {
+        return [
+            { tag: "on a list", focus: "comboVideo", key: Qt.Key_Return, modifiers: Qt.NoModifier, filled: true, starts: 1 },
+            { tag: "keypad Enter on Start", focus: "btnStart", key: Qt.Key_Enter, modifiers: Qt.NoModifier, filled: true, starts: 1 },
+            { tag: "Ctrl+Return in a field", focus: "txtDest", key: Qt.Key_Return, modifiers: Qt.ControlModifier, filled: true, starts: 1 },
+            { tag: "Return in a field", focus: "txtDest", key: Qt.Key_Return, modifiers: Qt.NoModifier, filled: true, starts: 0 },
+            { tag: "Start disabled", focus: "comboVideo", key: Qt.Key_Return, modifiers: Qt.NoModifier, filled: false, starts: 0 }
+        ]
+    }
+
+    function test_returnStarts(data) {
+        if (data.filled) {
+            backend.srcFileName = existingSource
+            backend.dstFileName = fixtureDir + "/out.mkv"
+        }
+        activateWindow()
+        child(data.focus).forceActiveFocus()
+        keyClick(data.key, data.modifiers)
+        compare(startSpy.count, data.starts)
+        verify(!child("comboVideo").popup.visible)
+    }
+
+    // Return on a focused Browse button opens its dialog rather than starting.
+    function test_returnOnBrowseOpensDialog() {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        activateWindow()
+        child("btnBrowseSrc").forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        tryCompare(child("openFileDialog"), "visible", true)
+        compare(startSpy.count, 0)
+        child("openFileDialog").reject()
+    }
+
+    function test_escapeClosesAlert() {
+        backend.srcFileName = missingFile
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        activateWindow()
+        child("comboAudio").forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        const alert = child("alertDlg")
+        tryCompare(alert, "opened", true)
+        compare(alert.title, "File not found")
+        keyClick(Qt.Key_Escape)
+        tryCompare(alert, "visible", false)
+        compare(startSpy.count, 0)
+    }
 }
