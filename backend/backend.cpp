@@ -1,5 +1,7 @@
 #include "backend.h"
 
+#include "codecsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,4 +186,9 @@ QString BackEnd::proposeDestination(const QString &src, const QString &ext) cons
     for (int n = 1; taken(name); ++n)
         name = stem + QStringLiteral(" (%1)").arg(n) + ext;
     return name;
+}
+
+bool BackEnd::containerTakes(const QString &container, const QString &codecLabel) const
+{
+    return CodecSupport::fits(container, codecLabel);
 }

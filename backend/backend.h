@@ -85,6 +85,8 @@ public:
     // The source's folder and base name with ext ("." included), numbered
     // " (1)", " (2)", ... while that is the source itself or an existing file.
     Q_INVOKABLE QString proposeDestination(const QString &src, const QString &ext) const;
+    // Whether the container can hold a stream of that codec label.
+    Q_INVOKABLE bool containerTakes(const QString &container, const QString &codecLabel) const;
 
 private:
     QString m_userName;

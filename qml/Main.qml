@@ -370,6 +370,16 @@ ApplicationWindow {
                             preferences.videoCodec = backend.dstVideoCodec
                     }
                 }
+                Text {
+                    objectName: "noteVideo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text !== ""
+                    color: "#8a4b00"
+                    text: backend.containerTakes(comboContainer.currentText, comboVideo.currentText)
+                          ? "" : "Cannot go into " + comboContainer.currentText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
 
             Row {
@@ -397,6 +407,16 @@ ApplicationWindow {
                         if (window.choicesRestored)
                             preferences.audioCodec = backend.dstAudioCodec
                     }
+                }
+                Text {
+                    objectName: "noteAudio"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text !== ""
+                    color: "#8a4b00"
+                    text: backend.containerTakes(comboContainer.currentText, comboAudio.currentText)
+                          ? "" : "Cannot go into " + comboContainer.currentText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
 

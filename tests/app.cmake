@@ -17,3 +17,6 @@ if(NOT WIN32)
     add_test(NAME program_symbols
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-symbols.sh $<TARGET_FILE:appOstrevan>)
 endif()
+
+ostrevan_add_test(tst_codecsupport tst_codecsupport.cpp)
+target_link_libraries(tst_codecsupport PRIVATE ostrevan_test_support)

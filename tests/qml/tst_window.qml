@@ -781,6 +781,40 @@ TestCase {
         files.remove(files.settingsFile)
     }
 
+    function test_codecNotes_data() {
+        return [
+            { tag: "G.711 into .mp4", container: 1, video: 2, audio: 5, videoNote: "", audioNote: "Cannot go into .mp4" },
+            { tag: "ProRes into .flv", container: 5, video: 6, audio: 2, videoNote: "Cannot go into .flv", audioNote: "" },
+            { tag: "any video into .wav", container: 12, video: 4, audio: 0, videoNote: "Cannot go into .wav", audioNote: "" },
+            { tag: "both refused", container: 15, video: 2, audio: 2, videoNote: "Cannot go into .aiff", audioNote: "Cannot go into .aiff" },
+            { tag: "H.264 and AAC into .mkv", container: 0, video: 2, audio: 2, videoNote: "", audioNote: "" },
+            { tag: "copies into .wav", container: 12, video: 0, audio: 0, videoNote: "", audioNote: "" },
+            { tag: "video left out of .wav", container: 12, video: 1, audio: 4, videoNote: "", audioNote: "" }
+        ]
+    }
+
+    function test_codecNotes(data) {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        child("comboContainer").currentIndex = data.container
+        child("comboVideo").currentIndex = data.video
+        child("comboAudio").currentIndex = data.audio
+        for (const [name, text] of [["noteVideo", data.videoNote], ["noteAudio", data.audioNote]]) {
+            const note = child(name)
+            compare(note.visible, text !== "", name)
+            if (text !== "") {
+                compare(note.text, text)
+                // Beside its list, level with it, and inside the window.
+                const combo = child(name === "noteVideo" ? "comboVideo" : "comboAudio")
+                tryVerify(() => note.x >= combo.x + combo.width)
+                fuzzyCompare(note.y + note.height / 2, combo.y + combo.height / 2, 1)
+                verify(note.mapToItem(win.contentItem, note.width, 0).x <= win.width)
+            }
+        }
+        // A note warns; it does not forbid.
+        verify(child("btnStart").enabled)
+    }
+
     function test_accessibleNames() {
         const expected = {
             txtSource: "Source file", btnBrowseSrc: "Browse for the source file",

@@ -1,0 +1,33 @@
+#include "codecsupport.h"
+
+#include <iterator>
+
+namespace {
+
+struct Pair
+{
+    const char *container;
+    const char *codec;
+};
+
+// Found by trying every pair with ffmpeg (scripts/make-codec-table.py): a
+// refused pair fails the run, or ffmpeg quietly leaves the stream out.
+constexpr Pair refused[] = {
+#include "codectable.inc"
+};
+
+} // namespace
+
+namespace CodecSupport {
+
+bool fits(const QString &container, const QString &codecLabel)
+{
+    const QString ext = container.toLower();
+    for (const Pair &pair : refused) {
+        if (ext == QLatin1String(pair.container) && codecLabel == QLatin1String(pair.codec))
+            return false;
+    }
+    return true;
+}
+
+} // namespace CodecSupport
