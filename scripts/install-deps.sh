@@ -12,6 +12,7 @@ packages=(
     qml6-module-qtquick-dialogs qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qt-labs-qmlmodels qml6-module-qt-labs-folderlistmodel qml6-module-qtcore
     qml6-module-qttest
+    qt6-gtk-platformtheme
     ffmpeg
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
     binutils-mingw-w64-x86-64 desktop-file-utils python3 python3-xlib
