@@ -773,7 +773,8 @@ void tst_Faults::unknownDuration_data()
     // A duration guessed from the bit rate, shorter than the stream: positions pass 1.
     QTest::addRow("raw AAC stream") << QStringLiteral("raw.aac") << QStringLiteral("out.m4a")
                                     << int(VideoNone) << int(AudioAac) << true;
-    // ffmpeg writes a file with no packets, which it cannot read back itself.
+    // ffmpeg would write a file with no packets, which it cannot read back
+    // itself: that is a failure, and no such file is left.
     QTest::addRow("no samples") << QStringLiteral("zero.flac") << QStringLiteral("out.mka")
                                 << int(VideoSame) << int(AudioSame) << false;
     QTest::addRow("one frame") << QStringLiteral("one.mp4") << QStringLiteral("out.mkv")
@@ -793,6 +794,15 @@ void tst_Faults::unknownDuration()
     STEP(prepareForm(&files, clipName, destination, video, audio));
 
     STEP(pressStart());
+    if (!playable) {
+        STEP(expectAlert(conversionTimeoutMs, failedTitle,
+                         QStringLiteral("Output file is empty, nothing was encoded")));
+        STEP(verifyFormUsable());
+        STEP(verifyUnchanged(files.source, files.sourceBefore));
+        QVERIFY(!QFileInfo::exists(files.destination));
+        verifyNoToolLeft(processGoneTimeoutMs);
+        return;
+    }
     STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
 
@@ -800,11 +810,8 @@ void tst_Faults::unknownDuration()
     QCOMPARE(progressSeen.constLast().first, 1.0);
     STEP(verifyProgressNeverBackwards());
     STEP(verifyUnchanged(files.source, files.sourceBefore));
-    QVERIFY(QFileInfo::exists(files.destination));
-    if (playable) {
-        const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
-        QVERIFY2(result.ok, qPrintable(result.error));
-    }
+    const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
+    QVERIFY2(result.ok, qPrintable(result.error));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
 
