@@ -28,7 +28,9 @@ while [ $# -gt 0 ]; do
 done
 
 if [ "$(id -u)" -ne 0 ]; then
-    exec sudo "$0" --root "$root" $([ "$fresh" = yes ] && echo --fresh) ${source:+"$source"}
+    again=(--root "$root")
+    [ "$fresh" = yes ] && again+=(--fresh)
+    exec sudo "$0" "${again[@]}" ${source:+"$source"}
 fi
 
 here=$(cd "$(dirname "$0")/.." && pwd)
