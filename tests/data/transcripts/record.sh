@@ -177,7 +177,7 @@ newline_src_name=$'clip\nConversion failed!.mkv'
 newline_dst_name=$'out\nNo such file or directory.mp4'
 
 cases=()
-declare -A desc src dst codecs stop user extra
+declare -A desc src dst codecs stop user
 add() { # name, description, source, codec arguments, destination, [stop], [user]
     cases+=("$1")
     desc[$1]=$2
