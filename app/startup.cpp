@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "backend.h"
+#include "commandline.h"
 #include "conversioncontroller.h"
 
 #include <QGuiApplication>
@@ -56,6 +57,10 @@ int run(int &argc, char **argv, const QUrl &document)
     if (BackEnd *backEnd = backEndInstance) {
         backEnd->setAppVersion(QStringLiteral("1.0.1"));
         backEnd->setProgressValue(0);
+        // "Open with": a file named on the command line is the source.
+        const QString source = CommandLine::sourceFile(QCoreApplication::arguments());
+        if (!source.isEmpty())
+            backEnd->setSrcFileName(source);
     }
 
     const int result = QGuiApplication::exec();

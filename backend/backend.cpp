@@ -1,5 +1,6 @@
 #include "backend.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
@@ -140,4 +141,47 @@ void BackEnd::onBtnStart()
 void BackEnd::onBtnStop()
 {
     emit btnStop();
+}
+
+QString BackEnd::localPath(const QUrl &address) const
+{
+    // Percent signs, "#" and "?" in a name are escaped in an address; only
+    // QUrl decodes them back into the name they stand for.
+    if (address.isLocalFile())
+        return address.toLocalFile();
+    return normalizeFileName(address.toString());
+}
+
+QUrl BackEnd::fileAddress(const QString &path) const
+{
+    if (path.isEmpty())
+        return {};
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+}
+
+QUrl BackEnd::folderAddress(const QString &path) const
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return {};
+    return QUrl::fromLocalFile(info.absolutePath());
+}
+
+QString BackEnd::proposeDestination(const QString &src, const QString &ext) const
+{
+    if (src.isEmpty())
+        return {};
+    const QFileInfo source(src);
+    const QString stem = source.path() + QLatin1Char('/') + source.completeBaseName();
+    const auto taken = [&](const QString &name) {
+        const QFileInfo candidate(name);
+        return candidate.absoluteFilePath() == source.absoluteFilePath() || candidate.exists() ||
+               candidate.isSymLink();
+    };
+    QString name = stem + ext;
+    for (int n = 1; taken(name); ++n)
+        name = stem + QStringLiteral(" (%1)").arg(n) + ext;
+    return name;
 }

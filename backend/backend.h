@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 // The one object the window binds to: file names, codec choices, progress,
@@ -73,6 +74,17 @@ public:
     Q_INVOKABLE QString getFileExtension(QString filename);
     Q_INVOKABLE void onBtnStart();
     Q_INVOKABLE void onBtnStop();
+
+    // A dropped or chosen address as a plain local path; an address of no
+    // local file is kept as its text, as a typed one would be.
+    Q_INVOKABLE QString localPath(const QUrl &address) const;
+    // The address a file dialog takes for a path.
+    Q_INVOKABLE QUrl fileAddress(const QString &path) const;
+    // The folder holding a file, as an address; empty when that folder is gone.
+    Q_INVOKABLE QUrl folderAddress(const QString &path) const;
+    // The source's folder and base name with ext ("." included), numbered
+    // " (1)", " (2)", ... while that is the source itself or an existing file.
+    Q_INVOKABLE QString proposeDestination(const QString &src, const QString &ext) const;
 
 private:
     QString m_userName;

@@ -21,6 +21,58 @@ ApplicationWindow {
 
     // Set on the first timer tick, once the back-end has been given the version.
     property bool guiReady: false
+    // The remembered choices are put back before any change is stored again.
+    property bool choicesRestored: false
+    // The destination this window proposed; while the field still holds it,
+    // a new source or container replaces it.
+    property string proposedDestination: ""
+
+    Component.onCompleted: {
+        selectEntry(comboContainer, preferences.container)
+        selectEntry(comboVideo, preferences.videoCodec)
+        selectEntry(comboAudio, preferences.audioCodec)
+        choicesRestored = true
+    }
+
+    function selectEntry(combo, text) {
+        const index = combo.find(text)
+        if (index > -1)
+            combo.currentIndex = index
+    }
+
+    // Fills an empty destination (or one still holding our proposal) from the source.
+    function proposeDestination() {
+        if (backend.srcFileName === "")
+            return
+        if (txtDest.text !== "" && txtDest.text !== proposedDestination)
+            return
+        proposedDestination = backend.proposeDestination(backend.srcFileName, comboContainer.currentText)
+        backend.dstFileName = proposedDestination
+    }
+
+    function sourceChanged() {
+        if (!txtSource.typing)
+            proposeDestination()
+    }
+
+    // Only a local file can be converted; the first one of a drop is taken.
+    function droppedPath(drag) {
+        if (!drag.hasUrls || drag.urls.length === 0 || !String(drag.urls[0]).startsWith("file:"))
+            return ""
+        return backend.localPath(drag.urls[0])
+    }
+
+    function setSource(path) {
+        backend.srcFileName = path
+        proposeDestination()
+    }
+
+    function setDestination(path) {
+        selectContainer(backend.getFileExtension(path))
+        backend.dstFileName = path
+        // Shows the path and keeps the field following the back-end.
+        txtDest.text = Qt.binding(() => backend.dstFileName)
+    }
 
     function doTimer() {
         if (!guiReady) {
@@ -67,11 +119,43 @@ ApplicationWindow {
         objectName: "backend"
     }
 
+    Preferences {
+        id: preferences
+        objectName: "preferences"
+    }
+
+    // A source set by a dialog, a drop or the command line proposes a
+    // destination; a typed one only when its edit ends. The field reports a
+    // user's edit after the change itself, hence the look one turn later.
+    Connections {
+        target: backend
+        function onSrcFileNameChanged() {
+            Qt.callLater(window.sourceChanged)
+        }
+    }
+
     Rectangle {
         id: mainrect
         objectName: "mainrect"
         color: "white"
         anchors.fill: parent
+
+        // A file dropped anywhere on the form becomes the source; the
+        // destination field has a drop area of its own above this one.
+        DropArea {
+            objectName: "dropSource"
+            anchors.fill: parent
+            enabled: !backend.isConverting
+            onEntered: drag => drag.accepted = window.droppedPath(drag) !== ""
+            onDropped: drop => {
+                const path = window.droppedPath(drop)
+                if (path === "")
+                    return
+                window.setSource(path)
+                // Never a move: the file manager would delete the source.
+                drop.accept(Qt.CopyAction)
+            }
+        }
 
         Column {
             id: mainColumn
@@ -95,14 +179,30 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     // The back-end normalises a pasted address and echoes the plain path back.
                     text: backend.srcFileName
+                    // Set while the user types, so that a half-typed name proposes nothing.
+                    property bool typing: false
+                    onTextEdited: typing = true
                     onTextChanged: backend.srcFileName = txtSource.text
+                    onEditingFinished: {
+                        if (!typing)
+                            return
+                        typing = false
+                        window.proposeDestination()
+                    }
                 }
                 Button {
                     id: btnBrowseSrc
                     objectName: "btnBrowseSrc"
                     text: "Browse..."
                     enabled: !backend.isConverting
-                    onClicked: openFileDialog.open()
+                    onClicked: {
+                        const folder = backend.folderAddress(txtSource.text)
+                        if (String(folder) !== "")
+                            openFileDialog.currentFolder = folder
+                        else if (String(preferences.openFolder) !== "")
+                            openFileDialog.currentFolder = preferences.openFolder
+                        openFileDialog.open()
+                    }
                 }
             }
 
@@ -128,13 +228,37 @@ ApplicationWindow {
                         console.log("Text edited:", txtDest.text)
                         window.selectContainer(backend.getFileExtension(txtDest.text))
                     }
+
+                    DropArea {
+                        objectName: "dropDestination"
+                        anchors.fill: parent
+                        enabled: !backend.isConverting
+                        onEntered: drag => drag.accepted = window.droppedPath(drag) !== ""
+                        onDropped: drop => {
+                            const path = window.droppedPath(drop)
+                            if (path === "")
+                                return
+                            window.setDestination(path)
+                            drop.accept(Qt.CopyAction)
+                        }
+                    }
                 }
                 Button {
                     id: btnBrowseDst
                     objectName: "btnBrowseDst"
                     text: "Browse..."
                     enabled: !backend.isConverting
-                    onClicked: saveFileDialog.open()
+                    onClicked: {
+                        const folder = backend.folderAddress(txtDest.text)
+                        if (String(folder) !== "")
+                            saveFileDialog.currentFolder = folder
+                        else if (String(preferences.saveFolder) !== "")
+                            saveFileDialog.currentFolder = preferences.saveFolder
+                        // The name proposed or typed is the dialog's suggestion.
+                        if (txtDest.text !== "")
+                            saveFileDialog.selectedFile = backend.fileAddress(txtDest.text)
+                        saveFileDialog.open()
+                    }
                 }
             }
 
@@ -157,8 +281,16 @@ ApplicationWindow {
                         ".m4v", ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac",
                         ".ra"]
                     currentIndex: 0
+                    onCurrentIndexChanged: {
+                        if (window.choicesRestored)
+                            preferences.container = comboContainer.textAt(comboContainer.currentIndex)
+                    }
                     // Only a pick by the user rewrites the name; following it does not.
                     onActivated: index => {
+                        if (txtDest.text !== "" && txtDest.text === window.proposedDestination) {
+                            window.proposeDestination()
+                            return
+                        }
                         txtDest.text = backend.changeFileExtension(txtDest.text, comboContainer.textAt(index))
                         // The assignment replaced the field's binding; keep following the back-end.
                         txtDest.text = Qt.binding(() => backend.dstFileName)
@@ -183,7 +315,11 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
                     currentIndex: 0
-                    onCurrentIndexChanged: backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
+                    onCurrentIndexChanged: {
+                        backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
+                        if (window.choicesRestored)
+                            preferences.videoCodec = backend.dstVideoCodec
+                    }
                 }
             }
 
@@ -204,7 +340,11 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
                     currentIndex: 0
-                    onCurrentIndexChanged: backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
+                    onCurrentIndexChanged: {
+                        backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
+                        if (window.choicesRestored)
+                            preferences.audioCodec = backend.dstAudioCodec
+                    }
                 }
             }
 
@@ -302,7 +442,11 @@ ApplicationWindow {
         fileMode: FileDialog.OpenFile
         nameFilters: ["Media Files (" + comboContainer.model.map(ext => "*" + ext + " ").join("")
             + ")", "All Files (*.*)"]
-        onAccepted: backend.srcFileName = String(openFileDialog.selectedFile)
+        onAccepted: {
+            const path = backend.localPath(openFileDialog.selectedFile)
+            preferences.openFolder = backend.folderAddress(path)
+            window.setSource(path)
+        }
     }
 
     FileDialog {
@@ -313,10 +457,9 @@ ApplicationWindow {
         onAccepted: {
             const address = String(saveFileDialog.selectedFile)
             console.log(address)
-            window.selectContainer(backend.getFileExtension(address))
-            backend.dstFileName = address
-            // Shows the normalised path and keeps the field following the back-end.
-            txtDest.text = Qt.binding(() => backend.dstFileName)
+            const path = backend.localPath(saveFileDialog.selectedFile)
+            preferences.saveFolder = backend.folderAddress(path)
+            window.setDestination(path)
             console.log(address)
         }
     }

@@ -1,6 +1,7 @@
 #include "backend.h"
 #include "conversioncontroller.h"
 #include "mediafixtures.h"
+#include "preferences.h"
 #include "videofileconverter.h"
 #include "windowdriver.h"
 
@@ -59,6 +60,8 @@ private:
 void tst_EndToEnd::initTestCase()
 {
     QVERIFY(dir.isValid());
+    // What the window remembers stays out of the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(!QStandardPaths::findExecutable("ffmpeg").isEmpty(), "ffmpeg is not installed");
     QVERIFY2(!QStandardPaths::findExecutable("ffprobe").isEmpty(), "ffprobe is not installed");
     clip = dir.filePath("clip.mp4");
@@ -80,6 +83,8 @@ void tst_EndToEnd::init()
     // Each case gets a folder of its own, so no case sees another's output.
     caseDir = dir.filePath(QString("case%1").arg(++caseNumber));
     QVERIFY(QDir().mkpath(caseDir));
+    // Every case starts from a window that remembers nothing.
+    QFile::remove(Preferences::location());
 
     ui.load(QUrl("qrc:/OstrevanQml/Main.qml"));
     window = ui.window();

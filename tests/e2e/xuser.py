@@ -129,6 +129,8 @@ class App:
         self.log = open(self.log_path, "wb")
         env = dict(os.environ)
         env.pop("QT_QPA_PLATFORM", None)
+        # Settings that the window remembers go to the scenario's own folder.
+        env["XDG_CONFIG_HOME"] = os.path.join(workdir, "config")
         self.proc = subprocess.Popen([program], stdout=self.log, stderr=subprocess.STDOUT,
                                      env=env, start_new_session=True)
         self.display = display.Display()

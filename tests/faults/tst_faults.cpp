@@ -3,6 +3,7 @@
 #include "conversioncontroller.h"
 #include "faketoolscript.h"
 #include "mediafixtures.h"
+#include "preferences.h"
 #include "startup.h"
 #include "toolcontract.h"
 #include "toolprocesses.h"
@@ -203,6 +204,8 @@ void tst_Faults::initTestCase()
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(),
              "ffprobe is needed to check the outputs");
     QVERIFY(clips.isValid());
+    // What the window remembers stays out of the user's settings.
+    QStandardPaths::setTestModeEnabled(true);
 
     // The cases close the window themselves; the application must not quit.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -299,6 +302,7 @@ void tst_Faults::init()
     progressSeen.clear();
 
     backEndInstance = nullptr;
+    QFile::remove(Preferences::location());
     STEP(ui.load(Startup::mainDocument()));
     backEnd = backEndInstance;
     QVERIFY(backEnd);

@@ -1,13 +1,87 @@
+#include "preferences.h"
+
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtQuickTest>
 
+// Files, addresses and drops for the Qt Quick tests, which cannot reach the
+// file system or the window's drag and drop events on their own.
+class Files : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString settingsFile READ settingsFile CONSTANT)
+
+public:
+    QString settingsFile() const { return Preferences::location(); }
+
+    Q_INVOKABLE bool write(const QString &path, const QByteArray &contents)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+    }
+    Q_INVOKABLE bool touch(const QString &path) { return write(path, "not really a video\n"); }
+    Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE bool makeFolder(const QString &path) const { return QDir().mkpath(path); }
+    // Removes a file or a folder with all it holds.
+    Q_INVOKABLE void remove(const QString &path) const
+    {
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+    // The address a file dialog or a file manager gives for a path.
+    Q_INVOKABLE QUrl address(const QString &path) const { return QUrl::fromLocalFile(path); }
+
+    // Drags data over a point of an item and drops it there, through the
+    // window's own event delivery as a file manager's drop arrives. Returns the
+    // action the window took, or -1 when it refused the drag.
+    Q_INVOKABLE int drop(QQuickItem *target, qreal x, qreal y, const QVariantList &urls,
+                         const QString &text = QString(), bool shift = false) const
+    {
+        QQuickWindow *window = target->window();
+        QMimeData data;
+        QList<QUrl> list;
+        for (const QVariant &url : urls)
+            list << url.toUrl();
+        if (!list.isEmpty())
+            data.setUrls(list);
+        if (!text.isEmpty())
+            data.setText(text);
+        const QPoint point = target->mapToScene(QPointF(x, y)).toPoint();
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        // Shift asks a file manager for a move.
+        const Qt::KeyboardModifiers keys = shift ? Qt::ShiftModifier : Qt::NoModifier;
+        QDragEnterEvent enter(point, offered, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &enter);
+        QDragMoveEvent move(point, offered, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &move);
+        if (!enter.isAccepted() || !move.isAccepted()) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(window, &leave);
+            return -1;
+        }
+        QDropEvent dropped(point, offered, &data, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(window, &dropped);
+        return dropped.isAccepted() ? int(dropped.dropAction()) : -1;
+    }
+};
+
 // Gives the Qt Quick tests a folder holding a source and an existing
-// destination, so that Start's existence checks see real files.
+// destination, so that Start's existence checks see real files, and keeps
+// the window's remembered settings away from the user's own.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -17,18 +91,19 @@ public slots:
     {
         if (!fixtures.isValid())
             qFatal("cannot create the fixture folder");
+        QStandardPaths::setTestModeEnabled(true);
         for (const QString &name : {QStringLiteral("source.mkv"), QStringLiteral("existing.mp4")}) {
-            QFile file(fixtures.filePath(name));
-            if (!file.open(QIODevice::WriteOnly))
-                qFatal("cannot create %s", qPrintable(file.fileName()));
-            file.write("not really a video\n");
+            if (!files.touch(fixtures.filePath(name)))
+                qFatal("cannot create %s", qPrintable(name));
         }
         engine->rootContext()->setContextProperty(QStringLiteral("fixtureDir"),
                                                   QDir::fromNativeSeparators(fixtures.path()));
+        engine->rootContext()->setContextProperty(QStringLiteral("files"), &files);
     }
 
 private:
     QTemporaryDir fixtures;
+    Files files;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ostrevan_qml, Setup)

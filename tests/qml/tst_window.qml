@@ -85,6 +85,8 @@ TestCase {
     }
 
     function init() {
+        // Every window starts from nothing remembered.
+        files.remove(files.settingsFile)
         win = createWindow()
         backend = child("backend")
         startSpy.target = backend
@@ -524,5 +526,258 @@ TestCase {
         tickSpy.wait()
         verify(!alert.visible)
         compare(shows.count, 1)
+    }
+
+    // Names that an address spells differently from the path: percent
+    // signs, "#" and "?" (escaped in an address), blanks and non-ASCII.
+    function awkwardNames() {
+        const names = [
+            { tag: "percent", name: "100% done %41.mkv" },
+            { tag: "escaped-looking", name: "my%20film.mkv" },
+            { tag: "hash", name: "take #2.mkv" },
+            { tag: "blanks", name: "  two  blanks .mkv" },
+            { tag: "non-ASCII", name: "été 日本 Ωmega.mkv" },
+            { tag: "folder with dots", name: "a.b c/clip.mkv" }
+        ]
+        // Windows allows no "?" in a file name.
+        if (Qt.platform.os !== "windows")
+            names.push({ tag: "question mark", name: "what?.mkv" })
+        return names
+    }
+
+    function test_namesFromDialogs_data() {
+        return awkwardNames()
+    }
+
+    function test_namesFromDialogs(data) {
+        const path = fixtureDir + "/dialogs/" + data.name
+        verify(files.touch(path))
+
+        const open = child("openFileDialog")
+        open.selectedFile = files.address(path)
+        open.accepted()
+        compare(backend.srcFileName, path)
+        compare(child("txtSource").text, path)
+        verify(backend.checkSrcFileExists())
+
+        const save = child("saveFileDialog")
+        const dst = path.replace(/\.mkv$/, ".mov")
+        save.selectedFile = files.address(dst)
+        save.accepted()
+        compare(backend.dstFileName, dst)
+        compare(child("txtDest").text, dst)
+        compare(child("comboContainer").currentText, ".mov")
+    }
+
+    function test_namesFromDrops_data() {
+        return awkwardNames()
+    }
+
+    function test_namesFromDrops(data) {
+        const path = fixtureDir + "/drops/" + data.name
+        verify(files.touch(path))
+
+        // Anywhere on the form but the destination field: the source.
+        const label = labels()[2]
+        compare(files.drop(label, 5, 5, [files.address(path)]), Qt.CopyAction)
+        compare(backend.srcFileName, path)
+        compare(child("txtSource").text, path)
+
+        const dst = path.replace(/\.mkv$/, ".avi")
+        compare(files.drop(child("txtDest"), 20, 10, [files.address(dst)]), Qt.CopyAction)
+        compare(backend.dstFileName, dst)
+        compare(child("txtDest").text, dst)
+        compare(child("comboContainer").currentText, ".avi")
+        compare(backend.srcFileName, path)
+    }
+
+    function test_dropsRefused_data() {
+        return [
+            { tag: "while converting", urls: [fixtureDir + "/source.mkv"], text: "", converting: true },
+            { tag: "a web address", urls: ["https://example.org/clip.mkv"], text: "", converting: false },
+            { tag: "plain text", urls: [], text: fixtureDir + "/source.mkv", converting: false }
+        ]
+    }
+
+    function test_dropsRefused(data) {
+        backend.dstFileName = "kept.mkv"
+        backend.isConverting = data.converting
+        const urls = data.urls.map(u => u.startsWith("/") ? files.address(u) : u)
+        compare(files.drop(labels()[0], 5, 5, urls, data.text), -1)
+        compare(files.drop(child("txtDest"), 20, 10, urls, data.text), -1)
+        compare(backend.srcFileName, "")
+        compare(backend.dstFileName, "kept.mkv")
+    }
+
+    // A file manager asked for a move would delete the file after the drop.
+    function test_dropIsNeverAMove() {
+        compare(files.drop(labels()[0], 5, 5, [files.address(existingSource)], "", true),
+                Qt.CopyAction)
+        compare(backend.srcFileName, existingSource)
+        verify(files.exists(existingSource))
+    }
+
+    function test_proposedDestination_data() {
+        return [
+            { tag: "new name", files: ["p1/clip.mp4"], src: "p1/clip.mp4", container: 0,
+              expected: "p1/clip.mkv" },
+            { tag: "the source itself", files: ["p2/clip.mkv"], src: "p2/clip.mkv", container: 0,
+              expected: "p2/clip (1).mkv" },
+            { tag: "taken twice", files: ["p3/clip.mkv", "p3/clip.mp4", "p3/clip (1).mp4"],
+              src: "p3/clip.mkv", container: 1, expected: "p3/clip (2).mp4" },
+            { tag: "a missing source", files: [], src: "p4/gone.mkv", container: 0,
+              expected: "p4/gone (1).mkv" },
+            { tag: "dots and blanks", files: ["p5/a.b c.d.wav"], src: "p5/a.b c.d.wav", container: 2,
+              expected: "p5/a.b c.d.ts" },
+            { tag: "percent and hash", files: ["p6/50% #1.mkv"], src: "p6/50% #1.mkv", container: 0,
+              expected: "p6/50% #1 (1).mkv" }
+        ]
+    }
+
+    function test_proposedDestination(data) {
+        for (const f of data.files)
+            verify(files.touch(fixtureDir + "/" + f))
+        child("comboContainer").currentIndex = data.container
+        // As the command line, a dialog or a drop sets it.
+        backend.srcFileName = fixtureDir + "/" + data.src
+        tryCompare(backend, "dstFileName", fixtureDir + "/" + data.expected)
+        compare(child("txtDest").text, fixtureDir + "/" + data.expected)
+    }
+
+    function test_proposalFollowsUntilEdited() {
+        const field = child("txtDest")
+        verify(files.touch(fixtureDir + "/q/one.mkv"))
+        verify(files.touch(fixtureDir + "/q/two.mkv"))
+        backend.srcFileName = fixtureDir + "/q/one.mkv"
+        tryCompare(field, "text", fixtureDir + "/q/one (1).mkv")
+
+        // Picking a container proposes again, numbering included.
+        activateWindow()
+        child("comboContainer").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(field.text, fixtureDir + "/q/one.mp4")
+
+        // Another source replaces a proposal that nobody has touched.
+        backend.srcFileName = fixtureDir + "/q/two.mkv"
+        tryCompare(field, "text", fixtureDir + "/q/two.mp4")
+
+        // Once edited, the destination is the user's.
+        field.forceActiveFocus()
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_Backspace)
+        keyClick("v")
+        compare(backend.dstFileName, fixtureDir + "/q/two.mpv")
+        backend.srcFileName = fixtureDir + "/q/one.mkv"
+        wait(50)
+        compare(field.text, fixtureDir + "/q/two.mpv")
+
+        // Picking a container then changes only the extension, as it always did.
+        child("comboContainer").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(field.text, fixtureDir + "/q/two.ts")
+    }
+
+    function test_typedSourceProposesWhenEditEnds() {
+        activateWindow()
+        const source = child("txtSource")
+        source.forceActiveFocus()
+        typeText(existingSource)
+        wait(50)
+        // Nothing from a half-typed name.
+        compare(child("txtDest").text, "")
+        keyClick(Qt.Key_Return)
+        tryCompare(child("txtDest"), "text", fixtureDir + "/source (1).mkv")
+        // Return in a field ends the edit; it does not start.
+        compare(startSpy.count, 0)
+    }
+
+    function test_choicesRemembered() {
+        const folder = fixtureDir + "/remembered/in"
+        verify(files.touch(folder + "/a.mkv"))
+        verify(files.touch(fixtureDir + "/remembered/out/b.mov"))
+        child("comboContainer").currentIndex = 3
+        activateWindow()
+        child("comboVideo").forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        child("comboAudio").currentIndex = 5
+        const open = child("openFileDialog")
+        open.selectedFile = files.address(folder + "/a.mkv")
+        open.accepted()
+        const save = child("saveFileDialog")
+        save.selectedFile = files.address(fixtureDir + "/remembered/out/b.mov")
+        save.accepted()
+        verify(files.exists(files.settingsFile))
+
+        // The next start of the program.
+        const again = createWindow()
+        compare(findChild(again, "comboContainer").currentText, ".mov")
+        compare(findChild(again, "comboVideo").currentText, "H.264")
+        compare(findChild(again, "comboAudio").currentText, "G.711")
+        const next = findChild(again, "backend")
+        compare(next.dstVideoCodec, "H.264")
+        compare(next.dstAudioCodec, "G.711")
+
+        // Each dialog opens where it was last used.
+        const dialogs = [["btnBrowseSrc", "openFileDialog", folder],
+                         ["btnBrowseDst", "saveFileDialog", fixtureDir + "/remembered/out"]]
+        for (const [button, name, expected] of dialogs) {
+            const dialog = findChild(again, name)
+            mouseClick(findChild(again, button))
+            tryCompare(dialog, "visible", true)
+            compare(String(dialog.currentFolder), String(files.address(expected)))
+            dialog.reject()
+            tryCompare(dialog, "visible", false)
+        }
+    }
+
+    // The save dialog suggests the destination in the field, in its folder.
+    function test_saveDialogSuggestsDestination() {
+        verify(files.makeFolder(fixtureDir + "/suggest"))
+        backend.dstFileName = fixtureDir + "/suggest/film #1.mkv"
+        const dialog = child("saveFileDialog")
+        mouseClick(child("btnBrowseDst"))
+        tryCompare(dialog, "visible", true)
+        compare(String(dialog.currentFolder), String(files.address(fixtureDir + "/suggest")))
+        compare(String(dialog.selectedFile), String(files.address(fixtureDir + "/suggest/film #1.mkv")))
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+        compare(backend.dstFileName, fixtureDir + "/suggest/film #1.mkv")
+    }
+
+    function test_damagedSettings_data() {
+        return [
+            { tag: "binary junk", contents: "\u0000\u00ff[[[=\u0001\nchoices/container\u0000=\n" },
+            { tag: "wrong values", contents: "[choices]\ncontainer=.exe\nvideoCodec=@Variant(garbage)\n"
+                  + "audioCodec=1, 2, 3\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n" },
+            { tag: "a folder in its place", contents: null }
+        ]
+    }
+
+    function test_damagedSettings(data) {
+        files.remove(files.settingsFile)
+        if (data.contents === null)
+            verify(files.makeFolder(files.settingsFile))
+        else
+            verify(files.write(files.settingsFile, data.contents))
+
+        const damaged = createWindow()
+        compare(findChild(damaged, "comboContainer").currentText, ".mkv")
+        compare(findChild(damaged, "comboVideo").currentText, "Same as source")
+        compare(findChild(damaged, "comboAudio").currentText, "Same as source")
+        const dialog = findChild(damaged, "openFileDialog")
+        mouseClick(findChild(damaged, "btnBrowseSrc"))
+        tryCompare(dialog, "visible", true)
+        verify(!String(dialog.currentFolder).includes("no/such"))
+        dialog.reject()
+        tryCompare(dialog, "visible", false)
+
+        // Choosing still works; a new choice replaces a damaged file.
+        findChild(damaged, "comboVideo").currentIndex = 2
+        compare(findChild(damaged, "backend").dstVideoCodec, "H.264")
+        const later = createWindow()
+        compare(findChild(later, "comboVideo").currentText,
+                data.contents === null ? "Same as source" : "H.264")
+        files.remove(files.settingsFile)
     }
 }

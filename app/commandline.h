@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace CommandLine {
+
+// The file to open as the source, from the program's arguments (the program's
+// name first, as QCoreApplication::arguments() gives them): the first one that
+// is not an option, as an absolute path; a file address becomes its path.
+// Empty when there is none.
+QString sourceFile(const QStringList &arguments);
+
+} // namespace CommandLine

@@ -1,0 +1,105 @@
+#include "preferences.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+QSettings openSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrevan"),
+                     QStringLiteral("Ostrevan"));
+}
+
+// Only a folder that still exists is worth opening a dialog in.
+QUrl existingFolder(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return {};
+    const QUrl url(value.toString());
+    if (!url.isLocalFile() || !QDir(url.toLocalFile()).exists())
+        return {};
+    return url;
+}
+
+// A damaged file can hold anything under a key; only plain text is taken.
+QString text(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+} // namespace
+
+Preferences::Preferences(QObject *parent) : QObject(parent)
+{
+    const QSettings settings = openSettings();
+    if (settings.status() != QSettings::NoError)
+        return;
+    openFolderValue = existingFolder(settings.value("dialogs/openFolder"));
+    saveFolderValue = existingFolder(settings.value("dialogs/saveFolder"));
+    containerValue = text(settings.value("choices/container"));
+    videoCodecValue = text(settings.value("choices/videoCodec"));
+    audioCodecValue = text(settings.value("choices/audioCodec"));
+}
+
+QString Preferences::location()
+{
+    return openSettings().fileName();
+}
+
+QString Preferences::fileName() const
+{
+    return location();
+}
+
+void Preferences::store(const char *key, const QVariant &value)
+{
+    QSettings settings = openSettings();
+    settings.setValue(QLatin1String(key), value);
+    settings.sync();
+}
+
+void Preferences::setOpenFolder(const QUrl &value)
+{
+    if (openFolderValue == value)
+        return;
+    openFolderValue = value;
+    store("dialogs/openFolder", value.toString());
+    emit openFolderChanged();
+}
+
+void Preferences::setSaveFolder(const QUrl &value)
+{
+    if (saveFolderValue == value)
+        return;
+    saveFolderValue = value;
+    store("dialogs/saveFolder", value.toString());
+    emit saveFolderChanged();
+}
+
+void Preferences::setContainer(const QString &value)
+{
+    if (containerValue == value)
+        return;
+    containerValue = value;
+    store("choices/container", value);
+    emit containerChanged();
+}
+
+void Preferences::setVideoCodec(const QString &value)
+{
+    if (videoCodecValue == value)
+        return;
+    videoCodecValue = value;
+    store("choices/videoCodec", value);
+    emit videoCodecChanged();
+}
+
+void Preferences::setAudioCodec(const QString &value)
+{
+    if (audioCodecValue == value)
+        return;
+    audioCodecValue = value;
+    store("choices/audioCodec", value);
+    emit audioCodecChanged();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// What the window remembers between runs: the folder each file dialog last
+// showed, the last container and the two codec choices. Kept in an INI file
+// in the desktop's configuration folder; every change is written at once.
+// A damaged or unreadable file gives the defaults.
+class Preferences : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl openFolder READ openFolder WRITE setOpenFolder NOTIFY openFolderChanged)
+    Q_PROPERTY(QUrl saveFolder READ saveFolder WRITE setSaveFolder NOTIFY saveFolderChanged)
+    Q_PROPERTY(QString container READ container WRITE setContainer NOTIFY containerChanged)
+    Q_PROPERTY(QString videoCodec READ videoCodec WRITE setVideoCodec NOTIFY videoCodecChanged)
+    Q_PROPERTY(QString audioCodec READ audioCodec WRITE setAudioCodec NOTIFY audioCodecChanged)
+    Q_PROPERTY(QString fileName READ fileName CONSTANT)
+
+public:
+    explicit Preferences(QObject *parent = nullptr);
+
+    QUrl openFolder() const { return openFolderValue; }
+    QUrl saveFolder() const { return saveFolderValue; }
+    QString container() const { return containerValue; }
+    QString videoCodec() const { return videoCodecValue; }
+    QString audioCodec() const { return audioCodecValue; }
+    QString fileName() const;
+
+    void setOpenFolder(const QUrl &value);
+    void setSaveFolder(const QUrl &value);
+    void setContainer(const QString &value);
+    void setVideoCodec(const QString &value);
+    void setAudioCodec(const QString &value);
+
+    // Where the settings live: "Ostrevan/Ostrevan.ini" in the user's configuration folder.
+    static QString location();
+
+signals:
+    void openFolderChanged();
+    void saveFolderChanged();
+    void containerChanged();
+    void videoCodecChanged();
+    void audioCodecChanged();
+
+private:
+    void store(const char *key, const QVariant &value);
+
+    QUrl openFolderValue;
+    QUrl saveFolderValue;
+    QString containerValue;
+    QString videoCodecValue;
+    QString audioCodecValue;
+};
