@@ -1,10 +1,10 @@
 #include "conversioncontroller.h"
 
 #include "backend.h"
+#include "outputfile.h"
 #include "videofileconverter.h"
 
 #include <QDebug>
-#include <QFileInfo>
 
 VideoFileConverter *converterInstance = nullptr;
 
@@ -19,23 +19,18 @@ void raiseAlert(BackEnd *backEnd, const QString &title, const QString &desc)
     backEnd->setMustAlert(true);
 }
 
-// ffmpeg refuses only a destination spelt exactly like the source; under any
-// other name (a link, "./") it would empty the source while reading it.
-bool isSameFile(const QString &src, const QString &dst)
-{
-    const QString canonical = QFileInfo(src).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(dst).canonicalFilePath();
-}
-
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
     BackEnd *backEnd = backEndInstance;
     backEnd->setProgressValue(0);
-    if (isSameFile(backEnd->srcFileName(), backEnd->dstFileName())) {
+    // ffmpeg refuses only a destination spelt exactly like the source; under
+    // any other name (a link, "./") the converted file would replace the source.
+    if (OutputFile::sameFile(backEnd->srcFileName(), backEnd->dstFileName())) {
         raiseAlert(
             backEnd, QStringLiteral("Conversion failed"),
-            QStringLiteral("The destination is the same file as the source. Choose another destination."));
+            QStringLiteral(
+                "The destination is the same file as the source. Choose another destination."));
         return;
     }
     backEnd->setIsConverting(true);

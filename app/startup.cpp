@@ -7,6 +7,25 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace {
+
+// A fixed form of fields, lists and a bar needs no 3D pipeline: without a GPU
+// (Mesa's llvmpipe) OpenGL takes longer to the window and twice the memory for
+// the same pixels. A renderer asked for through Qt's own variables wins, which
+// it would not if the call below were made. Runs before any window exists.
+void chooseRenderer()
+{
+    for (const char *name : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE", "QSG_RHI_BACKEND"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return;
+    }
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+} // namespace
 
 namespace Startup {
 
@@ -18,6 +37,7 @@ QUrl mainDocument()
 int run(int &argc, char **argv, const QUrl &document)
 {
     QGuiApplication app(argc, argv);
+    chooseRenderer();
     auto *engine = new QQmlApplicationEngine;
 
     QObject::connect(

@@ -1,4 +1,5 @@
 # Shell helpers for the window benchmarks (sourced, not run).
+bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
 start_xvfb() {
@@ -26,9 +27,12 @@ stop_xvfb() {
 
 # The programs measured, by name, for a build folder ($1); fills `cmd`.
 program_commands() {
+    # env execs the program, so the pid stays the program's.
     declare -gA cmd=(
         [appOstrevan]="$1/bin/appOstrevan"
+        [appOstrevan+opengl]="env QT_QUICK_BACKEND=rhi $1/bin/appOstrevan"
         [bare]="$1/bench/bare/bench_bare"
+        [bare+software]="env QT_QUICK_BACKEND=software $1/bench/bare/bench_bare"
         [bare+label]="$1/bench/bare/bench_bare label"
         [qwinff]=/usr/bin/qwinff
         [mystiq]=/usr/bin/mystiq
@@ -49,26 +53,38 @@ start_session() {
 
 now_ns() { date +%s%N; }
 
-# Launches "$@" in the background (PID in LAUNCHED) and waits until one of its
-# windows is viewable; WINDOW_MS gets the time from launch to that moment. The
-# program's output is appended to $LAUNCH_LOG.
+# Launches "$@" in the background (PID in LAUNCHED) and waits until the X
+# server maps one of its windows; WINDOW_MS gets the time from launch to that
+# moment. The waiter (mapwait.py) sleeps on the server's event, so nothing
+# polls while the program starts. The program's output is appended to
+# $LAUNCH_LOG.
 launch_until_visible() {
+    local ready mapped
+    coproc MAPWAIT { exec /usr/bin/python3 "$bench_dir/mapwait.py"; }
+    read -r ready <&"${MAPWAIT[0]}" || ready=
+    if [ "$ready" != ready ]; then
+        echo "the map waiter did not start" >&2
+        return 1
+    fi
     LAUNCH_NS=$(now_ns)
     "$@" >>"${LAUNCH_LOG:-/dev/null}" 2>&1 &
     LAUNCHED=$!
-    until xdotool search --onlyvisible --pid "$LAUNCHED" >/dev/null 2>&1; do
-        if ! kill -0 "$LAUNCHED" 2>/dev/null; then
+    echo "$LAUNCHED" >&"${MAPWAIT[1]}"
+    read -r mapped <&"${MAPWAIT[0]}" || mapped=
+    wait "$MAPWAIT_PID" 2>/dev/null || true
+    case $mapped in
+    '' | *[!0-9]*)
+        if [ "$mapped" = ended ]; then
             wait "$LAUNCHED"
             echo "$1 ended (status $?) before showing a window" >&2
-            return 1
+        else
+            echo "$1 showed no window within 30 s ($mapped)" >&2
+            finish_launched
         fi
-        if [ $(( ($(now_ns) - LAUNCH_NS) / 1000000 )) -gt 30000 ]; then
-            echo "$1 showed no window within 30 s" >&2
-            return 1
-        fi
-        sleep 0.002
-    done
-    WINDOW_MS=$(( ($(now_ns) - LAUNCH_NS) / 1000000 ))
+        return 1
+        ;;
+    esac
+    WINDOW_MS=$(( (mapped - LAUNCH_NS) / 1000000 ))
 }
 
 # Sleeps until the given number of milliseconds after the last launch.
@@ -84,6 +100,17 @@ finish_launched() {
 }
 
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+
+# "rss pss private dirty" of a process in kB, from the kernel's sums over its
+# mappings. Private pages are mapped by this process alone: its heap and
+# stacks (dirty), but also the pages of libraries that no other running
+# process maps at that moment (clean), so the private figure of a program
+# whose libraries are in use elsewhere is lower. Dirty is the part that does
+# not depend on that. PSS adds its share of the pages it shares with others.
+memory_kb() {
+    awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } /^Private_(Clean|Dirty|Hugetlb):/ { v += $2 }
+         /^Private_Dirty:/ { d = $2 } END { print r, p, v, d }' "/proc/$1/smaps_rollup"
+}
 
 # utime + stime of a process (all its threads), in clock ticks.
 cpu_ticks() {

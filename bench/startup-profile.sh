@@ -92,10 +92,11 @@ echo "| --- | --- | --- |"
 for name in "${names[@]}"; do
     for backend in opengl software; do
         for run in $(seq "$runs"); do
+            # Named either way: ours draws in software unless told otherwise.
             if [ "$backend" = software ]; then
                 QT_QUICK_BACKEND=software launch_until_visible ${cmd[$name]}
             else
-                launch_until_visible ${cmd[$name]}
+                QT_QUICK_BACKEND=rhi launch_until_visible ${cmd[$name]}
             fi
             sleep_until_ms 3000
             echo $(( $(resident_kb "$LAUNCHED") )) >>"$work/$name.$backend"

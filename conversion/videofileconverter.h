@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringDecoder>
-#include <QTime>
+
+#include <memory>
 
 class ChildProcess;
+class OutputFile;
+class OutputParser;
 
 // One conversion request becomes one run of the converter tool; the tool's
-// console output becomes progress, completed and aborted.
+// console output becomes progress and, once the tool has ended, either
+// completed (the destination is then in place) or aborted.
 class VideoFileConverter : public QObject
 {
     Q_OBJECT
@@ -32,6 +35,12 @@ public:
     // beside the program, an empty fallback the contract's fixed path.
     void setToolLocations(const QString &primary, const QString &fallback);
 
+    // What the current or last run has reported so far: the position reached
+    // and the input's duration (0 while unknown), and everything it printed.
+    qint64 positionMsecs() const;
+    qint64 durationMsecs() const;
+    QString output() const { return printed; }
+
 signals:
     void progress(double val);
     void completed();
@@ -42,36 +51,16 @@ private slots:
     void handleProgramEnded();
 
 private:
-    void handleOutputLine(QString line);
-    void drain();
-    void cutLines(const QString &text);
-    void finishRun();
-    void reportAborted(const QString &err);
+    // Ends the run's tool, if it still runs, and removes what it wrote.
+    void dropRun();
 
     ChildProcess *channel = nullptr;
-    QString pendingOutput;
-    QTime duration;
-
     QStringDecoder decoder{QStringDecoder::Utf8};
-    QString lastLine;
-    // The latest message of one of ffmpeg's components ("[mp4 @ 0x...] ..."):
-    // the cause behind its generic "Conversion failed!".
-    QString lastCause;
-    bool sawCompletion = false;
-    bool sawFailure = false;
+    std::unique_ptr<OutputParser> parser;
+    std::unique_ptr<OutputFile> outputFile;
+    QString printed;
+    qint64 reportedPosition = -1;
 
     QString primaryTool;
     QString fallbackTool;
-    // The end of the run has been judged; a second end report changes nothing.
-    bool runOver = false;
-    // Output and ends reported while start() replaces the tool belong to no run.
-    bool ignoringChannel = false;
-    // A signal receiver may wait on the tool, which delivers output (and its
-    // end) while a line is still being interpreted; that waits its turn here.
-    bool interpreting = false;
-    QList<QString> backlog;
-    bool endPending = false;
-    // Changes with every start(), so a line loop can tell that a receiver
-    // replaced the run under it.
-    quint64 runNumber = 0;
 };

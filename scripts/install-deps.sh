@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Does nothing when they are all present already.
+# Installs the Debian packages that building, running and testing need, and
+# any named as arguments. Does nothing when they are all present already.
 set -euo pipefail
 
 packages=(
@@ -15,7 +15,8 @@ packages=(
     qt6-gtk-platformtheme
     ffmpeg
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
-    binutils-mingw-w64-x86-64 desktop-file-utils python3 python3-xlib
+    binutils-mingw-w64-x86-64 desktop-file-utils appstream python3 python3-xlib
+    "$@"
 )
 
 missing=()

@@ -1,8 +1,8 @@
-# Tests of the conversion job and its output parser.
+# Tests of the output parser and the conversion job.
 
 ostrevan_add_test(tst_outputparser tst_outputparser.cpp)
 target_compile_definitions(tst_outputparser PRIVATE
-    OSTREVAN_FFMPEG_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data/ffmpeg")
+    OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts")
 
 # Runs the scripted fake tool and, for one real conversion, the stand-in.
 ostrevan_add_test(tst_videofileconverter tst_videofileconverter.cpp)

@@ -144,7 +144,7 @@ void tst_Controller::destinationIsTheSource()
 void tst_Controller::completionFillsTheBar()
 {
     script(durationLine + halfway + "[out#0/mp4] video:1kB audio:0kB muxing overhead: 1.5%\n",
-           {"FAKETOOL_EXIT_AFTER_OUTPUT=1"});
+           {"FAKETOOL_EXIT_AFTER_OUTPUT=1", "FAKETOOL_WRITE=converted"});
     QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
     backEnd->onBtnStart();
     QTRY_COMPARE(backEnd->isConverting(), false);
@@ -157,14 +157,20 @@ void tst_Controller::completionFillsTheBar()
 
 void tst_Controller::failureKeepsTheBar()
 {
-    const QByteArray error = "out.mp4: No such file or directory\n";
-    script(durationLine + halfway + error);
+    // The window stays busy until the tool has ended: ffmpeg may get over an error.
+    script(durationLine + halfway + "out.mp4: No such file or directory\n");
     backEnd->onBtnStart();
+    QTRY_COMPARE(backEnd->progressValue(), 0.5);
+    QTest::qWait(200);
+    QCOMPARE(backEnd->isConverting(), true);
+    QCOMPARE(backEnd->mustAlert(), false);
+
+    converterInstance->stop(0); // "q": the tool ends
     QTRY_COMPARE(backEnd->isConverting(), false);
     QCOMPARE(backEnd->progressValue(), 0.5);
     QCOMPARE(backEnd->mustAlert(), true);
     QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
-    QCOMPARE(backEnd->alertDesc(), QString::fromUtf8(error));
+    QCOMPARE(backEnd->alertDesc(), QStringLiteral("out.mp4: No such file or directory"));
 }
 
 void tst_Controller::stopDropsLaterReports()

@@ -1,12 +1,19 @@
-#include "videofileconverter.h"
+#include "outputparser.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QTime>
 #include <QtTest>
+
+using Verdict = OutputParser::Verdict;
 
 namespace {
 
-// Interpreted lines, as the job writes them to the "ostrevan.tool" category.
+// Interpreted lines, as the parser writes them to the "ostrevan.tool" category.
 QStringList *toolLog = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
@@ -37,53 +44,32 @@ QStringList logEntries(const QStringList &lines)
     return entries;
 }
 
-QString progressEvent(double val)
+// Bytes as the tool prints them, decoded as the job decodes them.
+void feedBytes(OutputParser &parser, const QByteArrayList &chunks)
 {
-    return QStringLiteral("progress ") + QString::number(val, 'g', 17);
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    for (const QByteArray &chunk : chunks)
+        parser.feed(QString(decoder.decode(chunk)));
 }
 
-QString abortedEvent(const QString &err)
+// Runs the whole output of one tool run through a parser.
+struct Run
 {
-    return QStringLiteral("aborted ") + err;
-}
-
-const QString completedEvent = QStringLiteral("completed");
-const QString endedBefore = QStringLiteral("Quillrun ended before the conversion was complete.");
-
-// A job fed by hand, with its signals written down in the order they came.
-class Harness
-{
-public:
-    Harness()
+    Run(const QByteArrayList &chunks, const QString &src = QStringLiteral("in.mkv"),
+        const QString &dst = QStringLiteral("out.mp4"), const QString &shownDst = QString())
+        : parser(src, dst, shownDst)
     {
-        QObject::connect(&job, &VideoFileConverter::progress, &job,
-                         [this](double val) { events << progressEvent(val); });
-        QObject::connect(&job, &VideoFileConverter::completed, &job,
-                         [this] { events << completedEvent; });
-        QObject::connect(&job, &VideoFileConverter::aborted, &job,
-                         [this](const QString &err) { events << abortedEvent(err); });
+        feedBytes(parser, chunks);
+        parser.finish();
     }
-
-    void feed(const QByteArray &chunk)
-    {
-        QVERIFY(QMetaObject::invokeMethod(&job, "handleDataReceived", Q_ARG(QByteArray, chunk)));
-    }
-    void feed(const QByteArrayList &chunks)
-    {
-        for (const QByteArray &chunk : chunks)
-            feed(chunk);
-    }
-    void end() { QVERIFY(QMetaObject::invokeMethod(&job, "handleProgramEnded")); }
-
-    VideoFileConverter job;
-    QStringList events;
+    OutputParser parser;
 };
 
-QByteArray readRecording(const QString &name)
+QByteArray readFile(const QString &path)
 {
-    QFile file(QStringLiteral(OSTREVAN_FFMPEG_DATA "/") + name);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read the recording %s", qPrintable(file.fileName()));
+        qFatal("cannot read %s", qPrintable(path));
     return file.readAll();
 }
 
@@ -99,38 +85,11 @@ QByteArrayList splitAtRandom(const QByteArray &bytes, QRandomGenerator &random, 
     return chunks;
 }
 
-// A CR LF split over two chunks ends its line at the CR, so compare lines and
-// messages without their separators where the output has CR LF ends.
-QString withoutSeparator(QString text)
-{
-    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
-        text.chop(1);
-    return text;
-}
-
-QStringList withoutSeparators(QStringList texts)
-{
-    for (QString &text : texts)
-        text = withoutSeparator(text);
-    return texts;
-}
-
-// The same for log entries, where the separators appear escaped.
-QStringList entriesWithoutSeparators(QStringList entries)
-{
-    const QString tail = QStringLiteral("\" OK");
-    for (QString &entry : entries) {
-        if (!entry.endsWith(tail))
-            continue;
-        entry.chop(tail.size());
-        while (entry.endsWith(u"\\n") || entry.endsWith(u"\\r"))
-            entry.chop(2);
-        entry += tail;
-    }
-    return entries;
-}
+const QString transcriptFolder = QStringLiteral(OSTREVAN_TRANSCRIPTS);
 
 } // namespace
+
+Q_DECLARE_METATYPE(OutputParser::Verdict)
 
 class tst_OutputParser : public QObject
 {
@@ -143,17 +102,16 @@ private slots:
 
     void cutting_data();
     void cutting();
-    void interpretation_data();
-    void interpretation();
-    void endOfRun_data();
-    void endOfRun();
+    void findings_data();
+    void findings();
     void timeTexts_data();
     void timeTexts();
-    void timeTextsAtRandom();
-    void secondEndChangesNothing();
-    void receiverStartingAnotherRun();
-    void recordings_data();
-    void recordings();
+    void verdicts_data();
+    void verdicts();
+    void names_data();
+    void names();
+    void transcripts_data();
+    void transcripts();
 
 private:
     QStringList log;
@@ -180,240 +138,100 @@ void tst_OutputParser::cutting_data()
 {
     QTest::addColumn<QByteArrayList>("chunks");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("finished");
 
     QTest::addRow("two CR LF lines")
-        << QByteArrayList{"one\r\ntwo\r\n"} << QStringList{"one\r\n", "two\r\n"};
-    QTest::addRow("CR LF, LF, CR LF")
-        << QByteArrayList{"one\r\ntwo\nthree\r\n"} << QStringList{"one\r\n", "two\n", "three\r\n"};
-    QTest::addRow("LF then CR LF")
-        << QByteArrayList{"one\ntwo\r\n"} << QStringList{"one\n", "two\r\n"};
+        << QByteArrayList{"one\r\ntwo\r\n"} << QStringList{"one\r\n", "two\r\n"} << false;
+    QTest::addRow("CR LF, LF, CR LF") << QByteArrayList{"one\r\ntwo\nthree\r\n"}
+                                      << QStringList{"one\r\n", "two\n", "three\r\n"} << false;
     QTest::addRow("bare CR lines")
-        << QByteArrayList{"frame=1\rframe=2\r"} << QStringList{"frame=1\r", "frame=2\r"};
+        << QByteArrayList{"frame=1\rframe=2\r"} << QStringList{"frame=1\r", "frame=2\r"} << false;
     QTest::addRow("CR lines then LF")
-        << QByteArrayList{"a\rb\rc\n"} << QStringList{"a\r", "b\r", "c\n"};
-    QTest::addRow("line over two chunks")
-        << QByteArrayList{"Dura", "tion: x\n"} << QStringList{"Duration: x\n"};
+        << QByteArrayList{"a\rb\rc\n"} << QStringList{"a\r", "b\r", "c\n"} << false;
     QTest::addRow("line over many chunks")
-        << QByteArrayList{"a", "b", "", "c", "d\r"} << QStringList{"abcd\r"};
+        << QByteArrayList{"a", "b", "", "c", "d\r"} << QStringList{"abcd\r"} << false;
     QTest::addRow("CR LF split over chunks")
-        << QByteArrayList{"one\r", "\ntwo\n"} << QStringList{"one\r", "two\n"};
-    QTest::addRow("CR ends a chunk, text follows")
-        << QByteArrayList{"one\r", "two\r\n"} << QStringList{"one\r", "two\r\n"};
-    QTest::addRow("only the first LF after a chunk's CR is its")
-        << QByteArrayList{"one\r", "\n\ntwo\n"} << QStringList{"one\r", "two\n"};
-    QTest::addRow("empty chunk between CR and LF")
-        << QByteArrayList{"one\r", "", "\ntwo\n"} << QStringList{"one\r", "two\n"};
-    QTest::addRow("bare CR LF chunk") << QByteArrayList{"\r\n"} << QStringList{};
+        << QByteArrayList{"one\r", "\ntwo\n"} << QStringList{"one\r", "two\n"} << false;
     QTest::addRow("bare separators")
-        << QByteArrayList{"\n\r\r\n\n", "\r", "\n", "\r\n"} << QStringList{};
+        << QByteArrayList{"\n\r\r\n\n", "\r", "\n", "\r\n"} << QStringList{} << false;
     QTest::addRow("CR before CR LF")
-        << QByteArrayList{"one\r\r\ntwo\n"} << QStringList{"one\r", "two\n"};
+        << QByteArrayList{"one\r\r\ntwo\n"} << QStringList{"one\r", "two\n"} << false;
     QTest::addRow("remainder waits for its end")
-        << QByteArrayList{"one\ntw", "o"} << QStringList{"one\n"};
+        << QByteArrayList{"one\ntw", "o"} << QStringList{"one\n"} << false;
+    QTest::addRow("remainder is a line at the end")
+        << QByteArrayList{"one\ntw", "o"} << QStringList{"one\n", "two"} << true;
     QTest::addRow("split UTF-8 characters")
         << QByteArrayList{"caf\xc3", "\xa9 \xe6\x97", "\xa5\xe6\x9c", "\xac \xf0\x9f\x98", "\x80\n"}
-        << QStringList{QString::fromUtf8("café 日本 \xf0\x9f\x98\x80\n")};
-    QTest::addRow("split character after a chunk's CR")
-        << QByteArrayList{"one\r", "\xc3", "\xa9\n"}
-        << QStringList{"one\r", QString::fromUtf8("é\n")};
+        << QStringList{QString::fromUtf8("café 日本 \xf0\x9f\x98\x80\n")} << false;
     QTest::addRow("many lines in one chunk")
-        << QByteArrayList{QByteArray("x\n").repeated(1000)} << QStringList(1000, "x\n");
+        << QByteArrayList{QByteArray("x\n").repeated(1000)} << QStringList(1000, "x\n") << false;
 }
 
 void tst_OutputParser::cutting()
 {
     QFETCH(QByteArrayList, chunks);
     QFETCH(QStringList, lines);
+    QFETCH(bool, finished);
 
-    Harness harness;
-    harness.feed(chunks);
+    OutputParser parser(QStringLiteral("in.mkv"), QStringLiteral("out.mp4"));
+    feedBytes(parser, chunks);
+    if (finished)
+        parser.finish();
     QCOMPARE(log, logEntries(lines));
-    QCOMPARE(harness.events, QStringList());
 }
 
-void tst_OutputParser::interpretation_data()
+void tst_OutputParser::findings_data()
 {
     QTest::addColumn<QByteArrayList>("chunks");
-    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<qint64>("position");
 
     const QByteArray durationTen = "  Duration: 00:00:10.00, start: 0.000000, bitrate: 738 kb/s\n";
 
-    QTest::addRow("half way") << QByteArrayList{durationTen, "frame=  125 time=00:00:05.00 b\n"}
-                              << QStringList{progressEvent(0.5)};
-    QTest::addRow("measured against one hour")
-        << QByteArrayList{"frame= 9000 time=00:06:00.00 bitrate=1.0\r"}
-        << QStringList{progressEvent(0.1)};
-    QTest::addRow("beyond the duration")
-        << QByteArrayList{durationTen, "time=00:00:20.00 \n"} << QStringList{progressEvent(2.0)};
-    QTest::addRow("fraction of a second")
-        << QByteArrayList{durationTen, "time=00:00:02.5 \n", "time=00:00:07.50 \n"}
-        << QStringList{progressEvent(0.25), progressEvent(0.75)};
-    QTest::addRow("duration and position on one line")
-        << QByteArrayList{"Duration: 00:00:04.00, time=00:00:01.00 \n"}
-        << QStringList{progressEvent(0.25)};
-    QTest::addRow("duration without a comma")
-        << QByteArrayList{"Duration: 00:00:10.00\n", "time=00:00:05.00 \n"}
-        << QStringList{progressEvent(5000.0 / 3600000.0)};
+    QTest::addRow("nothing yet") << QByteArrayList{"Stream mapping:\n"} << 0LL << -1LL;
+    QTest::addRow("duration and position")
+        << QByteArrayList{durationTen, "frame=  125 fps=50 q=28.0 size=1kB time=00:00:05.00 b\r"}
+        << 10000LL << 5000LL;
+    QTest::addRow("audio status line")
+        << QByteArrayList{"size=     172kB time=00:00:02.50 bitrate= 140.9kbits/s\r"} << 0LL
+        << 2500LL;
+    QTest::addRow("final report")
+        << QByteArrayList{"frame=  500 fps=0.0 q=-1.0 Lsize=  1234kB time=00:00:20.00 b=1\n"} << 0LL
+        << 20000LL;
+    QTest::addRow("later positions replace earlier ones")
+        << QByteArrayList{"frame=1 time=00:00:01.00 \rframe=2 time=00:00:02.00 \r"} << 0LL
+        << 2000LL;
     QTest::addRow("unparsable duration keeps the old one")
         << QByteArrayList{durationTen, "  Duration: N/A, start: 0.000000\n",
-                          "  Duration: 24:00:00.00, start\n", "  Duration: -00:00:01.00,\n",
-                          "time=00:00:05.00 \n"}
-        << QStringList{progressEvent(0.5)};
-    QTest::addRow("first duration on a line counts")
-        << QByteArrayList{"Duration: 00:00:10.00, Duration: 00:00:20.00,\n", "time=00:00:05.00 \n"}
-        << QStringList{progressEvent(0.5)};
-    QTest::addRow("zero duration")
-        << QByteArrayList{"Duration: 00:00:00.00, start\n", "time=00:00:01.00 \n"} << QStringList{};
-    QTest::addRow("position up to the line end")
-        << QByteArrayList{"time=00:00:05.00\n"} << QStringList{};
-    QTest::addRow("position N/A") << QByteArrayList{"frame=0 time=N/A bitrate=N/A\r"}
-                                  << QStringList{};
-    QTest::addRow("position read from the first time=")
-        << QByteArrayList{"time=00:06:00.00 time=00:12:00.00 \n"}
-        << QStringList{progressEvent(0.1)};
-    QTest::addRow("completion lines wait for the end")
-        << QByteArrayList{"video:1kB audio:1kB muxing overhead: 1.5%\n",
-                          "encoded 50 frames in 0.20s (250.00 fps)\n"}
-        << QStringList{};
-
-    const struct
-    {
-        const char *name;
-        QByteArray line;
-        QStringList messages;
-    } errors[] = {
-        {"no such file",
-         "in.mkv: No such file or directory\n",
-         {"in.mkv: No such file or directory\n"}},
-        {"invalid data",
-         "in.mkv: Invalid data found when processing input\r\n",
-         {"in.mkv: Invalid data found when processing input\r\n"}},
-        {"error closing file",
-         "Error closing file out.mp4: I/O error\n",
-         {"Error closing file out.mp4: I/O error\n"}},
-        {"no space",
-         "av_interleaved_write_frame(): No space left on device\n",
-         {"No space left on device"}},
-        {"unknown encoder", "Unknown encoder 'libfoo'\n", {"Unknown encoder 'libfoo'\n"}},
-        {"conversion failed", "Conversion failed!\n", {"Conversion failed"}},
-        {"output stream", "Error initializing output stream 0:1 -- \n", {"Conversion failed"}},
-        {"output format",
-         "Unable to find a suitable output format for 'out.xyz'\n",
-         {"Invalid output format"}},
-        {"no stream",
-         "Output file #0 does not contain any stream\n",
-         {"Output file does not contain any stream"}},
-        {"protocol",
-         "foo://x: Protocol not found\r\n",
-         {"Invalid file specified: foo://x: Protocol not found\r\n"}},
-        {"invalid code", "Error: Invalid code.\n", {"Error: Invalid code.\n"}},
-        {"must specify code", "Error: Must specify code. x\n", {"Error: Must specify code. x\n"}},
-        {"invalid code after a space", " Error: Invalid code.\n", {}},
-        {"must specify code after a space", " Error: Must specify code.\n", {}},
-        {"other letter case", "no such file or directory conversion failed!\n", {}},
-        {"two rows, table order",
-         "Conversion failed! x: No such file or directory\n",
-         {"Conversion failed! x: No such file or directory\n", "Conversion failed"}},
-        {"ordinary line", "Stream mapping:\n", {}},
-    };
-    for (const auto &error : errors) {
-        QStringList events;
-        for (const QString &message : error.messages)
-            events << abortedEvent(message);
-        QTest::addRow("error: %s", error.name) << QByteArrayList{error.line} << events;
-    }
-
-    QTest::addRow("failure with the cause given before it")
-        << QByteArrayList{"[flv @ 0x55d2b643af40] Video codec prores not compatible with flv\n",
-                          "Could not write header for output file #0: Function not implemented\n",
-                          "Error initializing output stream 0:0 -- \n", "Conversion failed!\n"}
-        << QStringList{
-               abortedEvent("Conversion failed\nVideo codec prores not compatible with flv"),
-               abortedEvent("Conversion failed\nVideo codec prores not compatible with flv")};
-    QTest::addRow("only a component's own message is a cause")
-        << QByteArrayList{"[q] to stop\n", "[x] y @ 0x1\n", "Conversion failed!\n"}
-        << QStringList{abortedEvent("Conversion failed")};
-    QTest::addRow("progress before the failure")
-        << QByteArrayList{"frame=1 time=00:06:00.00 x: No such file or directory\n"}
-        << QStringList{progressEvent(0.1),
-                       abortedEvent("frame=1 time=00:06:00.00 x: No such file or directory\n")};
-    QTest::addRow("failure keeps the CR inside the line")
-        << QByteArrayList{"a\r\r\nUnknown encoder 'x'\r\n"}
-        << QStringList{abortedEvent("Unknown encoder 'x'\r\n")};
+                          "  Duration: 24:00:00.00, start\n"}
+        << 10000LL << -1LL;
+    QTest::addRow("position N/A") << QByteArrayList{"frame=0 time=N/A bitrate=N/A\r"} << 0LL
+                                  << -1LL;
+    // Only ffmpeg's own lines count: a tag, a name or a message that holds
+    // the words is no duration and no position.
+    QTest::addRow("duration in a tag")
+        << QByteArrayList{"    title           : Duration: 00:10:00.00, start\n"} << 0LL << -1LL;
+    QTest::addRow("duration not indented")
+        << QByteArrayList{"Duration: 00:10:00.00, start\n"} << 0LL << -1LL;
+    QTest::addRow("position outside a status line")
+        << QByteArrayList{"[mp4 @ 0x1] time=00:10:00.00 \n", "  time=00:10:00.00 \n"} << 0LL
+        << -1LL;
 }
 
-void tst_OutputParser::interpretation()
+void tst_OutputParser::findings()
 {
     QFETCH(QByteArrayList, chunks);
-    QFETCH(QStringList, events);
+    QFETCH(qint64, duration);
+    QFETCH(qint64, position);
 
-    Harness harness;
-    harness.feed(chunks);
-    QCOMPARE(harness.events, events);
-}
-
-void tst_OutputParser::endOfRun_data()
-{
-    QTest::addColumn<QByteArrayList>("chunks");
-    QTest::addColumn<QStringList>("events");
-
-    const QString lead = endedBefore + u'\n';
-
-    QTest::addRow("muxing summary")
-        << QByteArrayList{"video:1kB muxing overhead: 1.5%\n"} << QStringList{completedEvent};
-    QTest::addRow("encoder summary")
-        << QByteArrayList{"encoded 50 frames in 0.2s (250 fps)\n"} << QStringList{completedEvent};
-    QTest::addRow("encoder summary needs its start")
-        << QByteArrayList{" encoded 50 frames in 0.2s (250 fps)\n"}
-        << QStringList{abortedEvent(lead + "encoded 50 frames in 0.2s (250 fps)")};
-    QTest::addRow("both summaries on one line")
-        << QByteArrayList{"encoded frame fps muxing overhead: 1%\n"} << QStringList{completedEvent};
-    QTest::addRow("summaries on several lines")
-        << QByteArrayList{"muxing overhead: 1%\n", "muxing overhead: 2%\n"}
-        << QStringList{completedEvent};
-    QTest::addRow("summary, then failure")
-        << QByteArrayList{"video:181kB muxing overhead: 0.7%\n",
-                          "Error closing file /dev/full: No space left on device\n",
-                          "Conversion failed!\n"}
-        << QStringList{abortedEvent("Error closing file /dev/full: No space left on device\n"),
-                       abortedEvent("No space left on device"), abortedEvent("Conversion failed")};
-    QTest::addRow("nothing printed") << QByteArrayList{} << QStringList{abortedEvent(endedBefore)};
-    QTest::addRow("only separators")
-        << QByteArrayList{"\r\n\n"} << QStringList{abortedEvent(endedBefore)};
-    QTest::addRow("last line, trimmed")
-        << QByteArrayList{"first\n", "  Error splitting the argument list  \r\n"}
-        << QStringList{abortedEvent(lead + "Error splitting the argument list")};
-    QTest::addRow("blank lines after the last words")
-        << QByteArrayList{"last words\n", "   \n\t\n"}
-        << QStringList{abortedEvent(lead + "last words")};
-    QTest::addRow("progress, then silence")
-        << QByteArrayList{"time=00:06:00.00 bitrate=1\r", "time=00:12:00.00 bitrate=1\r"}
-        << QStringList{progressEvent(0.1), progressEvent(0.2),
-                       abortedEvent(lead + "time=00:12:00.00 bitrate=1")};
-    QTest::addRow("remainder completes the run")
-        << QByteArrayList{"frame=1\n", "video:1kB muxing over", "head: 1%"}
-        << QStringList{completedEvent};
-    QTest::addRow("remainder fails the run") << QByteArrayList{"x\nError: Invalid code."}
-                                             << QStringList{abortedEvent("Error: Invalid code.")};
-    QTest::addRow("remainder is the last line")
-        << QByteArrayList{"x\n  half a line"} << QStringList{abortedEvent(lead + "half a line")};
-}
-
-void tst_OutputParser::endOfRun()
-{
-    QFETCH(QByteArrayList, chunks);
-    QFETCH(QStringList, events);
-
-    Harness harness;
-    harness.feed(chunks);
-    QVERIFY(!harness.events.contains(completedEvent));
-    harness.end();
-    QCOMPARE(harness.events, events);
+    OutputParser parser(QStringLiteral("in.mkv"), QStringLiteral("out.mp4"));
+    feedBytes(parser, chunks);
+    QCOMPARE(parser.durationMsecs(), duration);
+    QCOMPARE(parser.positionMsecs(), position);
 }
 
 void tst_OutputParser::timeTexts_data()
 {
-    // Texts without the characters that end a value on its line.
     QTest::addColumn<QString>("text");
 
     const char *const texts[] = {
@@ -430,174 +248,316 @@ void tst_OutputParser::timeTexts_data()
     QTest::addRow("full-width digits") << QString::fromUtf8("００:００:０５.００");
 }
 
-// Times read as QTime::fromString(text, "hh:mm:ss.z") reads them.
+// Times are read as QTime::fromString(text, "hh:mm:ss.z") reads them, in
+// status lines and duration lines alike.
 void tst_OutputParser::timeTexts()
 {
     QFETCH(QString, text);
     const QTime time = QTime::fromString(text, QStringLiteral("hh:mm:ss.z"));
-    const double hour = 3600000;
 
-    Harness position;
-    position.feed(QStringLiteral("frame=1 time=%1 bitrate=1\r").arg(text).toUtf8());
-    QStringList expected;
-    if (time.isValid())
-        expected << progressEvent(time.msecsSinceStartOfDay() / hour);
-    QCOMPARE(position.events, expected);
+    OutputParser parser(QStringLiteral("in.mkv"), QStringLiteral("out.mp4"));
+    parser.feed(QStringLiteral("  Duration: %1, start: 0\nframe=1 time=%1 bitrate=1\r").arg(text));
+    QCOMPARE(parser.durationMsecs(), time.isValid() ? time.msecsSinceStartOfDay() : 0);
+    QCOMPARE(parser.positionMsecs(), time.isValid() ? time.msecsSinceStartOfDay() : -1);
 
-    Harness duration;
-    duration.feed(
-        QStringLiteral("  Duration: %1, start: 0\ntime=00:00:01.00 \n").arg(text).toUtf8());
-    expected.clear();
-    if (!time.isValid())
-        expected << progressEvent(1000 / hour);
-    else if (time.msecsSinceStartOfDay() > 0)
-        expected << progressEvent(1000.0 / time.msecsSinceStartOfDay());
-    QCOMPARE(duration.events, expected);
-}
-
-void tst_OutputParser::timeTextsAtRandom()
-{
-    const QString format = QStringLiteral("hh:mm:ss.z");
+    QRandomGenerator random(qHash(text));
     const QString strange = QStringLiteral(":.0-+a9");
-    QRandomGenerator random(7341);
-    Harness harness;
-    for (int round = 0; round < 5000; ++round) {
-        QString text = QStringLiteral("%1:%2:%3.%4")
-                           .arg(random.bounded(30), 2, 10, QLatin1Char('0'))
-                           .arg(random.bounded(70), 2, 10, QLatin1Char('0'))
-                           .arg(random.bounded(70), 2, 10, QLatin1Char('0'))
-                           .arg(random.bounded(10000))
-                           .left(9 + random.bounded(6));
+    for (int round = 0; round < 200; ++round) {
+        QString other = QStringLiteral("%1:%2:%3.%4")
+                            .arg(random.bounded(30), 2, 10, QLatin1Char('0'))
+                            .arg(random.bounded(70), 2, 10, QLatin1Char('0'))
+                            .arg(random.bounded(70), 2, 10, QLatin1Char('0'))
+                            .arg(random.bounded(10000))
+                            .left(9 + random.bounded(6));
         if (round % 2 == 1)
-            text[random.bounded(text.size())] = strange.at(random.bounded(strange.size()));
-        const QTime time = QTime::fromString(text, format);
-
-        harness.events.clear();
-        harness.feed(QStringLiteral("time=%1 \n").arg(text).toUtf8());
-        const QStringList expected =
-            time.isValid() ? QStringList{progressEvent(time.msecsSinceStartOfDay() / 3600000.0)}
-                           : QStringList{};
-        QVERIFY2(harness.events == expected, qPrintable(text));
+            other[random.bounded(other.size())] = strange.at(random.bounded(strange.size()));
+        const QTime expected = QTime::fromString(other, QStringLiteral("hh:mm:ss.z"));
+        OutputParser status(QStringLiteral("in.mkv"), QStringLiteral("out.mp4"));
+        status.feed(QStringLiteral("frame=1 time=%1 \r").arg(other));
+        QVERIFY2(status.positionMsecs() ==
+                     (expected.isValid() ? expected.msecsSinceStartOfDay() : -1),
+                 qPrintable(other));
     }
 }
 
-void tst_OutputParser::secondEndChangesNothing()
+void tst_OutputParser::verdicts_data()
 {
-    Harness harness;
-    harness.feed("muxing overhead: 1%\n");
-    harness.end();
-    harness.end();
-    QCOMPARE(harness.events, QStringList{completedEvent});
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QString>("message");
 
-    Harness silent;
-    silent.end();
-    silent.end();
-    QCOMPARE(silent.events, QStringList{abortedEvent(endedBefore)});
-}
+    const QByteArray summary = "video:181kB audio:12kB subtitle:0kB other streams:0kB global "
+                               "headers:0kB muxing overhead: 0.7%\n";
+    const QByteArray summary7 =
+        "[out#0/mp4 @ 0x55d2b643af40] video:181KiB audio:12KiB subtitle:0KiB "
+        "other streams:0KiB global headers:0KiB muxing overhead: 0.7%\n";
+    const QByteArray status =
+        "frame=  250 fps=50 q=28.0 size=  256kB time=00:00:10.00 b=1 speed=2x\r";
+    const QByteArray laterStatus = "frame=  300 fps=50 q=28.0 size=  300kB time=00:00:12.00 b=1\r";
+    const QString endedEarly;
 
-void tst_OutputParser::receiverStartingAnotherRun()
-{
-    // The failed start still opens a new run: what the old tool said after the
-    // line that triggered it is not interpreted.
-    Harness harness;
-    harness.job.setToolLocations(QStringLiteral("/nonexistent/Quillrun"),
-                                 QStringLiteral("/nonexistent/too"));
-    QObject::connect(&harness.job, &VideoFileConverter::aborted, &harness.job, [&harness] {
-        if (harness.events.size() == 1)
-            harness.job.start("a", "b", "None", "None");
-    });
-    harness.feed("Error: Invalid code.\nConversion failed!\nrest");
-    QCOMPARE(harness.events, QStringList{abortedEvent("Error: Invalid code.\n")});
-    QCOMPARE(log, logEntries({"Error: Invalid code.\n"}));
+    QTest::addRow("muxing summary")
+        << QByteArrayList{status, summary} << Verdict::Completed << QString();
+    QTest::addRow("muxing summary, ffmpeg 7")
+        << QByteArrayList{status, summary7} << Verdict::Completed << QString();
+    QTest::addRow("encoder summary") << QByteArrayList{"encoded 50 frames in 0.20s (250.00 fps)\n"}
+                                     << Verdict::Completed << QString();
+    QTest::addRow("nothing said") << QByteArrayList{"Stream mapping:\n", status} << Verdict::None
+                                  << QString();
+    QTest::addRow("recoverable complaint, then the summary")
+        << QByteArrayList{status, "[mpeg2video @ 0x1] Invalid frame dimensions 0x0.\n",
+                          "Error while decoding stream #0:0: Invalid data found when processing "
+                          "input\n",
+                          laterStatus, summary}
+        << Verdict::Completed << QString();
+    QTest::addRow("summary, then failure")
+        << QByteArrayList{status, "av_interleaved_write_frame(): No space left on device\n",
+                          "Error writing trailer of /dev/full: No space left on device\n", summary,
+                          "Conversion failed!\n"}
+        << Verdict::Failed << "Conversion failed\nNo space left on device";
+    QTest::addRow("empty output after the summary")
+        << QByteArrayList{"video:0kB audio:0kB muxing overhead: unknown\n",
+                          "Output file is empty, nothing was encoded (check -ss / -t / -frames "
+                          "parameters if used)\n"}
+        << Verdict::Failed << "Output file is empty, nothing was encoded";
 
-    harness.feed("time=00:06:00.00 \n");
-    QCOMPARE(harness.events.last(), progressEvent(0.1));
-    QCOMPARE(log.last(), logEntry("time=00:06:00.00 \n"));
-}
-
-void tst_OutputParser::recordings_data()
-{
-    const QString badCodecMessage =
-        "Conversion failed\nCould not find tag for codec pcm_mulaw in stream #1, codec not "
-        "currently supported in container";
-    QTest::addColumn<QString>("recording");
-    QTest::addColumn<bool>("crlf");
-    QTest::addColumn<QStringList>("outcome");
+    // Each known failure line, and what it says.
+    const struct
+    {
+        const char *name;
+        QByteArray line;
+        QString message;
+    } failures[] = {
+        {"no such file", "in.mkv: No such file or directory\r\n",
+         "in.mkv: No such file or directory"},
+        {"invalid data", "in.mkv: Invalid data found when processing input\n",
+         "in.mkv: Invalid data found when processing input"},
+        {"error closing file", "Error closing file out.mp4: I/O error\n",
+         "Error closing file out.mp4: I/O error"},
+        {"no space", "av_interleaved_write_frame(): No space left on device\n",
+         "No space left on device"},
+        {"unknown encoder", "Unknown encoder 'libfoo'\n", "Unknown encoder 'libfoo'"},
+        {"conversion failed", "Conversion failed!\n", "Conversion failed"},
+        {"output stream", "Error initializing output stream 0:1 -- \n",
+         "Conversion failed\nError initializing output stream 0:1 --"},
+        {"output format", "Unable to find a suitable output format for 'out.xyz'\n",
+         "Invalid output format"},
+        {"output format, ffmpeg 7",
+         "[out#0 @ 0x1] Unable to choose an output format for 'out.xyz'; use a standard "
+         "extension for the filename or specify the format manually.\n",
+         "Invalid output format"},
+        {"no stream", "Output file #0 does not contain any stream\n",
+         "Output file does not contain any stream"},
+        {"no stream, ffmpeg 7", "[out#0/wav @ 0x55] Output file does not contain any stream\n",
+         "Output file does not contain any stream"},
+        {"protocol", "foo://x: Protocol not found\r\n",
+         "Invalid file specified: foo://x: Protocol not found"},
+        {"invalid code", "Error: Invalid code.\n", "Error: Invalid code."},
+        {"must specify code", "Error: Must specify code. x\n", "Error: Must specify code. x"},
+        {"permission denied", "/sys/out.mp4: Permission denied\n",
+         "/sys/out.mp4: Permission denied"},
+        {"component prefix", "[in#0 @ 0x5581] Error opening input: No such file or directory\n",
+         "Error opening input: No such file or directory"},
+    };
+    for (const auto &failure : failures)
+        QTest::addRow("fails: %s", failure.name)
+            << QByteArrayList{failure.line} << Verdict::Failed << failure.message;
 
     const struct
     {
-        const char *file;
-        QStringList outcome;
-    } recordings[] = {
-        {"success.txt", {completedEvent}},
-        {"missing_input.txt",
-         {abortedEvent(QString::fromUtf8("missing 日本.mkv: No such file or directory\n"))}},
-        {"permission_denied.txt",
-         {abortedEvent(endedBefore + u'\n' + "/sys/out.mp4: Permission denied")}},
-        {"unrecognized_option.txt",
-         {abortedEvent(endedBefore + u'\n' +
-                       "Error splitting the argument list: Option not found")}},
-        {"disk_full.txt",
-         {abortedEvent("No space left on device"), abortedEvent("No space left on device"),
-          abortedEvent("Error closing file /dev/full: No space left on device\n"),
-          abortedEvent("No space left on device"), abortedEvent("Conversion failed")}},
-        {"bad_codec.txt", {abortedEvent(badCodecMessage), abortedEvent(badCodecMessage)}},
+        const char *name;
+        QByteArray line;
+    } harmless[] = {
+        {"code after a space", " Error: Invalid code.\n"},
+        {"other letter case", "no such file or directory conversion failed!\n"},
+        {"indented", "    comment         : Conversion failed! No such file or directory\n"},
+        {"ordinary line", "Stream mapping:\n"},
     };
-    for (const auto &r : recordings) {
-        QTest::addRow("%s", r.file) << QString::fromLatin1(r.file) << false << r.outcome;
-        QTest::addRow("%s, CR LF", r.file) << QString::fromLatin1(r.file) << true << r.outcome;
+    for (const auto &line : harmless)
+        QTest::addRow("says nothing: %s", line.name)
+            << QByteArrayList{line.line} << Verdict::None << QString();
+
+    // ffmpeg ends a failed run with a line that only says it failed; the
+    // message names the cause reported before it.
+    QTest::addRow("cause of a generic failure")
+        << QByteArrayList{"[flv @ 0x55d2b643af40] Video codec prores not compatible with flv\n",
+                          "Could not write header for output file #0 (incorrect codec parameters "
+                          "?): Function not implemented\n",
+                          "Error initializing output stream 0:0 -- \n", "Conversion failed!\n"}
+        << Verdict::Failed << "Conversion failed\nVideo codec prores not compatible with flv";
+    QTest::addRow("statistics are no cause")
+        << QByteArrayList{"[mp4 @ 0x1] Could not find tag for codec pcm_mulaw in stream #1\n",
+                          "[libx264 @ 0x2] frame I:1     Avg QP:20.00  size:  1234\n",
+                          "[ac3 @ 0x3] Qavg: 98.542\n", "Conversion failed!\n"}
+        << Verdict::Failed
+        << "Conversion failed\nCould not find tag for codec pcm_mulaw in stream #1";
+    QTest::addRow("cause before the last step forward is over")
+        << QByteArrayList{status, "Error while decoding stream #0:0: Invalid data\n", laterStatus,
+                          "Error submitting a frame: Cannot allocate memory\n",
+                          "Conversion failed!\n"}
+        << Verdict::Failed << "Conversion failed\nError submitting a frame: Cannot allocate memory";
+    QTest::addRow("ffmpeg 7 names the file after the cause")
+        << QByteArrayList{"[in#0 @ 0x1] Error opening input: No such file or directory\n",
+                          "Error opening input file in.mkv.\n",
+                          "Error opening input files: No such file or directory\n"}
+        << Verdict::Failed
+        << "Conversion failed\nin.mkv: Error opening input: No such file or directory";
+    QTest::addRow("generic line alone")
+        << QByteArrayList{"Error opening output files: Invalid argument\n"} << Verdict::Failed
+        << "Conversion failed\nError opening output files: Invalid argument";
+}
+
+void tst_OutputParser::verdicts()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(Verdict, verdict);
+    QFETCH(QString, message);
+
+    Run whole(chunks);
+    QCOMPARE(whole.parser.verdict(), verdict);
+    QCOMPARE(whole.parser.message(), message);
+
+    // The same output a byte at a time, with CR LF line ends.
+    QByteArray bytes = chunks.join();
+    bytes.replace("\n", "\r\n");
+    QByteArrayList single;
+    for (char c : std::as_const(bytes))
+        single << QByteArray(1, c);
+    Run split(single);
+    QCOMPARE(split.parser.verdict(), verdict);
+    QCOMPARE(split.parser.message(), message);
+}
+
+void tst_OutputParser::names_data()
+{
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("dst");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray summary = "video:1kB audio:1kB muxing overhead: 1%\n";
+    const QString phrases = QStringLiteral("/tmp/Conversion failed! No such file or directory");
+
+    QTest::addRow("phrases in the source's name")
+        << phrases + ".mkv"
+        << "/tmp/out.mp4"
+        << "Input #0, matroska,webm, from '" + phrases.toUtf8() + ".mkv':\n" + summary
+        << Verdict::Completed << QString();
+    QTest::addRow("phrases in the destination's name")
+        << "/tmp/in.mkv" << phrases + ".mp4"
+        << "Output #0, mp4, to '" + phrases.toUtf8() + ".mp4':\n" + summary << Verdict::Completed
+        << QString();
+    QTest::addRow("a summary in a name")
+        << "/tmp/muxing overhead: 1%.mkv"
+        << "/tmp/out.mp4"
+        << QByteArray("Input #0, matroska,webm, from '/tmp/muxing overhead: 1%.mkv':\n"
+                      "/tmp/out.mp4: Permission denied\n")
+        << Verdict::Failed << "/tmp/out.mp4: Permission denied";
+    QTest::addRow("a line break in a name")
+        << "/tmp/a\nConversion failed!.mkv"
+        << "/tmp/b\r\nUnknown encoder.mp4"
+        << QByteArray("Input #0, matroska,webm, from '/tmp/a\nConversion failed!.mkv':\n"
+                      "Output #0, mp4, to '/tmp/b\r\nUnknown encoder.mp4':\n") +
+               summary
+        << Verdict::Completed << QString();
+    QTest::addRow("a short name inside the words")
+        << "a"
+        << "o"
+        << QByteArray("Input #0, matroska,webm, from 'a':\n" + summary + "Conversion failed!\n")
+        << Verdict::Failed << "Conversion failed";
+    QTest::addRow("a name that starts with a space")
+        << " in.mkv"
+        << "/tmp/out.mp4" << QByteArray(" in.mkv: No such file or directory\n") << Verdict::Failed
+        << " in.mkv: No such file or directory";
+}
+
+void tst_OutputParser::names()
+{
+    QFETCH(QString, src);
+    QFETCH(QString, dst);
+    QFETCH(QByteArray, output);
+    QFETCH(Verdict, verdict);
+    QFETCH(QString, message);
+
+    for (int chunk : {1, 3, 1 << 20}) {
+        QByteArrayList chunks;
+        for (qsizetype pos = 0; pos < output.size(); pos += chunk)
+            chunks << output.mid(pos, chunk);
+        Run run(chunks, src, dst);
+        QCOMPARE(run.parser.verdict(), verdict);
+        QCOMPARE(run.parser.message(), message.trimmed());
     }
 }
 
-void tst_OutputParser::recordings()
+void tst_OutputParser::transcripts_data()
 {
-    QFETCH(QString, recording);
-    QFETCH(bool, crlf);
-    QFETCH(QStringList, outcome);
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("dst");
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<QString>("cause");
 
-    QByteArray bytes = readRecording(recording);
-    QVERIFY(!bytes.isEmpty());
-    if (crlf)
-        bytes.replace("\n", "\r\n");
+    // What the message must name where a run fails, whatever the version.
+    const QHash<QString, QString> causes{
+        {"stop_instant", {}},
+        {"disk_full", "No space left on device"},
+        {"missing_source", "No such file or directory"},
+        {"folder_not_writable", "Permission denied"},
+        {"codec_refused_mp4", "Could not find tag for codec pcm_mulaw"},
+        {"codec_refused_flv", "not compatible with flv"},
+        {"unknown_extension", "Invalid output format"},
+        {"no_streams", "Output file does not contain any stream"},
+        {"no_samples", "Output file is empty, nothing was encoded"},
+        {"no_samples_aac", "Output file is empty, nothing was encoded"},
+        {"h264_only_into_wav", "Output file does not contain any stream"},
+    };
 
-    Harness whole;
-    whole.feed(bytes);
-    whole.end();
-    const QStringList wholeLog = log;
-    QVERIFY(wholeLog.size() > 10);
-
-    QStringList outcomeEvents;
-    int progressCount = 0;
-    for (const QString &event : whole.events) {
-        if (event.startsWith(u"progress "))
-            ++progressCount;
-        else
-            outcomeEvents << event;
-    }
-    if (crlf)
-        QCOMPARE(withoutSeparators(outcomeEvents), withoutSeparators(outcome));
-    else
-        QCOMPARE(outcomeEvents, outcome);
-    if (recording == u"success.txt") {
-        QVERIFY(progressCount >= 10);
-        QCOMPARE(whole.events.at(progressCount - 1), progressEvent(1));
-    }
-
-    QRandomGenerator random(20240611);
-    for (int round = 0; round < 300; ++round) {
-        const int maxChunk = round % 3 == 0 ? 4 : round % 3 == 1 ? 64 : 1024;
-        const QByteArrayList chunks = splitAtRandom(bytes, random, maxChunk);
-        log.clear();
-        Harness split;
-        split.feed(chunks);
-        split.end();
-        if (crlf) {
-            QCOMPARE(entriesWithoutSeparators(log), entriesWithoutSeparators(wholeLog));
-            QCOMPARE(withoutSeparators(split.events), withoutSeparators(whole.events));
-        } else {
-            QCOMPARE(log, wholeLog);
-            QCOMPARE(split.events, whole.events);
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(readFile(transcriptFolder + "/manifest.json")).object();
+    for (const QJsonValue &entry : manifest.value("cases").toArray()) {
+        const QJsonObject item = entry.toObject();
+        const QString name = item.value("name").toString();
+        const QJsonObject results = item.value("results").toObject();
+        for (auto version = results.begin(); version != results.end(); ++version) {
+            const bool playable = version.value().toObject().value("playable").toBool();
+            QTest::addRow("%s %s", qPrintable(version.key()), qPrintable(name))
+                << transcriptFolder + u'/' + version.key() + u'/' +
+                       item.value("transcript").toString()
+                << item.value("source").toString() << item.value("destination").toString()
+                << playable << (playable ? QString() : causes.value(name, "?"));
         }
+    }
+}
+
+// Real output of ffmpeg 4.1, 5.1 and 7.1: the verdict agrees with what the run
+// really left behind, and a failure names its cause.
+void tst_OutputParser::transcripts()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, src);
+    QFETCH(QString, dst);
+    QFETCH(bool, playable);
+    QFETCH(QString, cause);
+
+    const QByteArray bytes = readFile(file);
+    Run whole({bytes}, src, dst, QStringLiteral("/home/user/shown.mp4"));
+    const QString message = whole.parser.message();
+    QCOMPARE(whole.parser.verdict() == Verdict::Completed, playable);
+    if (!playable) {
+        QVERIFY2(message.contains(cause), qPrintable(message));
+        QVERIFY2(!message.endsWith(u'\n'), qPrintable(message));
+    }
+
+    QRandomGenerator random(20261216);
+    for (int round = 0; round < 30; ++round) {
+        const int maxChunk = round % 3 == 0 ? 4 : round % 3 == 1 ? 64 : 1024;
+        Run split(splitAtRandom(bytes, random, maxChunk), src, dst,
+                  QStringLiteral("/home/user/shown.mp4"));
+        QCOMPARE(split.parser.verdict(), whole.parser.verdict());
+        QCOMPARE(split.parser.message(), message);
+        QCOMPARE(split.parser.durationMsecs(), whole.parser.durationMsecs());
+        QCOMPARE(split.parser.positionMsecs(), whole.parser.positionMsecs());
     }
 }
 

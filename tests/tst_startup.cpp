@@ -9,11 +9,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstdio>
+#include <cstring>
 
 // Start-up creates its own application object, so these tests run without one.
 class tst_Startup : public QObject
@@ -32,6 +37,8 @@ private slots:
     void documentThatFailsEndsWithMinusOne();
     void builtProgramLoadsItsWindow_data();
     void builtProgramLoadsItsWindow();
+    void rendererFollowsTheEnvironment_data();
+    void rendererFollowsTheEnvironment();
 
 private:
     QTemporaryDir dir;
@@ -207,5 +214,77 @@ void tst_Startup::builtProgramLoadsItsWindow()
     QVERIFY(app.waitForFinished());
 }
 
-QTEST_APPLESS_MAIN(tst_Startup)
+// The renderer is chosen once per process, so each case starts this program
+// again in the mode below, with its own environment.
+static const char rendererMode[] = "--print-renderer";
+static QString thisProgram;
+
+// Starts the program as usual and prints the graphics API its window got.
+static int printRenderer(int argc, char **argv)
+{
+    QTimer::singleShot(0, [] {
+        const auto windows = QGuiApplication::topLevelWindows();
+        auto *window = windows.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(windows.first());
+        if (!window) {
+            std::printf("no window\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        std::printf("%d\n", int(window->rendererInterface()->graphicsApi()));
+        std::fflush(stdout);
+        window->close();
+    });
+    return Startup::run(argc, argv);
+}
+
+void tst_Startup::rendererFollowsTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<int>("api");
+    const int software = QSGRendererInterface::Software;
+    const int openGL = QSGRendererInterface::OpenGL;
+    QTest::addRow("none asked for") << QStringList() << software;
+    QTest::addRow("empty variables")
+        << QStringList{"QT_QUICK_BACKEND=", "QMLSCENE_DEVICE=", "QSG_RHI_BACKEND="} << software;
+    QTest::addRow("QT_QUICK_BACKEND=rhi") << QStringList{"QT_QUICK_BACKEND=rhi"} << openGL;
+    QTest::addRow("QMLSCENE_DEVICE=rhi") << QStringList{"QMLSCENE_DEVICE=rhi"} << openGL;
+    QTest::addRow("QSG_RHI_BACKEND=opengl") << QStringList{"QSG_RHI_BACKEND=opengl"} << openGL;
+    QTest::addRow("QSG_RHI_BACKEND=null")
+        << QStringList{"QSG_RHI_BACKEND=null"} << int(QSGRendererInterface::Null);
+}
+
+void tst_Startup::rendererFollowsTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(int, api);
+
+    // Offscreen has no OpenGL, and Qt Quick draws in software there anyway.
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X display with OpenGL (run under xvfb-run)");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    for (const char *name : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE", "QSG_RHI_BACKEND"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString &setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.start(thisProgram, {QString::fromLatin1(rendererMode)});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray output = child.readAllStandardOutput();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             (output + child.readAllStandardError()).constData());
+    QCOMPARE(output.trimmed().toInt(), api);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], rendererMode) == 0)
+        return printRenderer(argc, argv);
+    thisProgram = QString::fromLocal8Bit(argv[0]);
+    tst_Startup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

@@ -1,5 +1,6 @@
 #include "faketoolscript.h"
 #include "mediafixtures.h"
+#include "outputfile.h"
 #include "toolprocesses.h"
 #include "videofileconverter.h"
 
@@ -9,6 +10,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -50,7 +53,13 @@ private slots:
     void killEndsAtOnce();
     void completedOnlyAfterEnd_data();
     void completedOnlyAfterEnd();
-    void failureReportedAtOnce();
+    void verdictOnlyAfterEnd();
+    void outputs_data();
+    void outputs();
+    void directOutputs_data();
+    void directOutputs();
+    void sameFile_data();
+    void sameFile();
     void silentEnd_data();
     void silentEnd();
     void newRunStartsClean();
@@ -60,7 +69,7 @@ private:
     QList<FakeToolRun> runs() const { return script->runs(); }
     // Starts the fake tool through a job and waits until it has recorded its arguments.
     bool startFake(VideoFileConverter &job, const QString &src = QStringLiteral("in.mkv"),
-                   const QString &dst = QStringLiteral("out.mp4"));
+                   const QString &dst = QString());
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<FakeToolScript> script;
@@ -84,7 +93,8 @@ bool tst_VideoFileConverter::startFake(VideoFileConverter &job, const QString &s
 {
     job.setToolLocations(fakeTool, missingTool);
     const qsizetype before = runs().size();
-    if (!job.start(src, dst, QStringLiteral("H.264"), QStringLiteral("AAC")))
+    if (!job.start(src, dst.isEmpty() ? dir->filePath(QStringLiteral("out.mp4")) : dst,
+                   QStringLiteral("H.264"), QStringLiteral("AAC")))
         return false;
     // The record's "pid:" line comes first; wait for the whole argument list.
     return QTest::qWaitFor([&] {
@@ -157,7 +167,21 @@ void tst_VideoFileConverter::arguments()
     QVERIFY(job.start(src, dst, video, audio));
     QTRY_VERIFY(!runs().isEmpty() && runs().constLast().endedByItself);
     QCOMPARE(runs().size(), 1);
-    QCOMPARE(runs().constFirst().args, expected);
+    QStringList passed = runs().constFirst().args;
+    QCOMPARE(passed.size(), expected.size());
+    // Where a file can be made beside the destination, the tool writes that
+    // hidden file instead, with the destination's extension.
+    const QFileInfo written(passed.at(passed.size() - 2));
+    const QFileInfo wanted(dst);
+    if (wanted.absoluteDir().exists()) {
+        QVERIFY2(written.fileName().startsWith(u'.' + wanted.fileName()),
+                 qPrintable(written.filePath()));
+        QCOMPARE(written.suffix(), wanted.suffix());
+        QCOMPARE(written.absolutePath(), wanted.absolutePath());
+        QTRY_VERIFY(!QFileInfo::exists(written.filePath())); // the run failed: nothing is left
+        passed[passed.size() - 2] = expected.at(expected.size() - 2);
+    }
+    QCOMPARE(passed, expected);
 }
 
 void tst_VideoFileConverter::fallbackLocation()
@@ -165,10 +189,10 @@ void tst_VideoFileConverter::fallbackLocation()
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
     VideoFileConverter job;
     job.setToolLocations(missingTool, fakeTool);
-    QVERIFY(job.start("in.mkv", "out.mkv", "None", "AAC"));
+    QVERIFY(job.start("in.mkv", "/nonexistent/out.mkv", "None", "AAC"));
     QTRY_COMPARE(runs().size(), 1);
     QTRY_COMPARE(runs().constFirst().args,
-                 QStringList({"-i", "in.mkv", "-vn", "-c:a", "aac", "out.mkv", "-y"}));
+                 QStringList({"-i", "in.mkv", "-vn", "-c:a", "aac", "/nonexistent/out.mkv", "-y"}));
 }
 
 void tst_VideoFileConverter::noTool()
@@ -272,6 +296,7 @@ void tst_VideoFileConverter::completedOnlyAfterEnd()
     // summary has been read.
     QVERIFY(script->setOutput("  Duration: 00:00:02.00, start: 0.0\n" + summary +
                               "frame=50 time=00:00:02.00 bitrate=1\n"));
+    qputenv("FAKETOOL_WRITE", "converted");
     VideoFileConverter job;
     JobSpies spies(&job);
     QVERIFY(startFake(job));
@@ -282,16 +307,17 @@ void tst_VideoFileConverter::completedOnlyAfterEnd()
 
     QVERIFY(job.stop(3000)); // the fake tool ends on "q" by itself
     QTRY_COMPARE(spies.completed.count(), 1);
+    QVERIFY(QFile::exists(dir->filePath(QStringLiteral("out.mp4"))));
     QCoreApplication::processEvents();
     QCOMPARE(spies.completed.count(), 1);
     QCOMPARE(spies.aborted.count(), 0);
 }
 
-void tst_VideoFileConverter::failureReportedAtOnce()
+void tst_VideoFileConverter::verdictOnlyAfterEnd()
 {
+    // ffmpeg goes on after a complaint it can get over; only its end tells.
     const QByteArray output = "frame=1 time=00:00:01.00 \r"
                               "out.mp4: No such file or directory\n"
-                              "video:1kB muxing overhead: 1%\n"
                               "Conversion failed!\n";
     QVERIFY(script->setOutput(output));
     qputenv("FAKETOOL_CHUNK", "7");
@@ -301,17 +327,18 @@ void tst_VideoFileConverter::failureReportedAtOnce()
     JobSpies spies(&job);
     QVERIFY(startFake(job));
 
-    // Reported while the tool still runs.
-    QTRY_COMPARE(spies.aborted.count(), 2);
+    QTRY_COMPARE(job.output(), QString::fromLatin1(output));
+    QCOMPARE(spies.progress.count(), 1);
+    QCOMPARE(spies.aborted.count(), 0);
     QVERIFY(!runs().constFirst().endedByItself);
-    QCOMPARE(spies.aborted.at(0).at(0).toString(), "out.mp4: No such file or directory\n");
-    QCOMPARE(spies.aborted.at(1).at(0).toString(), "Conversion failed");
 
-    // Its end adds nothing: neither completion nor a second verdict.
     QVERIFY(job.stop(3000));
     QTRY_VERIFY(runs().constFirst().endedByItself);
+    QCOMPARE(spies.aborted.count(), 1);
+    QCOMPARE(spies.aborted.at(0).at(0).toString(),
+             "Conversion failed\nout.mp4: No such file or directory");
     QCoreApplication::processEvents();
-    QCOMPARE(spies.aborted.count(), 2);
+    QCOMPARE(spies.aborted.count(), 1);
     QCOMPARE(spies.completed.count(), 0);
 }
 
@@ -371,12 +398,129 @@ void tst_VideoFileConverter::newRunStartsClean()
     // Measured against one hour again; the old remainder did not join the first line.
     QCOMPARE(spies.progress.count(), 2);
     QCOMPARE(spies.progress.at(1).at(0).toDouble(), 0.1);
-    QCOMPARE(spies.aborted.at(0).at(0).toString(), "Error: Invalid code.\n");
+    QCOMPARE(spies.aborted.at(0).at(0).toString(), "Error: Invalid code.");
     // The first run's summary does not make the second one complete.
     QVERIFY(job.stop(3000));
     QCoreApplication::processEvents();
     QCOMPARE(spies.completed.count(), 0);
     QCOMPARE(spies.aborted.count(), 1);
+}
+
+void tst_VideoFileConverter::outputs_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("killed");
+    QTest::addColumn<QByteArray>("left");
+
+    const QByteArray done = "video:1kB audio:1kB muxing overhead: 1.5%\n";
+    const QByteArray failed = "video:1kB audio:1kB muxing overhead: 1.5%\nConversion failed!\n";
+    QTest::addRow("done, new file") << done << false << false << QByteArray("new");
+    QTest::addRow("done, replacing a file") << done << true << false << QByteArray("new");
+    QTest::addRow("failed, new file") << failed << false << false << QByteArray();
+    QTest::addRow("failed, file kept") << failed << true << false << QByteArray("old");
+    QTest::addRow("no verdict, file kept")
+        << QByteArray("frame=1\n") << true << false << QByteArray("old");
+    QTest::addRow("killed, file kept") << done << true << true << QByteArray("old");
+    QTest::addRow("killed, new file") << done << false << true << QByteArray();
+}
+
+// The destination changes only when the run succeeds, and then at once;
+// whatever the tool wrote on the way is never left behind.
+void tst_VideoFileConverter::outputs()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(bool, existing);
+    QFETCH(bool, killed);
+    QFETCH(QByteArray, left);
+
+    const QString dst = dir->filePath(QStringLiteral("out.mp4"));
+    if (existing) {
+        QFile old(dst);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QVERIFY(script->setOutput(output));
+    qputenv("FAKETOOL_WRITE", "new");
+    if (killed)
+        qputenv("FAKETOOL_IGNORE_QUIT", "1");
+
+    VideoFileConverter job;
+    JobSpies spies(&job);
+    QVERIFY(startFake(job, QStringLiteral("in.mkv"), dst));
+    QTRY_COMPARE(job.output(), QString::fromLatin1(output));
+    // Until the end, the tool writes beside the destination.
+    QCOMPARE(QFile::exists(dst), existing);
+
+    if (killed) {
+        QVERIFY(!job.stop(200));
+        job.kill();
+    } else {
+        QVERIFY(job.stop(3000));
+    }
+    QCOMPARE(spies.completed.count(), !killed && left == "new" ? 1 : 0);
+
+    QFile result(dst);
+    if (left.isEmpty()) {
+        QVERIFY(!result.exists());
+    } else {
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        QCOMPARE(result.readAll(), left);
+    }
+    // Nothing of the tool's own file is left beside it.
+    QCOMPARE(QDir(dir->path()).entryList({QStringLiteral(".out.mp4*")}, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
+void tst_VideoFileConverter::directOutputs_data()
+{
+    QTest::addColumn<QString>("dst");
+    QTest::addRow("device") << QStringLiteral("/dev/null");
+    QTest::addRow("folder that does not exist") << QStringLiteral("/nonexistent/out.mp4");
+    QTest::addRow("folder") << QStringLiteral("/tmp");
+}
+
+// Where no file can stand beside the destination, the tool gets the
+// destination itself and says what it makes of it.
+void tst_VideoFileConverter::directOutputs()
+{
+    QFETCH(QString, dst);
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    VideoFileConverter job;
+    QVERIFY(startFake(job, QStringLiteral("in.mkv"), dst));
+    QCOMPARE(runs().constFirst().args.at(runs().constFirst().args.size() - 2), dst);
+}
+
+void tst_VideoFileConverter::sameFile_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("same");
+
+    QTest::addRow("same name") << QStringLiteral("a.mkv") << true;
+    QTest::addRow("another spelling") << QStringLiteral("./sub/../a.mkv") << true;
+    QTest::addRow("symbolic link") << QStringLiteral("link.mkv") << true;
+    QTest::addRow("hard link") << QStringLiteral("hard.mkv") << true;
+    QTest::addRow("copy") << QStringLiteral("copy.mkv") << false;
+    QTest::addRow("missing") << QStringLiteral("missing.mkv") << false;
+}
+
+void tst_VideoFileConverter::sameFile()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, same);
+
+    const QString src = dir->filePath(QStringLiteral("a.mkv"));
+    QFile file(src);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(QFile::link(src, dir->filePath(QStringLiteral("link.mkv"))));
+    QVERIFY(QFile::copy(src, dir->filePath(QStringLiteral("copy.mkv"))));
+    QCOMPARE(::link(QFile::encodeName(src).constData(),
+                    QFile::encodeName(dir->filePath(QStringLiteral("hard.mkv"))).constData()),
+             0);
+
+    QCOMPARE(OutputFile::sameFile(src, dir->path() + u'/' + other), same);
 }
 
 void tst_VideoFileConverter::realConversion()

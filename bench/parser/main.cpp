@@ -1,15 +1,15 @@
-// Feeds recorded ffmpeg output through the conversion job's output handling
-// and prints its throughput beside a baseline that only decodes the same bytes
-// and cuts them into lines.
+// Feeds recorded ffmpeg output through the output parser, decoded as the job
+// decodes it, and prints its throughput beside a baseline that only decodes
+// the same bytes and cuts them into lines.
 
-#include "videofileconverter.h"
+#include "outputparser.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QMetaMethod>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -24,15 +24,19 @@ constexpr int rounds = 3;
 QByteArray loadRecordings()
 {
     QByteArray all;
-    const QDir dir(QStringLiteral(OSTREVAN_FFMPEG_DATA));
-    const QStringList names = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        QFile file(dir.filePath(name));
+    QStringList names;
+    QDirIterator it(QStringLiteral(OSTREVAN_TRANSCRIPTS), {QStringLiteral("*.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    for (const QString &name : std::as_const(names)) {
+        QFile file(name);
         if (file.open(QIODevice::ReadOnly))
             all += file.readAll();
     }
     if (all.isEmpty())
-        qFatal("no recordings in %s", OSTREVAN_FFMPEG_DATA);
+        qFatal("no recordings in %s", OSTREVAN_TRANSCRIPTS);
     QByteArray bytes;
     bytes.reserve(minimumBytes + all.size());
     while (bytes.size() < minimumBytes)
@@ -109,18 +113,12 @@ int main(int argc, char *argv[])
     const QByteArray bytes = loadRecordings();
     std::printf("input: %.1f MB of recorded ffmpeg output\n", bytes.size() / (1024.0 * 1024.0));
 
-    VideoFileConverter job;
-    qint64 progressCount = 0;
-    qint64 abortedCount = 0;
-    QObject::connect(&job, &VideoFileConverter::progress, &job, [&] { ++progressCount; });
-    QObject::connect(&job, &VideoFileConverter::aborted, &job, [&] { ++abortedCount; });
-    const QMetaObject *meta = job.metaObject();
-    const QMetaMethod handler = meta->method(meta->indexOfSlot("handleDataReceived(QByteArray)"));
-    if (!handler.isValid())
-        qFatal("the job has no handleDataReceived(QByteArray)");
-    auto feedJob = [&](const QByteArray &chunk) {
-        handler.invoke(&job, Qt::DirectConnection, Q_ARG(QByteArray, chunk));
-    };
+    // The names of one recorded run, so that every line is also searched for them.
+    OutputParser parser(QStringLiteral("/tmp/ostrevan-rec/clip.mkv"),
+                        QStringLiteral("/tmp/ostrevan-rec/.out.mp4.part-1x2y3z.mp4"),
+                        QStringLiteral("/tmp/ostrevan-rec/out.mp4"));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    auto feedJob = [&](const QByteArray &chunk) { parser.feed(QString(decoder.decode(chunk))); };
 
     Baseline baseline;
     auto feedBaseline = [&](const QByteArray &chunk) { baseline.feed(chunk); };
@@ -133,16 +131,16 @@ int main(int argc, char *argv[])
 
     double jobRates[2] = {};
     int index = 0;
-    std::printf("%-8s %14s %14s %8s\n", "chunks", "job MB/s", "baseline MB/s", "ratio");
+    std::printf("%-8s %14s %14s %8s\n", "chunks", "parser MB/s", "baseline MB/s", "ratio");
     for (const auto &chunk : chunkSizes) {
         const double base = bestMegabytesPerSecond(bytes, chunk.size, feedBaseline);
         const double rate = bestMegabytesPerSecond(bytes, chunk.size, feedJob);
         jobRates[index++] = rate;
         std::printf("%-8s %14.1f %14.1f %8.2f\n", chunk.name, rate, base, rate / base);
     }
-    std::printf("job, 1 MB against 4 KB chunks: %.2f\n", jobRates[1] / jobRates[0]);
-    std::printf("(%lld progress and %lld aborted signals, %lld baseline lines)\n",
-                static_cast<long long>(progressCount), static_cast<long long>(abortedCount),
+    std::printf("parser, 1 MB against 4 KB chunks: %.2f\n", jobRates[1] / jobRates[0]);
+    std::printf("(last position %lld ms, %lld baseline lines)\n",
+                static_cast<long long>(parser.positionMsecs()),
                 static_cast<long long>(baseline.lines));
     return 0;
 }

@@ -169,6 +169,16 @@ def scenario_stop_stuck(app, folder):
     close_and_exit(app)
 
 
+def scenario_browse(app, folder):
+    """Each Browse button opens its file dialog, whose modules load only then."""
+    for button in ("btnBrowseSrc", "btnBrowseDst"):
+        app.click(button)
+        poll("the file dialog of %s" % button, app.dimmed, 10)
+        app.key("Escape")
+        poll("the file dialog of %s to close" % button, lambda: not app.dimmed(), 10)
+    close_and_exit(app)
+
+
 # What each scenario needs before the program starts: clips (file name,
 # seconds, frame size) and pipes that nobody writes to.
 SCENARIOS = {
@@ -177,6 +187,7 @@ SCENARIOS = {
     "close": (scenario_close, [("long.mp4", 60, "640x480")], []),
     "stop-stuck": (scenario_stop_stuck, [("clip.mp4", 2, "320x240")], ["stuck.mkv"]),
     "close-stuck": (scenario_close_stuck, [], ["stuck.mkv"]),
+    "browse": (scenario_browse, [], []),
 }
 
 

@@ -11,6 +11,8 @@
 //                                 argument is the restart code
 //   FAKETOOL_CRASH=always         crash after printing on every run
 //   FAKETOOL_EXIT_AFTER_OUTPUT=1  exit 0 right after printing
+//   FAKETOOL_WRITE=<text>         write text into the output file (the argument
+//                                 before the last, as ffmpeg's destination) first
 //   FAKETOOL_IGNORE_QUIT=1        ignore "q" and end of input; run until killed
 //   FAKETOOL_EXIT_DELAY_MS=<ms>   after "q", wait this long before exiting
 //
@@ -147,6 +149,14 @@ int main(int argc, char *argv[])
     record("pid: " + std::to_string(getpid()));
     for (int i = 1; i < argc; ++i)
         record(std::string("arg: ") + argv[i]);
+
+    if (const char *content = std::getenv("FAKETOOL_WRITE"); content && argc >= 3) {
+        const int fd = open(argv[argc - 2], O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (fd >= 0) {
+            writeAll(fd, content, std::strlen(content));
+            close(fd);
+        }
+    }
 
     printOutput();
 

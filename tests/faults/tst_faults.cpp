@@ -15,11 +15,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,6 +151,8 @@ private slots:
     void stopToolThatIgnoresQuit();
     void closeWindowMidConversion_data();
     void closeWindowMidConversion();
+    void recoveredDamagedInput();
+    void diskFull();
     void toolCrashesMidRun();
     void toolAlwaysCrashes();
 
@@ -254,6 +260,27 @@ void tst_Faults::initTestCase()
         QVERIFY2(MediaFixtures::runFfmpeg(recipe.args, &error),
                  qPrintable(QStringLiteral("making %1: %2").arg(recipe.name, error)));
     }
+
+    // A broadcast-like stream with a burst of garbage over its middle, which
+    // ffmpeg complains about and gets over.
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 lavfi(QStringLiteral("testsrc=duration=6:size=320x240:rate=25")) + lavfi(tone) +
+                     QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
+                                 QStringLiteral("-b:v"), QStringLiteral("1M"),
+                                 QStringLiteral("-c:a"), QStringLiteral("mp2")} +
+                     seconds(6) + QStringList{clip("damaged.ts")},
+                 &error),
+             qPrintable(error));
+    QFile damaged(clip("damaged.ts"));
+    QVERIFY(damaged.open(QIODevice::ReadWrite));
+    QRandomGenerator garbage(8);
+    QByteArray burst(16384, Qt::Uninitialized);
+    for (char &c : burst)
+        c = char(garbage.bounded(256));
+    QVERIFY(damaged.seek(damaged.size() / 2));
+    QCOMPARE(damaged.write(burst), burst.size());
+    damaged.close();
 
     QFile text(clip("notes.txt"));
     QVERIFY(text.open(QIODevice::WriteOnly));
@@ -550,6 +577,9 @@ void tst_Faults::badInput_data()
     QTest::addRow("G.711 in .mp4")
         << av << out << int(VideoH264) << int(AudioG711) << false
         << QStringLiteral("pcm_mulaw|not (currently )?supported|container");
+    QTest::addRow("G.711 in .mp4 over an existing file")
+        << av << QStringLiteral("%1/audio.m4a") << int(VideoH264) << int(AudioG711) << true
+        << QStringLiteral("pcm_mulaw|not (currently )?supported|container");
     QTest::addRow("ProRes in .flv")
         << av << QStringLiteral("%1/out.flv") << int(VideoProRes) << int(AudioAac) << false
         << QStringLiteral("prores|not compatible|container");
@@ -598,13 +628,12 @@ void tst_Faults::badInput()
     STEP(verifyFormUsable());
     STEP(verifyNoToolLeft(processGoneTimeoutMs));
 
-    // Nothing of the user's changed; a destination they agreed to replace may have.
+    // Nothing of the user's changed, not even a destination they agreed to
+    // replace, and nothing was left beside it.
     STEP(verifyUnchanged(source, sourceBefore));
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (prompted && casePath(it.key()) == destination && destination != source)
-            continue;
+    QCOMPARE(folderState(caseDir->path()).keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
         STEP(verifyUnchanged(casePath(it.key()), it.value()));
-    }
     QVERIFY(QFileInfo(casePath(QStringLiteral("folder.mp4"))).isDir());
     QVERIFY(QDir(casePath(QStringLiteral("folder.mp4"))).isEmpty());
     STEP(verifyProgressNeverBackwards());
@@ -684,6 +713,10 @@ void tst_Faults::oddPaths_data()
         << int(VideoSame) << int(AudioSame) << false;
     QTest::addRow("everything at once")
         << QStringLiteral("l'été \"日本\" 🎬 x.mp4") << QStringLiteral("it's \"é 日本\" 🎉.mp4")
+        << int(VideoH264) << int(AudioAac) << false;
+    QTest::addRow("ffmpeg's failure words")
+        << QStringLiteral("Conversion failed! No such file or directory.mp4")
+        << QStringLiteral("Invalid data found when processing input/muxing overhead: 1%.mkv")
         << int(VideoH264) << int(AudioAac) << false;
     QTest::addRow("leading dash, relative")
         << QStringLiteral("-in.mp4") << QStringLiteral("-out.mkv") << int(VideoSame)
@@ -777,7 +810,8 @@ void tst_Faults::unknownDuration_data()
     // A duration guessed from the bit rate, shorter than the stream: positions pass 1.
     QTest::addRow("raw AAC stream") << QStringLiteral("raw.aac") << QStringLiteral("out.m4a")
                                     << int(VideoNone) << int(AudioAac) << true;
-    // ffmpeg writes a file with no packets, which it cannot read back itself.
+    // ffmpeg would write a file with no packets, which it cannot read back
+    // itself: that is a failure, and no such file is left.
     QTest::addRow("no samples") << QStringLiteral("zero.flac") << QStringLiteral("out.mka")
                                 << int(VideoSame) << int(AudioSame) << false;
     QTest::addRow("one frame") << QStringLiteral("one.mp4") << QStringLiteral("out.mkv")
@@ -797,6 +831,15 @@ void tst_Faults::unknownDuration()
     STEP(prepareForm(&files, clipName, destination, video, audio));
 
     STEP(pressStart());
+    if (!playable) {
+        STEP(expectAlert(conversionTimeoutMs, failedTitle,
+                         QStringLiteral("Output file is empty, nothing was encoded")));
+        STEP(verifyFormUsable());
+        STEP(verifyUnchanged(files.source, files.sourceBefore));
+        QVERIFY(!QFileInfo::exists(files.destination));
+        verifyNoToolLeft(processGoneTimeoutMs);
+        return;
+    }
     STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
 
@@ -804,11 +847,8 @@ void tst_Faults::unknownDuration()
     QCOMPARE(progressSeen.constLast().first, 1.0);
     STEP(verifyProgressNeverBackwards());
     STEP(verifyUnchanged(files.source, files.sourceBefore));
-    QVERIFY(QFileInfo::exists(files.destination));
-    if (playable) {
-        const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
-        QVERIFY2(result.ok, qPrintable(result.error));
-    }
+    const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
+    QVERIFY2(result.ok, qPrintable(result.error));
     verifyNoToolLeft(processGoneTimeoutMs);
 }
 
@@ -906,6 +946,56 @@ void tst_Faults::closeWindowMidConversion()
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(result.duration > 0);
     }
+}
+
+void tst_Faults::recoveredDamagedInput()
+{
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("damaged.ts"), QStringLiteral("out.mkv"), VideoH264,
+                     AudioAac));
+    STEP(pressStart());
+    STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
+    STEP(verifyFormUsable());
+    STEP(verifyVideoAndAudio(files.destination));
+    verifyNoToolLeft(processGoneTimeoutMs);
+}
+
+void tst_Faults::diskFull()
+{
+    // A small file system of its own, so that filling it harms nothing else.
+    const QString mountPoint = casePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    QProcess mount;
+    mount.start(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint});
+    if (!mount.waitForFinished() || mount.exitCode() != 0)
+        QSKIP("mounting a small file system needs root");
+    auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), mountPoint});
+    });
+
+    const QString existing = mountPoint + QStringLiteral("/out.mp4");
+    STEP(copyClip(QStringLiteral("audio.m4a"), existing));
+    const FolderState before = folderState(mountPoint);
+    const qint64 freeBefore = QStorageInfo(mountPoint).bytesFree();
+
+    CaseFiles files;
+    STEP(prepareForm(&files, QStringLiteral("medium.mp4"), QStringLiteral("small/out.mp4"),
+                     VideoH264, AudioAac));
+    STEP(pressStart());
+    STEP(ui.answerPrompt(QStringLiteral("Yes")));
+    QString title, desc;
+    STEP(ui.waitForAlert(conversionTimeoutMs, &title, &desc));
+    qInfo().noquote() << "alert:" << title << "/" << desc;
+    QCOMPARE(title, failedTitle);
+    QVERIFY2(desc.contains(QStringLiteral("No space left on device")), qPrintable(desc));
+    STEP(ui.closeAlert());
+    verifyNoToolLeft(processGoneTimeoutMs);
+
+    // The disk is as it was: the same files, the same room.
+    QCOMPARE(folderState(mountPoint), before);
+    QCOMPARE(QStorageInfo(mountPoint).bytesFree(), freeBefore);
 }
 
 void tst_Faults::toolCrashesMidRun()

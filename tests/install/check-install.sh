@@ -24,6 +24,18 @@ desktop=$prefix/share/applications/ostrevan.desktop
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 grep -qx 'Exec=ostrevan %f' "$desktop" || fail "desktop entry runs something else"
 
+# The software centre's entry: valid, launching the installed desktop entry,
+# and naming this version among its releases, as the package's changelog does.
+metainfo=$prefix/share/metainfo/org.ostrevan.Ostrevan.metainfo.xml
+appstreamcli validate --no-net "$metainfo" > /dev/null \
+    || { appstreamcli validate --no-net "$metainfo"; fail "AppStream data does not validate"; }
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -f "$prefix/share/applications/$launchable" ] || fail "AppStream data launches '$launchable'"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream data has no release $version"
+zcat "$prefix/share/doc/ostrevan/changelog.gz" | head -1 | grep -q "^ostrevan ($version)" \
+    || fail "changelog does not start at $version"
+
 # The installed tool answers, and the installed program opens its window.
 answer=$("$prefix/lib/ostrevan/Quillrun/Quillrun" 2>&1 || true)
 [ "$answer" = "Error: Must specify code." ] || fail "installed Quillrun answers: $answer"

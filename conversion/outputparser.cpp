@@ -1,0 +1,431 @@
+#include "outputparser.h"
+
+#include <QLoggingCategory>
+#include <QTime>
+
+// Every interpreted tool line goes here; filtering the category off makes the
+// log cost nothing where the output is large.
+Q_LOGGING_CATEGORY(lcTool, "ostrevan.tool")
+
+namespace {
+
+enum class Test { Contains, StartsWith };
+
+// What a failure line tells the user.
+enum class Says {
+    Line,          // the line itself
+    Fixed,         // the row's text
+    FixedThenLine, // the row's text, then the line
+    Generic,       // "Conversion failed" and the cause that came before it
+};
+
+struct FailureLine
+{
+    Test test;
+    QStringView pattern;
+    Says says;
+    QStringView text;
+};
+
+// The first row that matches a line decides what it says. Later ffmpeg
+// versions reword some lines; their wordings sit next to the older ones.
+const FailureLine failureLines[] = {
+    // ffmpeg 7 ends with these, after the line that names the cause.
+    {Test::Contains, u"Error opening input files:", Says::Generic, {}},
+    {Test::Contains, u"Error opening output files:", Says::Generic, {}},
+    {Test::Contains, u"Nothing was written into output file", Says::Generic, {}},
+
+    {Test::Contains, u"No such file or directory", Says::Line, {}},
+    {Test::Contains, u"Invalid data found when processing input", Says::Line, {}},
+    {Test::Contains, u"Error closing file", Says::Line, {}},
+    {Test::Contains, u"No space left on device", Says::Fixed, u"No space left on device"},
+    {Test::Contains, u"Unknown encoder", Says::Line, {}},
+    {Test::Contains, u"Conversion failed!", Says::Generic, {}},
+    {Test::Contains, u"Error initializing output stream", Says::Generic, {}},
+    {Test::Contains, u"Unable to find a suitable output format for", Says::Fixed,
+     u"Invalid output format"},
+    {Test::Contains, u"Unable to choose an output format for", Says::Fixed,
+     u"Invalid output format"},
+    {Test::Contains, u"Output file #0 does not contain any stream", Says::Fixed,
+     u"Output file does not contain any stream"},
+    {Test::Contains, u"Output file does not contain any stream", Says::Fixed,
+     u"Output file does not contain any stream"},
+    {Test::Contains, u"Protocol not found", Says::FixedThenLine, u"Invalid file specified: "},
+    {Test::StartsWith, u"Error: Invalid code.", Says::Line, {}},
+    {Test::StartsWith, u"Error: Must specify code.", Says::Line, {}},
+
+    // A destination ffmpeg may not write ends with one of these alone.
+    {Test::Contains, u"Permission denied", Says::Line, {}},
+    {Test::Contains, u"Read-only file system", Says::Line, {}},
+    {Test::Contains, u"Is a directory", Says::Line, {}},
+    {Test::Contains, u"Output file is empty, nothing was encoded", Says::Fixed,
+     u"Output file is empty, nothing was encoded"},
+};
+
+// Lines that only say that something failed, each after the line that says
+// why; never a cause themselves.
+const QStringView consequences[] = {
+    u"Conversion failed!",
+    u"Error initializing output stream",
+    u"Error opening input files:",
+    u"Error opening output files:",
+    u"Nothing was written into output file",
+    u"Could not write header",
+    u"Task finished with error code",
+    u"Terminating thread with return code",
+};
+
+// Words by which a line that is no failure line in itself still reports an error.
+const QStringView errorWords[] = {
+    u"Error",       u"error",         u"Invalid",    u"invalid",    u"Could not", u"could not",
+    u"Cannot",      u"cannot",        u"Unable",     u"unable",     u"failed",    u"Failed",
+    u"not found",   u"supported",     u"compatible", u"denied",     u"No such",   u"Unknown",
+    u"not allowed", u"not permitted", u"Impossible", u"impossible", u"incorrect",
+};
+
+const QStringView durationKey = u"Duration: ";
+const QStringView positionKey = u"time=";
+
+bool isSeparator(QChar c)
+{
+    return c == u'\n' || c == u'\r';
+}
+
+int digitAt(QStringView text, qsizetype i)
+{
+    const char16_t c = text[i].unicode();
+    return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+}
+
+// QTime::fromString(text, "hh:mm:ss.z"), with a shortcut for the layout that
+// ffmpeg prints on every status line; parsing through QTime's format machinery
+// costs more than all the rest of a line's handling.
+QTime parseTime(QStringView text)
+{
+    const qsizetype size = text.size();
+    if (size >= 10 && size <= 12 && text[2] == u':' && text[5] == u':' && text[8] == u'.') {
+        int fields[3];
+        bool digits = true;
+        for (int f = 0; f < 3; ++f) {
+            const int tens = digitAt(text, f * 3);
+            const int ones = digitAt(text, f * 3 + 1);
+            digits = digits && tens >= 0 && ones >= 0;
+            fields[f] = tens * 10 + ones;
+        }
+        int msec = 0;
+        int scale = 100;
+        for (qsizetype i = 9; i < size && digits; ++i, scale /= 10) {
+            const int digit = digitAt(text, i);
+            digits = digit >= 0;
+            msec += digit * scale;
+        }
+        if (digits && fields[0] < 24 && fields[1] < 60 && fields[2] < 60)
+            return QTime(fields[0], fields[1], fields[2], msec);
+    }
+    return QTime::fromString(text, QStringView(u"hh:mm:ss.z"));
+}
+
+QStringView upTo(QStringView text, QChar end)
+{
+    const qsizetype at = text.indexOf(end);
+    return at < 0 ? text : text.left(at);
+}
+
+// "[mp4 @ 0x55d0...] Could not find tag ..." gives "Could not find tag ...".
+QStringView withoutComponent(QStringView line)
+{
+    if (!line.startsWith(u'['))
+        return line;
+    const qsizetype close = line.indexOf(u"] ");
+    if (close < 0 || !line.left(close).contains(u" @ 0x"))
+        return line;
+    return line.mid(close + 2);
+}
+
+} // namespace
+
+OutputParser::OutputParser(const QString &source, const QString &destination,
+                           const QString &shownDestination)
+    : destinationName(destination),
+      shownDestinationName(shownDestination.isEmpty() ? destination : shownDestination)
+{
+    for (const QString &name : {source, destination, shownDestinationName}) {
+        if (name.isEmpty())
+            continue;
+        names.append({name, QStringMatcher(name)});
+        longestName = std::max(longestName, name.size());
+        if (name.contains(u'\n') || name.contains(u'\r'))
+            namesBreakLines = true;
+    }
+}
+
+void OutputParser::feed(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    pending.append(text);
+    findNames();
+    cutLines(false);
+}
+
+void OutputParser::finish()
+{
+    cutLines(true);
+}
+
+QString OutputParser::lastLine() const
+{
+    return shown(lastContent).trimmed();
+}
+
+void OutputParser::findNames()
+{
+    for (qsizetype n = 0; n < names.size(); ++n) {
+        const Name &name = names.at(n);
+        const qsizetype size = name.text.size();
+        // Occurrences that end before the new text were found last time.
+        qsizetype at = name.matcher.indexIn(pending, std::max<qsizetype>(0, scanned - size + 1));
+        for (; at >= 0; at = name.matcher.indexIn(pending, at + 1))
+            nameSpans.append({at, at + size, n});
+    }
+    scanned = pending.size();
+}
+
+void OutputParser::cutLines(bool atEnd)
+{
+    const qsizetype size = pending.size();
+    // A name that holds a line break may not have arrived whole: the lines it
+    // could reach wait for the rest of it.
+    const qsizetype safeEnd = namesBreakLines && !atEnd ? size - (longestName - 1) : size;
+    auto takeLine = [this](qsizetype begin, qsizetype end) {
+        lineSpans.clear();
+        for (const Span &span : std::as_const(nameSpans)) {
+            if (span.begin < end && span.end > begin)
+                lineSpans.append({std::max(span.begin, begin) - begin,
+                                  std::min(span.end, end) - begin, span.name});
+        }
+        handleLine(QStringView(pending).mid(begin, end - begin));
+    };
+
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = pending.at(i);
+        if (!isSeparator(c))
+            continue;
+        // A "\r" that ends the text ends its line: waiting for a possible "\n"
+        // would hold back ffmpeg's status lines. That "\n" then arrives alone
+        // and makes an empty line.
+        const qsizetype end =
+            c == u'\r' && i + 1 < size && pending.at(i + 1) == u'\n' ? i + 2 : i + 1;
+        if (end > safeEnd)
+            break;
+        takeLine(start, end);
+        start = end;
+        i = end - 1;
+    }
+    if (atEnd && start < size) {
+        takeLine(start, size);
+        start = size;
+    }
+    if (start == 0)
+        return;
+
+    pending.remove(0, start);
+    scanned -= start;
+    QList<Span> kept;
+    for (const Span &span : std::as_const(nameSpans)) {
+        if (span.end > start)
+            kept.append({span.begin - start, span.end - start, span.name});
+    }
+    nameSpans = std::move(kept);
+}
+
+void OutputParser::handleLine(QStringView line)
+{
+    QStringView text = line;
+    while (!text.isEmpty() && isSeparator(text.back()))
+        text.chop(1);
+    if (text.isEmpty())
+        return;
+    qCDebug(lcTool) << line.toString() << "OK";
+
+    qsizetype indent = 0;
+    while (indent < text.size() && text[indent].isSpace() && !insideName(indent, indent + 1))
+        ++indent;
+    if (indent == text.size())
+        return;
+    lastContent = text.toString();
+
+    // Indented lines describe the input and output (streams, tags): they never
+    // say how the run went, whatever a tag holds.
+    if (indent > 0) {
+        const QStringView rest = text.mid(indent);
+        if (rest.startsWith(durationKey) && !insideName(indent, indent + durationKey.size())) {
+            const QTime t = parseTime(upTo(rest.mid(durationKey.size()), u','));
+            if (t.isValid())
+                duration = t.msecsSinceStartOfDay();
+        }
+        return;
+    }
+    if (startsOutsideNames(text, u"frame=") || startsOutsideNames(text, u"size="))
+        handleStatus(text);
+    else
+        handleStatement(text);
+}
+
+void OutputParser::handleStatus(QStringView text)
+{
+    qsizetype at = -1;
+    while ((at = text.indexOf(positionKey, at + 1)) >= 0) {
+        if (!insideName(at, at + positionKey.size()))
+            break;
+    }
+    if (at < 0)
+        return;
+    const QTime t = parseTime(upTo(text.mid(at + positionKey.size()), u' '));
+    if (!t.isValid())
+        return;
+    const qint64 reached = t.msecsSinceStartOfDay();
+    // Errors before a step forward were got over. The final report ("Lsize=")
+    // comes after the errors that end a run.
+    if (reached > position && !text.contains(u"Lsize="))
+        forgetCause();
+    position = reached;
+}
+
+void OutputParser::handleStatement(QStringView text)
+{
+    // Complaints while ffmpeg looked at the input did not stop it from starting.
+    if (startsOutsideNames(text, u"Press [q] to stop")) {
+        forgetCause();
+        return;
+    }
+
+    if (containsOutsideNames(text, u"muxing overhead:")) {
+        // "unknown" when nothing was encoded or nothing could be written.
+        if (containsOutsideNames(text, u"muxing overhead: unknown")) {
+            lastVerdict = Verdict::Failed;
+            failureMessage = cause.isEmpty()
+                                 ? QStringLiteral("Output file is empty, nothing was encoded")
+                                 : generic(QString());
+        } else {
+            lastVerdict = Verdict::Completed;
+            failureMessage.clear();
+        }
+        return;
+    }
+    if (startsOutsideNames(text, u"encoded") && containsOutsideNames(text, u"frame") &&
+        containsOutsideNames(text, u"fps")) {
+        lastVerdict = Verdict::Completed;
+        failureMessage.clear();
+        return;
+    }
+
+    const FailureLine *row = nullptr;
+    for (const FailureLine &candidate : failureLines) {
+        const bool matches = candidate.test == Test::StartsWith
+                                 ? startsOutsideNames(text, candidate.pattern)
+                                 : containsOutsideNames(text, candidate.pattern);
+        if (matches) {
+            row = &candidate;
+            break;
+        }
+    }
+
+    bool consequence = false;
+    for (QStringView words : consequences)
+        consequence = consequence || containsOutsideNames(text, words);
+    bool reportsError = row != nullptr;
+    for (QStringView words : errorWords)
+        reportsError = reportsError || containsOutsideNames(text, words);
+
+    const QString line = shown(withoutComponent(text)).trimmed();
+    QString says;
+    if (row) {
+        switch (row->says) {
+        case Says::Line:
+            says = line;
+            break;
+        case Says::Fixed:
+            says = row->text.toString();
+            break;
+        case Says::FixedThenLine:
+            says = row->text.toString() + line;
+            break;
+        case Says::Generic:
+            break;
+        }
+    }
+
+    if (reportsError && !consequence) {
+        if (cause.isEmpty()) {
+            cause = says.isEmpty() ? line : says;
+            causeNamesFile = !lineSpans.isEmpty();
+        } else if (!causeNamesFile && causeFile.isEmpty() && !lineSpans.isEmpty()) {
+            causeFile = shownName(lineSpans.constFirst().name);
+        }
+    }
+
+    if (!row)
+        return;
+    lastVerdict = Verdict::Failed;
+    if (row->says != Says::Generic) {
+        failureMessage = says;
+        return;
+    }
+    failureMessage = generic(text.contains(u"Conversion failed!") ? QString() : line);
+}
+
+QString OutputParser::generic(const QString &line) const
+{
+    QString says = QStringLiteral("Conversion failed");
+    if (!cause.isEmpty())
+        says += u'\n' + (causeFile.isEmpty() ? cause : causeFile + QStringLiteral(": ") + cause);
+    else if (!line.isEmpty())
+        says += u'\n' + line;
+    return says;
+}
+
+void OutputParser::forgetCause()
+{
+    cause.clear();
+    causeNamesFile = false;
+    causeFile.clear();
+}
+
+bool OutputParser::insideName(qsizetype begin, qsizetype end) const
+{
+    for (const Span &span : lineSpans) {
+        if (span.begin <= begin && end <= span.end)
+            return true;
+    }
+    return false;
+}
+
+bool OutputParser::containsOutsideNames(QStringView text, QStringView pattern) const
+{
+    for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + 1)) {
+        if (!insideName(at, at + pattern.size()))
+            return true;
+    }
+    return false;
+}
+
+bool OutputParser::startsOutsideNames(QStringView text, QStringView pattern) const
+{
+    return text.startsWith(pattern) && !insideName(0, pattern.size());
+}
+
+QString OutputParser::shown(QStringView text) const
+{
+    QString result = text.toString();
+    if (destinationName != shownDestinationName)
+        result.replace(destinationName, shownDestinationName);
+    return result;
+}
+
+QString OutputParser::shownName(qsizetype name) const
+{
+    const QString &text = names.at(name).text;
+    return text == destinationName ? shownDestinationName : text;
+}

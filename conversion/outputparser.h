@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringMatcher>
+#include <QStringView>
+
+// Reads the converter tool's console output (ffmpeg's) for one run: the
+// input's duration, the position reached, and the lines that say how the run
+// went. It is fed decoded text in pieces of any size and decides nothing until
+// it is told that the tool has ended.
+class OutputParser
+{
+public:
+    enum class Verdict { None, Completed, Failed };
+
+    // The names given to the tool: text inside them is never taken for one of
+    // the tool's own messages. Messages show shownDestination in place of
+    // destination (the tool may be writing to a temporary file).
+    OutputParser(const QString &source, const QString &destination,
+                 const QString &shownDestination = QString());
+
+    void feed(QStringView text);
+    // The tool has ended: what is left is its last line.
+    void finish();
+
+    // 0 while the tool has not reported the input's duration.
+    qint64 durationMsecs() const { return duration; }
+    // -1 until the first status line with a time.
+    qint64 positionMsecs() const { return position; }
+
+    // From the last line that said how the run went.
+    Verdict verdict() const { return lastVerdict; }
+    // The cause of a failure, in the words the user sees.
+    QString message() const { return failureMessage; }
+    // The last line with any text, trimmed.
+    QString lastLine() const;
+
+private:
+    struct Name
+    {
+        QString text;
+        QStringMatcher matcher;
+    };
+    // Where a name stands in the text, and which name it is.
+    struct Span
+    {
+        qsizetype begin;
+        qsizetype end;
+        qsizetype name;
+    };
+
+    void findNames();
+    void cutLines(bool atEnd);
+    void handleLine(QStringView line);
+    void handleStatus(QStringView text);
+    void handleStatement(QStringView text);
+    // "Conversion failed", then the cause, or else the generic line itself.
+    QString generic(const QString &line) const;
+    void forgetCause();
+    bool insideName(qsizetype begin, qsizetype end) const;
+    bool containsOutsideNames(QStringView text, QStringView pattern) const;
+    bool startsOutsideNames(QStringView text, QStringView pattern) const;
+    QString shown(QStringView text) const;
+    QString shownName(qsizetype name) const;
+
+    QList<Name> names;
+    qsizetype longestName = 0;
+    bool namesBreakLines = false;
+    QString destinationName;
+    QString shownDestinationName;
+
+    QString pending;
+    QList<Span> nameSpans;
+    qsizetype scanned = 0;
+    // The names in the line being read, with offsets into that line.
+    QList<Span> lineSpans;
+
+    qint64 duration = 0;
+    qint64 position = -1;
+    Verdict lastVerdict = Verdict::None;
+    QString failureMessage;
+    QString lastContent;
+
+    // The first error the tool reported since its position last moved on:
+    // the cause behind the generic lines ffmpeg ends a failed run with.
+    QString cause;
+    bool causeNamesFile = false;
+    // ffmpeg 7 names the file on a line of its own after the cause.
+    QString causeFile;
+};
