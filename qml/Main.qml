@@ -75,6 +75,11 @@ ApplicationWindow {
     // Lists and buttons take the key themselves, so each hands it here.
     function returnPressed(event) {
         const focused = window.activeFocusItem
+        // An open list takes Return for the entry it highlights.
+        if (focused && focused.popup && focused.popup.visible) {
+            event.accepted = false
+            return
+        }
         if (!(event.modifiers & Qt.ControlModifier)) {
             if (focused === txtSource || focused === txtDest)
                 return
@@ -228,9 +233,9 @@ ApplicationWindow {
                 }
                 Button {
                     id: btnBrowseSrc
+                    objectName: "btnBrowseSrc"
                     Keys.onReturnPressed: event => window.returnPressed(event)
                     Keys.onEnterPressed: event => window.returnPressed(event)
-                    objectName: "btnBrowseSrc"
                     text: "Browse..."
                     enabled: !backend.isConverting
                     Accessible.name: "Browse for the source file"
@@ -285,9 +290,9 @@ ApplicationWindow {
                 }
                 Button {
                     id: btnBrowseDst
+                    objectName: "btnBrowseDst"
                     Keys.onReturnPressed: event => window.returnPressed(event)
                     Keys.onEnterPressed: event => window.returnPressed(event)
-                    objectName: "btnBrowseDst"
                     text: "Browse..."
                     enabled: !backend.isConverting
                     Accessible.name: "Browse for the destination file"
@@ -317,9 +322,9 @@ ApplicationWindow {
                 }
                 ComboBox {
                     id: comboContainer
+                    objectName: "comboContainer"
                     Keys.onReturnPressed: event => window.returnPressed(event)
                     Keys.onEnterPressed: event => window.returnPressed(event)
-                    objectName: "comboContainer"
                     width: 140
                     enabled: !backend.isConverting
                     model: [".mkv", ".mp4", ".ts", ".mov", ".avi", ".flv", ".mpeg", ".wmv", ".wma",
@@ -356,9 +361,9 @@ ApplicationWindow {
                 }
                 ComboBox {
                     id: comboVideo
+                    objectName: "comboVideo"
                     Keys.onReturnPressed: event => window.returnPressed(event)
                     Keys.onEnterPressed: event => window.returnPressed(event)
-                    objectName: "comboVideo"
                     width: 140
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
@@ -394,9 +399,9 @@ ApplicationWindow {
                 }
                 ComboBox {
                     id: comboAudio
+                    objectName: "comboAudio"
                     Keys.onReturnPressed: event => window.returnPressed(event)
                     Keys.onEnterPressed: event => window.returnPressed(event)
-                    objectName: "comboAudio"
                     width: 140
                     enabled: !backend.isConverting
                     model: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
@@ -444,9 +449,9 @@ ApplicationWindow {
 
                 Button {
                     id: btnStart
+                    objectName: "btnStart"
                     Keys.onReturnPressed: event => window.returnPressed(event)
                     Keys.onEnterPressed: event => window.returnPressed(event)
-                    objectName: "btnStart"
                     text: "Start"
                     enabled: window.enableBtnStart()
                     Accessible.name: "Start"
@@ -454,9 +459,9 @@ ApplicationWindow {
                 }
                 Button {
                     id: btnStop
+                    objectName: "btnStop"
                     Keys.onReturnPressed: event => window.returnPressed(event)
                     Keys.onEnterPressed: event => window.returnPressed(event)
-                    objectName: "btnStop"
                     text: "Stop"
                     enabled: backend.isConverting
                     Accessible.name: "Stop"

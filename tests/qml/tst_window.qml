@@ -863,6 +863,23 @@ TestCase {
         verify(!child("comboVideo").popup.visible)
     }
 
+    // In an open list Return takes the highlighted entry and starts nothing.
+    function test_returnInOpenList() {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        const combo = child("comboVideo")
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        const wanted = combo.textAt(combo.highlightedIndex)
+        verify(wanted !== "Same as source")
+        keyClick(Qt.Key_Return)
+        tryCompare(combo.popup, "visible", false)
+        compare(combo.currentText, wanted)
+        compare(startSpy.count, 0)
+    }
+
     // Return on a focused Browse button opens its dialog rather than starting.
     function test_returnOnBrowseOpensDialog() {
         backend.srcFileName = existingSource
