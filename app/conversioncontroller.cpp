@@ -2,6 +2,7 @@
 
 #include "backend.h"
 #include "outputfile.h"
+#include "runstatus.h"
 #include "videofileconverter.h"
 
 #include <QDebug>
@@ -19,6 +20,20 @@ void raiseAlert(BackEnd *backEnd, const QString &title, const QString &desc)
     backEnd->setMustAlert(true);
 }
 
+// The bar's words and the tool's output follow the run; a window without
+// them (the tests of this file) just goes without.
+void beginStatus()
+{
+    if (RunStatus *status = runStatusInstance)
+        status->begin();
+}
+
+void endStatus()
+{
+    if (RunStatus *status = runStatusInstance)
+        status->end(converterInstance->output());
+}
+
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
@@ -34,9 +49,11 @@ void handleBtnStart()
         return;
     }
     backEnd->setIsConverting(true);
+    beginStatus();
     if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
                                  backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
         return;
+    endStatus();
     raiseAlert(backEnd, QStringLiteral("Conversion failed"), QStringLiteral("Quillrun not found."));
     backEnd->setIsConverting(false);
 }
@@ -45,6 +62,7 @@ void handleBtnStop()
 {
     qDebug() << "Button clicked" << Qt::endl;
     backEndInstance->setIsConverting(false);
+    endStatus();
     // Once the form says idle, no tool of ours may go on writing the output.
     if (!converterInstance->stop(stopWaitMsecs))
         converterInstance->kill();
@@ -53,6 +71,8 @@ void handleBtnStop()
 void handleProgress(double val)
 {
     backEndInstance->setProgressValue(val);
+    if (RunStatus *status = runStatusInstance)
+        status->report(converterInstance->positionMsecs(), converterInstance->durationMsecs());
 }
 
 void handleCompleted()
@@ -61,6 +81,7 @@ void handleCompleted()
     if (!backEnd->isConverting())
         return;
     backEnd->setProgressValue(1);
+    endStatus();
     raiseAlert(backEnd, QStringLiteral("Conversion done"),
                QStringLiteral("The conversion completed successfully."));
     backEnd->setIsConverting(false);
@@ -71,6 +92,7 @@ void handleAborted(QString err)
     BackEnd *backEnd = backEndInstance;
     if (!backEnd->isConverting())
         return;
+    endStatus();
     raiseAlert(backEnd, QStringLiteral("Conversion failed"), err);
     backEnd->setIsConverting(false);
 }

@@ -17,7 +17,8 @@ ApplicationWindow {
     minimumHeight: height
     maximumHeight: height
     visible: true
-    title: qsTr("Ostrevan")
+    // The percent leads the title while converting, so that a taskbar shows it.
+    title: runStatus.percent >= 0 ? runStatus.percent + " % · " + qsTr("Ostrevan") : qsTr("Ostrevan")
 
     // Set on the first timer tick, once the back-end has been given the version.
     property bool guiReady: false
@@ -159,6 +160,11 @@ ApplicationWindow {
     Preferences {
         id: preferences
         objectName: "preferences"
+    }
+
+    RunStatus {
+        id: runStatus
+        objectName: "runStatus"
     }
 
     // A source set by a dialog, a drop or the command line proposes a
@@ -431,14 +437,51 @@ ApplicationWindow {
                 x: 10
                 width: mainColumn.width - 20
                 value: backend.progressValue
+                // Without a known duration there is no share to show, only motion.
+                indeterminate: runStatus.indeterminate
                 Accessible.name: "Conversion progress"
+                Accessible.description: runStatus.barText
 
                 contentItem: Item {
                     Rectangle {
                         objectName: "progressFill"
+                        visible: !progressBar.indeterminate
                         width: progressBar.value * progressBar.width
                         height: progressBar.height
                         color: "#aa0000"
+                    }
+                    Rectangle {
+                        id: progressSweep
+                        objectName: "progressSweep"
+                        visible: progressBar.indeterminate
+                        width: progressBar.width / 5
+                        height: progressBar.height
+                        color: "#aa0000"
+                        SequentialAnimation on x {
+                            running: progressSweep.visible
+                            loops: Animation.Infinite
+                            NumberAnimation {
+                                from: 0
+                                to: progressBar.width - progressSweep.width
+                                duration: 1200
+                                easing.type: Easing.InOutQuad
+                            }
+                            NumberAnimation {
+                                from: progressBar.width - progressSweep.width
+                                to: 0
+                                duration: 1200
+                                easing.type: Easing.InOutQuad
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "progressText"
+                        anchors.centerIn: parent
+                        text: runStatus.barText
+                        // Legible over the red fill and the empty trough alike.
+                        color: "black"
+                        style: Text.Outline
+                        styleColor: "white"
                     }
                 }
             }

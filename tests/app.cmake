@@ -30,3 +30,5 @@ endif()
 
 ostrevan_add_test(tst_codecsupport tst_codecsupport.cpp)
 target_link_libraries(tst_codecsupport PRIVATE ostrevan_test_support)
+
+ostrevan_add_test(tst_runstatus tst_runstatus.cpp)

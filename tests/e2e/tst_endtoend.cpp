@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,8 @@ private slots:
     void missingSource();
     void overwritePrompt_data();
     void overwritePrompt();
+    void barSpeaks_data();
+    void barSpeaks();
     void driverPointsHitTheirItems();
     void labelsLevelWithTheirFields();
 
@@ -416,6 +419,82 @@ void tst_EndToEnd::overwritePrompt()
         QVERIFY(item("btnStart")->isEnabled());
         QCOMPARE(backEnd->progressValue(), 0.0);
     }
+}
+
+void tst_EndToEnd::barSpeaks_data()
+{
+    QTest::addColumn<QString>("sourceName");
+    QTest::addColumn<bool>("knownDuration");
+    QTest::addColumn<int>("seconds");
+    // Long enough that an estimate is made before the end.
+    QTest::addRow("known duration") << "clip.mp4" << true << 20;
+    // A raw stream names no duration.
+    QTest::addRow("unknown duration") << "clip.h264" << false << 8;
+}
+
+// A conversion long enough to be watched: what the bar and the title say at
+// each report.
+void tst_EndToEnd::barSpeaks()
+{
+    QFETCH(QString, sourceName);
+    QFETCH(bool, knownDuration);
+    QFETCH(int, seconds);
+
+    const QString src = caseDir + u'/' + sourceName;
+    QString error;
+    QVERIFY2(
+        MediaFixtures::runFfmpeg(
+            MediaFixtures::lavfi(QString("testsrc=duration=%1:size=640x480:rate=25").arg(seconds)) +
+                QStringList{"-c:v", "libx264", "-preset", "ultrafast", src},
+            &error),
+        qPrintable(error));
+
+    QObject *status = ui.object("runStatus");
+    QVERIFY(status);
+    QStringList texts;
+    QStringList titles;
+    QList<bool> indeterminate;
+    const auto record = [&] {
+        if (!status->property("running").toBool())
+            return;
+        texts << status->property("barText").toString();
+        titles << window->title();
+        indeterminate << item("progressBar")->property("indeterminate").toBool();
+    };
+    QMetaObject::Connection watching =
+        connect(backEnd, &BackEnd::progressValueChanged, this, record, Qt::QueuedConnection);
+
+    fillForm(src, caseDir + "/out.mkv", QString(), "H.265", "Same as source");
+    ui.click(item("btnStart"));
+    QString title, desc;
+    STEP(ui.waitForAlert(120000, &title, &desc));
+    disconnect(watching);
+    QCOMPARE(title, "Conversion done");
+    QVERIFY(!texts.isEmpty());
+
+    const QRegularExpression known("^(\\d+) %( · \\d+:\\d\\d left)?$");
+    const QRegularExpression unknown("^\\d+:\\d\\d converted$");
+    bool estimated = false;
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        const QRegularExpressionMatch match = (knownDuration ? known : unknown).match(texts[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(texts[i]));
+        QCOMPARE(indeterminate[i], !knownDuration);
+        if (knownDuration) {
+            QCOMPARE(titles[i], match.captured(1) + " % · Ostrevan");
+            estimated = estimated || texts[i].endsWith(" left");
+        } else {
+            QCOMPARE(titles[i], "Ostrevan");
+        }
+    }
+    // The run lasts long enough for at least one estimate.
+    QVERIFY2(!knownDuration || estimated, qPrintable(texts.join(", ")));
+
+    // The words go with the run.
+    QCOMPARE(item("progressText")->property("text").toString(), QString());
+    QCOMPARE(window->title(), "Ostrevan");
+    ui.closeAlert();
 }
 
 // Empty when the point lies on the item; otherwise where the item's centre

@@ -905,4 +905,46 @@ TestCase {
         tryCompare(alert, "visible", false)
         compare(startSpy.count, 0)
     }
+
+    function test_barSpeaks_data() {
+        return [
+            { tag: "known duration, early", position: 4000, duration: 100000, elapsed: 1000,
+              text: "4 %", title: "4 % · Ostrevan", indeterminate: false },
+            { tag: "known duration", position: 42000, duration: 100000, elapsed: 30000,
+              text: "42 % · 0:42 left", title: "42 % · Ostrevan", indeterminate: false },
+            { tag: "unknown duration", position: 75000, duration: 0, elapsed: 30000,
+              text: "1:15 converted", title: "Ostrevan", indeterminate: true }
+        ]
+    }
+
+    function test_barSpeaks(data) {
+        const status = child("runStatus")
+        const bar = child("progressBar")
+        backend.isConverting = true
+        status.begin()
+        backend.progressValue = data.duration > 0 ? data.position / data.duration : 0
+        status.report(data.position, data.duration, data.elapsed)
+
+        compare(child("progressText").text, data.text)
+        compare(child("progressText").visible, true)
+        compare(bar.Accessible.description, data.text)
+        compare(win.title, data.title)
+        compare(bar.indeterminate, data.indeterminate)
+        compare(child("progressSweep").visible, data.indeterminate)
+        compare(child("progressFill").visible, !data.indeterminate)
+        if (data.indeterminate) {
+            // The sweep moves back and forth across the bar.
+            const sweep = child("progressSweep")
+            const start = sweep.x
+            tryVerify(() => Math.abs(sweep.x - start) > bar.width / 10)
+            verify(sweep.x >= 0 && sweep.x + sweep.width <= bar.width + 0.5)
+        }
+
+        // The words go with the run.
+        status.end("")
+        backend.isConverting = false
+        compare(child("progressText").text, "")
+        compare(win.title, "Ostrevan")
+        verify(!bar.indeterminate)
+    }
 }

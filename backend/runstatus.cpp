@@ -1,0 +1,98 @@
+#include "runstatus.h"
+
+#include <algorithm>
+
+RunStatus *runStatusInstance = nullptr;
+
+namespace {
+
+// An estimate from the first moments of a run swings wildly (the tool is
+// still opening files and filling buffers); wait for a little of both.
+constexpr qint64 minimumElapsedMsecs = 2000;
+constexpr qint64 minimumShare = 2; // percent of the duration converted
+
+} // namespace
+
+RunStatus::RunStatus(QObject *parent) : QObject(parent)
+{
+    runStatusInstance = this;
+}
+
+RunStatus::~RunStatus()
+{
+    if (runStatusInstance == this)
+        runStatusInstance = nullptr;
+}
+
+int RunStatus::percent() const
+{
+    if (!isRunning || durationMsecs <= 0)
+        return -1;
+    return int(std::clamp<qint64>(positionMsecs * 100 / durationMsecs, 0, 100));
+}
+
+QString RunStatus::barText() const
+{
+    if (!isRunning || !reported)
+        return {};
+    return describe(positionMsecs, durationMsecs, elapsedMsecs);
+}
+
+void RunStatus::begin()
+{
+    clock.start();
+    isRunning = true;
+    reported = false;
+    positionMsecs = durationMsecs = elapsedMsecs = 0;
+    emit changed();
+}
+
+void RunStatus::report(qint64 position, qint64 duration, qint64 elapsed)
+{
+    if (!isRunning)
+        return;
+    reported = true;
+    positionMsecs = std::max<qint64>(position, 0);
+    durationMsecs = std::max<qint64>(duration, 0);
+    elapsedMsecs = elapsed >= 0 ? elapsed : clock.elapsed();
+    emit changed();
+}
+
+void RunStatus::end(const QString &output)
+{
+    isRunning = false;
+    emit changed();
+    if (lastOutput != output) {
+        lastOutput = output;
+        emit outputChanged();
+    }
+}
+
+QString RunStatus::describe(qint64 position, qint64 duration, qint64 elapsed)
+{
+    if (duration <= 0)
+        return position > 0 ? QStringLiteral("%1 converted").arg(clockText(position / 1000 * 1000))
+                            : QString();
+    const qint64 share = std::clamp<qint64>(position * 100 / duration, 0, 100);
+    const QString percentText = QStringLiteral("%1 %").arg(share);
+    if (elapsed < minimumElapsedMsecs || share < minimumShare || position >= duration)
+        return percentText;
+    // The rest goes at the rate so far.
+    const qint64 left = elapsed * (duration - position) / position;
+    return percentText + QStringLiteral(" · %1 left").arg(clockText(left));
+}
+
+QString RunStatus::clockText(qint64 msecs)
+{
+    // Whole seconds, rounded up: "0:00 left" only when nothing is left.
+    const qint64 seconds = (std::max<qint64>(msecs, 0) + 999) / 1000;
+    const qint64 h = seconds / 3600;
+    const qint64 m = seconds / 60 % 60;
+    const qint64 s = seconds % 60;
+    if (h > 0)
+        return QStringLiteral("%1:%2:%3")
+            .arg(h)
+            .arg(m, 2, 10, QLatin1Char('0'))
+            .arg(s, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
+}

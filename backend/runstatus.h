@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// What the progress bar and the window's title say about the running
+// conversion: the percent and the time left, or, while the input's duration
+// is unknown, how much has been converted so far; and the tool's whole
+// output once a run has ended.
+class RunStatus : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool running READ running NOTIFY changed)
+    Q_PROPERTY(bool indeterminate READ indeterminate NOTIFY changed)
+    Q_PROPERTY(int percent READ percent NOTIFY changed)
+    Q_PROPERTY(QString barText READ barText NOTIFY changed)
+    Q_PROPERTY(QString output READ output NOTIFY outputChanged)
+
+public:
+    explicit RunStatus(QObject *parent = nullptr);
+    ~RunStatus() override;
+
+    bool running() const { return isRunning; }
+    // The duration is unknown, so no share of it can be shown.
+    bool indeterminate() const { return isRunning && reported && durationMsecs <= 0; }
+    // 0 to 100; -1 while there is no known share.
+    int percent() const;
+    QString barText() const;
+    QString output() const { return lastOutput; }
+
+    // A run begins: the clock for the estimate starts.
+    Q_INVOKABLE void begin();
+    // The position reached and the input's duration (0 while unknown), with
+    // the time since begin(); a negative elapsed reads the clock.
+    Q_INVOKABLE void report(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs = -1);
+    // The run has ended; output is everything the tool printed.
+    Q_INVOKABLE void end(const QString &output);
+
+    // "42 % · 1:10 left", "42 %" or "0:42 converted".
+    static QString describe(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
+    // "m:ss", or "h:mm:ss" from an hour on.
+    static QString clockText(qint64 msecs);
+
+signals:
+    void changed();
+    void outputChanged();
+
+private:
+    QElapsedTimer clock;
+    bool isRunning = false;
+    bool reported = false;
+    qint64 positionMsecs = 0;
+    qint64 durationMsecs = 0;
+    qint64 elapsedMsecs = 0;
+    QString lastOutput;
+};
+
+// The window's run status; null while there is none.
+extern RunStatus *runStatusInstance;

@@ -1,0 +1,105 @@
+#include "runstatus.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The words under the progress bar and the percent in the title.
+class tst_RunStatus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void describe_data();
+    void describe();
+    void followsOneRun();
+    void recordsItself();
+};
+
+void tst_RunStatus::describe_data()
+{
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("duration"); // 0: unknown
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("nothing yet") << 0LL << 100000LL << 500LL << "0 %";
+    QTest::addRow("too early to estimate") << 42000LL << 100000LL << 1500LL << "42 %";
+    QTest::addRow("too little done to estimate") << 1000LL << 100000LL << 9000LL << "1 %";
+    // 30 s for 42 s of input: 58 s more take 41.4 s, shown as 0:42.
+    QTest::addRow("time left") << 42000LL << 100000LL << 30000LL << "42 % · 0:42 left";
+    QTest::addRow("over a minute left") << 10000LL << 60000LL << 15000LL << "16 % · 1:15 left";
+    QTest::addRow("hours left") << 2000LL << 100000LL << 100000LL << "2 % · 1:21:40 left";
+    QTest::addRow("at the end") << 100000LL << 100000LL << 20000LL << "100 %";
+    // Audio encoders pad the last frame past the duration.
+    QTest::addRow("past the end") << 100400LL << 100000LL << 20000LL << "100 %";
+    QTest::addRow("unknown duration") << 42500LL << 0LL << 9000LL << "0:42 converted";
+    QTest::addRow("unknown duration, an hour in")
+        << 3723000LL << 0LL << 9000LL << "1:02:03 converted";
+    QTest::addRow("unknown duration, nothing yet") << 0LL << 0LL << 9000LL << "";
+}
+
+void tst_RunStatus::describe()
+{
+    QFETCH(qint64, position);
+    QFETCH(qint64, duration);
+    QFETCH(qint64, elapsed);
+    QFETCH(QString, text);
+    QCOMPARE(RunStatus::describe(position, duration, elapsed), text);
+}
+
+void tst_RunStatus::followsOneRun()
+{
+    RunStatus status;
+    QSignalSpy changed(&status, &RunStatus::changed);
+    QSignalSpy output(&status, &RunStatus::outputChanged);
+    QCOMPARE(status.percent(), -1);
+    QCOMPARE(status.barText(), QString());
+
+    // Reports outside a run (after Stop) change nothing.
+    status.report(5000, 10000, 3000);
+    QCOMPARE(status.percent(), -1);
+    QCOMPARE(changed.count(), 0);
+
+    status.begin();
+    QVERIFY(status.running());
+    // Until the tool says anything, neither a share nor motion.
+    QVERIFY(!status.indeterminate());
+    QCOMPARE(status.barText(), QString());
+
+    status.report(3000, 0, 2500);
+    QVERIFY(status.indeterminate());
+    QCOMPARE(status.percent(), -1);
+    QCOMPARE(status.barText(), QStringLiteral("0:03 converted"));
+
+    status.report(25000, 100000, 5000);
+    QVERIFY(!status.indeterminate());
+    QCOMPARE(status.percent(), 25);
+    QCOMPARE(status.barText(), QStringLiteral("25 % · 0:15 left"));
+
+    status.end(QStringLiteral("the tool's words\n"));
+    QVERIFY(!status.running());
+    QVERIFY(!status.indeterminate());
+    QCOMPARE(status.percent(), -1);
+    QCOMPARE(status.barText(), QString());
+    QCOMPARE(status.output(), QStringLiteral("the tool's words\n"));
+    QCOMPARE(output.count(), 1);
+
+    // The clock runs from begin().
+    status.begin();
+    QTest::qWait(30);
+    status.report(1000, 2000);
+    QCOMPARE(status.barText(), QStringLiteral("50 %"));
+    QCOMPARE(changed.count(), 6);
+}
+
+void tst_RunStatus::recordsItself()
+{
+    {
+        RunStatus status;
+        QCOMPARE(runStatusInstance, &status);
+    }
+    QCOMPARE(runStatusInstance, nullptr);
+}
+
+QTEST_GUILESS_MAIN(tst_RunStatus)
+#include "tst_runstatus.moc"
