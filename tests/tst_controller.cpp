@@ -1,6 +1,7 @@
 #include "backend.h"
 #include "conversioncontroller.h"
 #include "faketoolscript.h"
+#include "runstatus.h"
 #include "toolprocesses.h"
 #include "videofileconverter.h"
 
@@ -30,6 +31,8 @@ private slots:
     void stopDropsLaterReports();
     void stopKillsAToolThatIgnoresQuit();
     void reportsWhileIdle();
+    void statusFollowsTheRun_data();
+    void statusFollowsTheRun();
     void tearDownAsksTheToolToQuit();
 
 private:
@@ -221,6 +224,40 @@ void tst_Controller::reportsWhileIdle()
     // Stop while idle is harmless and raises nothing.
     backEnd->onBtnStop();
     QCOMPARE(backEnd->mustAlert(), false);
+}
+
+void tst_Controller::statusFollowsTheRun_data()
+{
+    QTest::addColumn<QByteArray>("duration");
+    QTest::addColumn<QString>("midway"); // what the bar says at the halfway report
+    QTest::addColumn<bool>("indeterminate");
+    QTest::addRow("known duration") << durationLine << "50 %" << false;
+    QTest::addRow("unknown duration")
+        << QByteArray("  Duration: N/A, bitrate: N/A\n") << "0:05 converted" << true;
+}
+
+// The bar's words follow the job's position; the tool's whole output is kept
+// once the run has ended.
+void tst_Controller::statusFollowsTheRun()
+{
+    QFETCH(QByteArray, duration);
+    QFETCH(QString, midway);
+    QFETCH(bool, indeterminate);
+
+    RunStatus status;
+    const QByteArray output = "ffmpeg version 5.1\n" + duration + halfway;
+    script(output);
+    backEnd->onBtnStart();
+    QVERIFY(status.running());
+    QTRY_COMPARE(status.barText(), midway);
+    QCOMPARE(status.indeterminate(), indeterminate);
+    QCOMPARE(status.percent(), indeterminate ? -1 : 50);
+
+    converterInstance->stop(0);
+    QTRY_COMPARE(backEnd->isConverting(), false);
+    QVERIFY(!status.running());
+    QCOMPARE(status.barText(), QString());
+    QCOMPARE(status.output(), QString::fromUtf8(output));
 }
 
 void tst_Controller::tearDownAsksTheToolToQuit()
