@@ -26,6 +26,15 @@ Dialog {
     function setLink(txt) {
     }
 
+    // What the user may do next, offered as a button under the message; an
+    // empty text offers nothing. The button closes the alert.
+    property string action: ""
+    signal actionTriggered()
+
+    function setAction(txt) {
+        alertDlg.action = txt
+    }
+
     GridLayout {
         columns: 1
 
@@ -39,6 +48,18 @@ Dialog {
             // its own the dialog keeps the width of the first text and wraps a long
             // message into a narrow column.
             Layout.preferredWidth: 340
+        }
+
+        Button {
+            id: btnAction
+            objectName: "btnAction"
+            visible: alertDlg.action !== ""
+            text: alertDlg.action
+            Accessible.name: alertDlg.action
+            onClicked: {
+                alertDlg.close()
+                alertDlg.actionTriggered()
+            }
         }
     }
 }

@@ -60,6 +60,7 @@ ApplicationWindow {
         if (!backend.checkSrcFileExists()) {
             alertDlg.setTitle("File not found")
             alertDlg.setDesc("The specified source file doesn't exists.")
+            alertDlg.setAction("")
             alertDlg.open()
             return
         }
@@ -129,6 +130,13 @@ ApplicationWindow {
             alertDlg.setTitle(backend.alertTitle)
             alertDlg.setDesc(backend.alertDesc)
             alertDlg.setLink("")
+            // What the user may want next: the new file, or why there is none.
+            if (backend.alertTitle === "Conversion done")
+                alertDlg.setAction("Show in folder")
+            else if (backend.alertTitle === "Conversion failed" && runStatus.output !== "")
+                alertDlg.setAction("Show the tool's output")
+            else
+                alertDlg.setAction("")
             alertDlg.open()
         }
     }
@@ -575,6 +583,47 @@ ApplicationWindow {
             preferences.saveFolder = backend.folderAddress(path)
             window.setDestination(path)
             console.log(address)
+        }
+    }
+
+    Connections {
+        target: alertDlg
+        function onActionTriggered() {
+            if (alertDlg.action === "Show in folder") {
+                Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
+            } else {
+                outputText.text = runStatus.output
+                outputDlg.open()
+            }
+        }
+    }
+
+    // The tool's whole output of the failed run, to read, select and copy.
+    Dialog {
+        id: outputDlg
+        objectName: "outputDlg"
+        title: "Output of the converter tool"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: parent ? parent.width - 20 : 490
+        height: parent ? parent.height - 20 : 300
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        standardButtons: Dialog.Close
+
+        ScrollView {
+            anchors.fill: parent
+            TextArea {
+                id: outputText
+                objectName: "outputText"
+                readOnly: true
+                selectByMouse: true
+                selectByKeyboard: true
+                wrapMode: TextEdit.NoWrap
+                font.family: "monospace"
+                font.pixelSize: 11
+                Accessible.name: "Output of the converter tool"
+            }
         }
     }
 

@@ -5,6 +5,7 @@
 #include "videofileconverter.h"
 #include "windowdriver.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -18,6 +19,18 @@
 #include <QTest>
 
 using Streams = QMap<QString, QString>; // stream kind ("video", "audio") -> codec name
+
+// Takes the place of the file manager that QDesktopServices::openUrl starts.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 // The whole program in one process: the real main document on an offscreen
 // window, the real controller and job, the stand-in tool and Debian's ffmpeg.
@@ -40,6 +53,7 @@ private slots:
     void overwritePrompt();
     void barSpeaks_data();
     void barSpeaks();
+    void doneShowsTheFolder();
     void driverPointsHitTheirItems();
     void labelsLevelWithTheirFields();
 
@@ -50,6 +64,8 @@ private:
     void fillForm(const QString &src, const QString &dst, const QString &container,
                   const QString &video, const QString &audio);
     static Streams probe(const QString &file);
+    // The text of the button the open alert offers; empty when it offers none.
+    QString alertAction() const;
 
     QTemporaryDir dir;
     QString clip;
@@ -178,6 +194,12 @@ Streams tst_EndToEnd::probe(const QString &file)
     return probed.codecsByKind();
 }
 
+QString tst_EndToEnd::alertAction() const
+{
+    auto *button = ui.object("alertDlg")->findChild<QQuickItem *>("btnAction");
+    return button && button->isVisible() ? button->property("text").toString() : QString();
+}
+
 void tst_EndToEnd::convert_data()
 {
     QTest::addColumn<QString>("dstName");   // typed into the destination field
@@ -282,6 +304,7 @@ void tst_EndToEnd::convert()
     if (!audioCodec.isEmpty())
         expected.insert("audio", audioCodec);
     QCOMPARE(probe(dst), expected);
+    QCOMPARE(alertAction(), "Show in folder");
 
     ui.closeAlert();
     QVERIFY(item("btnStart")->isEnabled());
@@ -349,6 +372,25 @@ void tst_EndToEnd::failure()
                              "btnBrowseSrc", "btnBrowseDst", "btnStart"})
         QVERIFY2(item(name)->isEnabled(), name);
     QVERIFY(!item("btnStop")->isEnabled());
+
+    if (withTool) {
+        // The whole output of the run is there to read.
+        QCOMPARE(alertAction(), "Show the tool's output");
+        ui.click(
+            qobject_cast<QQuickItem *>(ui.object("alertDlg")->findChild<QObject *>("btnAction")));
+        QObject *output = ui.object("outputDlg");
+        QTRY_VERIFY(output->property("opened").toBool());
+        const QString shown = item("outputText")->property("text").toString();
+        QVERIFY2(shown.contains("ffmpeg version"), qPrintable(shown));
+        if (textSource)
+            QVERIFY2(shown.contains(src + ": Invalid data found when processing input"),
+                     qPrintable(shown));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!output->property("visible").toBool());
+        QCOMPARE(backEnd->srcFileName(), src);
+        return;
+    }
+    QCOMPARE(alertAction(), QString());
 
     ui.closeAlert();
     // The form takes a new request straight away.
@@ -497,6 +539,26 @@ void tst_EndToEnd::barSpeaks()
     ui.closeAlert();
 }
 
+// "Show in folder" hands the destination's folder to the desktop.
+void tst_EndToEnd::doneShowsTheFolder()
+{
+    const QString folder = caseDir + "/100% #1 été";
+    QVERIFY(QDir().mkpath(folder));
+    fillForm(clip, folder + "/out.mkv", QString(), "Same as source", "Same as source");
+    ui.click(item("btnStart"));
+    QString title, desc;
+    STEP(ui.waitForAlert(60000, &title, &desc));
+    QCOMPARE(title, "Conversion done");
+    QCOMPARE(alertAction(), "Show in folder");
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    ui.click(qobject_cast<QQuickItem *>(ui.object("alertDlg")->findChild<QObject *>("btnAction")));
+    QDesktopServices::unsetUrlHandler("file");
+    QTRY_VERIFY(!ui.object("alertDlg")->property("visible").toBool());
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+}
+
 // Empty when the point lies on the item; otherwise where the item's centre
 // is, to bring layout.json up to date.
 static QString missed(QQuickItem *target, const QJsonArray &point, const QString &what)
@@ -548,9 +610,17 @@ void tst_EndToEnd::driverPointsHitTheirItems()
     QMetaObject::invokeMethod(alert, "setTitle", Q_ARG(QVariant, "Conversion done"));
     QMetaObject::invokeMethod(alert, "setDesc",
                               Q_ARG(QVariant, "The conversion completed successfully."));
+    QMetaObject::invokeMethod(alert, "setAction", Q_ARG(QVariant, "Show in folder"));
     QMetaObject::invokeMethod(alert, "open");
     QTRY_VERIFY(alert->property("opened").toBool());
+    // The dialog takes its size from its content, laid out a frame or two later.
+    for (qreal height = -1; height != alert->property("height").toReal();) {
+        height = alert->property("height").toReal();
+        QTest::qWait(100);
+    }
     CHECK_HIT(ui.dialogButton("alertDlg", "OK"), buttons["alert OK"].toArray(), "alert OK");
+    CHECK_HIT(qobject_cast<QQuickItem *>(alert->findChild<QObject *>("btnAction")),
+              buttons["alert action"].toArray(), "alert action");
     ui.closeAlert();
 
     QObject *prompt = ui.object("promptDlg");

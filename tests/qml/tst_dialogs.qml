@@ -193,4 +193,40 @@ TestCase {
         compare(dialog.title, "File not found")
         compare(label(dialog).text, "The specified source file doesn't exists.")
     }
+
+    // The alert may offer one thing to do next, under its message; taking it
+    // closes the alert without accepting it.
+    function test_alertAction() {
+        const dialog = createDialog("AlertDlg")
+        const actionSpy = createTemporaryObject(spyComponent, testCase,
+                                                { target: dialog, signalName: "actionTriggered" })
+        openDialog(dialog)
+        const button = findChild(dialog.contentItem, "btnAction")
+        verify(!button.visible)
+        waitForRendering(dialog.contentItem)
+        const plainHeight = dialog.height
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+
+        dialog.setAction("Show in folder")
+        openDialog(dialog)
+        verify(button.visible)
+        compare(button.text, "Show in folder")
+        // Under the message, inside the dialog.
+        tryVerify(() => dialog.height > plainHeight)
+        tryVerify(() => button.y >= label(dialog).y + label(dialog).height)
+        mouseClick(button)
+        tryCompare(dialog, "visible", false)
+        compare(actionSpy.count, 1)
+        compare(acceptedSpy.count, 0)
+
+        dialog.setAction("")
+        openDialog(dialog)
+        verify(!button.visible)
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
 }

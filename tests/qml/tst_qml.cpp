@@ -1,5 +1,6 @@
 #include "preferences.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -21,10 +22,18 @@ class Files : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString settingsFile READ settingsFile CONSTANT)
+    // Local addresses the program asked the desktop to open, in order.
+    Q_PROPERTY(QStringList openedAddresses MEMBER openedAddresses)
 
 public:
     QString settingsFile() const { return Preferences::location(); }
+    QStringList openedAddresses;
 
+public slots:
+    // Stands in for the file manager that QDesktopServices::openUrl would start.
+    void openUrl(const QUrl &url) { openedAddresses << url.toString(); }
+
+public:
     Q_INVOKABLE bool write(const QString &path, const QByteArray &contents)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -86,6 +95,9 @@ class Setup : public QObject
 {
     Q_OBJECT
 
+public:
+    ~Setup() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
@@ -99,6 +111,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("fixtureDir"),
                                                   QDir::fromNativeSeparators(fixtures.path()));
         engine->rootContext()->setContextProperty(QStringLiteral("files"), &files);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "openUrl");
     }
 
 private:

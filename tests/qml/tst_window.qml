@@ -947,4 +947,81 @@ TestCase {
         compare(win.title, "Ostrevan")
         verify(!bar.indeterminate)
     }
+
+    function showPendingAlert(title, desc) {
+        backend.alertTitle = title
+        backend.alertDesc = desc
+        backend.mustAlert = true
+        const alert = child("alertDlg")
+        tryCompare(alert, "opened", true)
+        return alert
+    }
+
+    function test_doneOffersTheFolder() {
+        const folder = fixtureDir + "/done #1 50%"
+        verify(files.touch(folder + "/film été.mkv"))
+        backend.dstFileName = folder + "/film été.mkv"
+        files.openedAddresses = []
+        const alert = showPendingAlert("Conversion done", "The conversion completed successfully.")
+        const action = findChild(alert.contentItem, "btnAction")
+        verify(action.visible)
+        compare(action.text, "Show in folder")
+        mouseClick(action)
+        tryCompare(alert, "visible", false)
+        compare(files.openedAddresses, [String(files.address(folder))])
+    }
+
+    function test_failureOffersTheOutput() {
+        const output = "ffmpeg version 5.1\n  Duration: N/A\n[matroska @ 0x1] Something went wrong\n"
+            + "notes.mkv: Invalid data found when processing input\n"
+        const status = child("runStatus")
+        status.begin()
+        status.end(output)
+        const alert = showPendingAlert("Conversion failed", "notes.mkv: Invalid data found when processing input")
+        const action = findChild(alert.contentItem, "btnAction")
+        compare(action.text, "Show the tool's output")
+        mouseClick(action)
+        tryCompare(alert, "visible", false)
+
+        const dialog = child("outputDlg")
+        tryCompare(dialog, "opened", true)
+        const text = findChild(dialog.contentItem, "outputText")
+        compare(text.text, output)
+        verify(text.readOnly)
+        verify(text.selectByMouse)
+        // Selectable, and copied as it is.
+        text.selectAll()
+        compare(text.selectedText.replace(/\u2029/g, "\n"), output)
+        activateWindow()
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_alertsWithoutAnOffer_data() {
+        return [
+            { tag: "tool missing", title: "Conversion failed", desc: "Quillrun not found.", output: "" },
+            { tag: "other alert", title: "Something else", desc: "Whatever.", output: "words" }
+        ]
+    }
+
+    function test_alertsWithoutAnOffer(data) {
+        const status = child("runStatus")
+        status.begin()
+        status.end(data.output)
+        const alert = showPendingAlert(data.title, data.desc)
+        verify(!findChild(alert.contentItem, "btnAction").visible)
+        mouseClick(alert.standardButton(Dialog.Ok))
+        tryCompare(alert, "visible", false)
+
+        // Nor after a done alert, when Start finds no source.
+        showPendingAlert("Conversion done", "The conversion completed successfully.")
+        mouseClick(child("alertDlg").standardButton(Dialog.Ok))
+        tryCompare(child("alertDlg"), "visible", false)
+        backend.srcFileName = missingFile
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        mouseClick(child("btnStart"))
+        tryCompare(alert, "opened", true)
+        compare(alert.title, "File not found")
+        verify(!findChild(alert.contentItem, "btnAction").visible)
+    }
 }
