@@ -43,6 +43,8 @@ Dialog {
             objectName: "label1"
             text: qsTr("The connection could not be established.")
             wrapMode: Text.WordWrap
+            // Tab would be typed into the message; it moves on to the buttons instead.
+            Keys.onTabPressed: (btnAction.visible ? btnAction : alertDlg.standardButton(Dialog.Ok)).forceActiveFocus(Qt.TabFocusReason)
             Layout.minimumWidth: 150
             // A wrapped text area does not widen with its text; without a width of
             // its own the dialog keeps the width of the first text and wraps a long

@@ -34,6 +34,8 @@ Dialog {
             objectName: "label1"
             text: qsTr("The destination file already exists. Do you want to replace it?")
             wrapMode: Text.WordWrap
+            // Tab would be typed into the message; it moves on to the buttons instead.
+            Keys.onTabPressed: (promptDlg.standardButton(Dialog.Yes)).forceActiveFocus(Qt.TabFocusReason)
         }
     }
 }

@@ -25,7 +25,7 @@ if(NOT OSTREVAN_XVFB_RUN OR NOT OSTREVAN_E2E_PYTHON OR xlib_missing)
     return()
 endif()
 
-foreach(scenario IN ITEMS convert stop close stop-stuck close-stuck browse)
+foreach(scenario IN ITEMS convert stop close stop-stuck close-stuck browse keyboard)
     add_test(NAME e2e_xvfb_${scenario}
         COMMAND ${OSTREVAN_XVFB_RUN} -a -s "-screen 0 1024x768x24"
             ${OSTREVAN_E2E_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_scenarios.py

@@ -20,7 +20,7 @@ import time
 # Run from the source tree; leave no byte-code behind in it.
 sys.dont_write_bytecode = True
 
-from xuser import App, Failure, alive, descendants, make_clip, poll, probe, tools_using
+from xuser import App, Failure, alive, descendants, make_clip, poll, probe, run, tools_using
 
 # Stop waits up to 3 s for the tool; the rest is slack for a busy machine.
 QUIT_TIMEOUT = 15
@@ -179,6 +179,25 @@ def scenario_browse(app, folder):
     close_and_exit(app)
 
 
+def scenario_keyboard(app, folder):
+    """Only the keyboard: the source field has it at start, Return there ends
+    the edit and proposes a destination, Return on a list starts, Escape
+    closes the alert."""
+    run(["xdotool", "type", "--delay", "20", os.path.join(folder, "clip #1.mp4")])
+    app.key("Return")
+    check(not app.enabled("btnStop"), "Return in the source field started a conversion")
+    # Past the Browse button, the destination, its Browse button: the container list.
+    app.key("Tab", "Tab", "Tab", "Tab")
+    app.key("Return")
+    poll("the alert", app.dimmed, 60)
+    dst = os.path.join(folder, "clip #1.mkv")
+    streams, _ = probe(dst)
+    check(streams == {"video": "h264", "audio": "aac"}, "output streams %r" % streams)
+    app.key("Escape")
+    poll("the alert to close", lambda: not app.dimmed(), 10)
+    close_and_exit(app)
+
+
 # What each scenario needs before the program starts: clips (file name,
 # seconds, frame size) and pipes that nobody writes to.
 SCENARIOS = {
@@ -188,6 +207,7 @@ SCENARIOS = {
     "stop-stuck": (scenario_stop_stuck, [("clip.mp4", 2, "320x240")], ["stuck.mkv"]),
     "close-stuck": (scenario_close_stuck, [], ["stuck.mkv"]),
     "browse": (scenario_browse, [], []),
+    "keyboard": (scenario_keyboard, [("clip #1.mp4", 2, "320x240")], []),
 }
 
 

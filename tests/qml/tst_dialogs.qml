@@ -229,4 +229,27 @@ TestCase {
         id: spyComponent
         SignalSpy {}
     }
+
+    // Tab moves from the message to the buttons, never into the message.
+    function test_tabLeavesTheMessage_data() {
+        return [
+            { tag: "alert", document: "AlertDlg", action: "", button: "OK" },
+            { tag: "alert with an offer", document: "AlertDlg", action: "Show in folder", button: "Show in folder" },
+            { tag: "prompt", document: "PromptDlg", action: "", button: "Yes" }
+        ]
+    }
+
+    function test_tabLeavesTheMessage(data) {
+        const dialog = createDialog(data.document)
+        if (data.action !== "")
+            dialog.setAction(data.action)
+        openDialog(dialog)
+        const area = label(dialog)
+        const before = area.text
+        area.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        compare(area.text, before)
+        verify(!area.activeFocus)
+        compare(testCase.Window.activeFocusItem.text, data.button)
+    }
 }
