@@ -319,6 +319,8 @@ ApplicationWindow {
                         // The name proposed or typed is the dialog's suggestion.
                         if (txtDest.text !== "")
                             saveFileDialog.selectedFile = backend.fileAddress(txtDest.text)
+                        // The filters follow the container list, entry for entry.
+                        saveFileDialog.selectedNameFilter.index = comboContainer.currentIndex
                         saveFileDialog.open()
                     }
                 }

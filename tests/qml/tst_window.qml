@@ -735,11 +735,15 @@ TestCase {
     function test_saveDialogSuggestsDestination() {
         verify(files.makeFolder(fixtureDir + "/suggest"))
         backend.dstFileName = fixtureDir + "/suggest/film #1.mkv"
+        child("comboContainer").currentIndex = 3
         const dialog = child("saveFileDialog")
         mouseClick(child("btnBrowseDst"))
         tryCompare(dialog, "visible", true)
         compare(String(dialog.currentFolder), String(files.address(fixtureDir + "/suggest")))
         compare(String(dialog.selectedFile), String(files.address(fixtureDir + "/suggest/film #1.mkv")))
+        // The filter of the chosen container.
+        compare(dialog.selectedNameFilter.index, 3)
+        compare(dialog.selectedNameFilter.name, "*.mov")
         dialog.reject()
         tryCompare(dialog, "visible", false)
         compare(backend.dstFileName, fixtureDir + "/suggest/film #1.mkv")
