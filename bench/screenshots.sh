@@ -72,8 +72,13 @@ make_clip(long, 60, "640x480")
 text = os.path.join(files, "notes.mkv")
 with open(text, "w") as f:
     f.write("Not a film.\n")
+# A raw stream names no duration: the bar cannot show a share of it.
+raw = os.path.join(files, "raw.h264")
+subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                "testsrc=duration=60:size=640x480:rate=25", "-c:v", "libx264", "-preset",
+                "ultrafast", raw], check=True, timeout=300)
 # The file dialogs show the times: the same on every run.
-for path in (short, long, text):
+for path in (short, long, text, raw):
     os.utime(path, (1767268800, 1767268800))
 
 
@@ -89,6 +94,8 @@ def idle_and_converting(app):
     shoot(app, "2-filled")
     app.click("btnStart")
     poll("the bar part-way", lambda: 0.25 < app.bar_fill() < 0.75, 120)
+    # The time left appears once a little of the run has passed.
+    time.sleep(1)
     shoot(app, "3-converting")
     app.click("btnStop")
     # Stop raises no alert; the window polls for one every half second.
@@ -144,6 +151,56 @@ def file_dialogs(app):
         poll("the %s dialog to close" % name, lambda: not app.dimmed(), 10)
 
 
-for steps in (file_dialogs, idle_and_converting, done_and_prompt, failures):
+def proposal_and_notes(app):
+    # A source typed and confirmed proposes a destination beside it.
+    app.type_into("txtSource", short)
+    app.key("Return")
+    time.sleep(0.3)
+    shoot(app, "11-proposed-destination")
+    # H.264 cannot go into .wav; AC-3 cannot go into .aac.
+    app.type_into("txtDest", os.path.join(files, "sound.wav"))
+    app.key("Return")
+    app.pick("comboVideo", "H.264")
+    shoot(app, "12-codec-note")
+
+
+def unknown_duration(app):
+    app.type_into("txtSource", raw)
+    app.type_into("txtDest", os.path.join(files, "raw.mkv"))
+    app.key("Return")
+    app.pick("comboVideo", "H.265")
+    app.click("btnStart")
+    time.sleep(4)
+    shoot(app, "13-converting-unknown-duration")
+    app.click("btnStop")
+    time.sleep(1)
+
+
+def failure_output(app):
+    convert_until_alert(app, text, os.path.join(files, "failed.mkv"))
+    # Past the message, the alert's offer takes the keyboard.
+    app.key("Tab", "Tab", "space")
+    time.sleep(0.7)
+    shoot(app, "14-tool-output")
+    app.key("Escape")
+
+
+def desktop_dialogs(app):
+    # The desktop's own chooser, a window of its own: the screen is shot. It
+    # suggests the name in the field, in that name's folder.
+    app.type_into("txtDest", os.path.join(files, "suggested name.mp4"))
+    app.click_at(*BROWSE["destination"])
+    time.sleep(3)
+    path = os.path.join(out, "15-dialog-save-gtk.png")
+    subprocess.run(["import", "-window", "root", "-crop", "1024x768+0+0", path], check=True,
+                   timeout=30)
+    print(path)
+    app.key("Escape")
+
+
+for steps in (file_dialogs, idle_and_converting, done_and_prompt, failures, proposal_and_notes,
+              unknown_duration, failure_output):
     session(steps)
+os.environ["QT_QPA_PLATFORMTHEME"] = "gtk3"
+session(desktop_dialogs)
 PY
