@@ -46,6 +46,8 @@ void tst_CodecSupport::sampleAgreesWithFfmpeg_data()
     QTest::addColumn<QString>("codec");
     QTest::addColumn<bool>("fits");
 
+    // Pairs that ffmpeg 5.1 and 7.1 judge alike; the table itself is made
+    // with the ffmpeg at hand (newer ones take H.265 into .flv, for one).
     QTest::addRow("G.711 into .mp4") << ".mp4"
                                      << "audio"
                                      << "G.711" << false;
@@ -56,15 +58,12 @@ void tst_CodecSupport::sampleAgreesWithFfmpeg_data()
     QTest::addRow("H.264 into .wav") << ".wav"
                                      << "video"
                                      << "H.264" << false;
-    QTest::addRow("MPEG-2 into .flac") << ".flac"
-                                       << "video"
-                                       << "MPEG-2" << false;
+    QTest::addRow("H.264 into .aac") << ".aac"
+                                     << "video"
+                                     << "H.264" << false;
     QTest::addRow("AC-3 into .aac") << ".aac"
                                     << "audio"
                                     << "AC-3" << false;
-    QTest::addRow("H.265 into .flv") << ".flv"
-                                     << "video"
-                                     << "H.265" << false;
     QTest::addRow("H.264 into .mp4") << ".mp4"
                                      << "video"
                                      << "H.264" << true;
