@@ -178,8 +178,8 @@ def unknown_duration(app):
 
 def failure_output(app):
     convert_until_alert(app, text, os.path.join(files, "failed.mkv"))
-    # Past the message, the alert's offer takes the keyboard.
-    app.key("Tab", "Tab", "space")
+    # The offer has the keyboard when the alert opens.
+    app.key("space")
     time.sleep(0.7)
     shoot(app, "14-tool-output")
     app.key("Escape")

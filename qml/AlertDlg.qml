@@ -56,6 +56,9 @@ Dialog {
             id: btnAction
             objectName: "btnAction"
             visible: alertDlg.action !== ""
+            // The offer has the keyboard when the alert opens: Space takes it,
+            // Escape declines it.
+            focus: visible
             text: alertDlg.action
             Accessible.name: alertDlg.action
             onClicked: {

@@ -1001,6 +1001,21 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
+    // The offer has the keyboard when the alert opens.
+    function test_offerByKeyboard() {
+        const status = child("runStatus")
+        status.begin()
+        status.end("the tool's words\n")
+        activateWindow()
+        const alert = showPendingAlert("Conversion failed", "Something went wrong.")
+        compare(win.activeFocusItem.objectName, "btnAction")
+        keyClick(Qt.Key_Space)
+        tryCompare(child("outputDlg"), "opened", true)
+        compare(findChild(alert.contentItem, "label1").text, "Something went wrong.")
+        keyClick(Qt.Key_Escape)
+        tryCompare(child("outputDlg"), "visible", false)
+    }
+
     function test_alertsWithoutAnOffer_data() {
         return [
             { tag: "tool missing", title: "Conversion failed", desc: "Quillrun not found.", output: "" },
