@@ -612,6 +612,12 @@ ApplicationWindow {
         modal: true
         closePolicy: Popup.CloseOnEscape
         standardButtons: Dialog.Close
+        // The cause of a failure is near the end of what the tool printed;
+        // the keyboard is there for Ctrl+A and Ctrl+C.
+        onOpened: {
+            outputText.cursorPosition = outputText.length
+            outputText.forceActiveFocus()
+        }
 
         ScrollView {
             anchors.fill: parent

@@ -981,6 +981,7 @@ TestCase {
         const status = child("runStatus")
         status.begin()
         status.end(output)
+        activateWindow()
         const alert = showPendingAlert("Conversion failed", "notes.mkv: Invalid data found when processing input")
         const action = findChild(alert.contentItem, "btnAction")
         compare(action.text, "Show the tool's output")
@@ -993,10 +994,12 @@ TestCase {
         compare(text.text, output)
         verify(text.readOnly)
         verify(text.selectByMouse)
+        tryVerify(() => text.activeFocus)
+        // Opened at its end, where the cause of a failure is.
+        compare(text.cursorPosition, text.length)
         // Selectable, and copied as it is.
         text.selectAll()
         compare(text.selectedText.replace(/\u2029/g, "\n"), output)
-        activateWindow()
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
     }
