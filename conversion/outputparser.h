@@ -81,6 +81,7 @@ private:
     Verdict lastVerdict = Verdict::None;
     QString failureMessage;
     QString lastContent;
+    QStringView lastVisible;
 
     // The first error the tool reported since its position last moved on:
     // the cause behind the generic lines ffmpeg ends a failed run with.
