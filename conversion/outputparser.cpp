@@ -358,7 +358,7 @@ void OutputParser::handleStatement(QStringView text)
         // "unknown" when nothing was encoded or nothing could be written.
         if (containsOutsideNames(text, u"muxing overhead: unknown")) {
             lastVerdict = Verdict::Failed;
-            failureMessage = cause.isEmpty()
+            failureMessage = cause.text.isEmpty()
                                  ? QStringLiteral("Output file is empty, nothing was encoded")
                                  : generic(QString());
         } else {
@@ -386,8 +386,9 @@ void OutputParser::handleStatement(QStringView text)
     }
 
     // Most lines report nothing: decide that before making any text.
-    const bool mayBeCause =
-        cause.isEmpty() || (!causeNamesFile && causeFile.isEmpty() && !lineSpans.isEmpty());
+    const bool known = row && row->says != Says::Generic;
+    const bool mayBeCause = cause.text.isEmpty() || (known && !cause.known) ||
+                            (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty());
     bool reportsError = row != nullptr;
     for (size_t i = 0; mayBeCause && !reportsError && i < std::size(errorWords); ++i)
         reportsError = holds(errorWords[i]);
@@ -416,11 +417,14 @@ void OutputParser::handleStatement(QStringView text)
     }
 
     if (mayBeCause && !consequence) {
-        if (cause.isEmpty()) {
-            cause = says.isEmpty() ? line : says;
-            causeNamesFile = !lineSpans.isEmpty();
-        } else {
-            causeFile = shownName(lineSpans.constFirst().name);
+        if (cause.text.isEmpty() || (known && !cause.known)) {
+            cause.text = known ? says : line;
+            cause.known = known;
+            cause.isLine = !known || row->says == Says::Line;
+            cause.namesFile = !lineSpans.isEmpty();
+            cause.file.clear();
+        } else if (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty()) {
+            cause.file = shownName(lineSpans.constFirst().name);
         }
     }
 
@@ -436,9 +440,24 @@ void OutputParser::handleStatement(QStringView text)
 
 QString OutputParser::generic(const QString &line) const
 {
+    QString text = cause.text;
+    if (cause.isLine && !cause.file.isEmpty()) {
+        // "Error opening input: R" and then "Error opening input file F." say
+        // what older versions said in one line: "F: R".
+        for (QStringView opening :
+             {QStringView(u"Error opening input: "), QStringView(u"Error opening output: ")}) {
+            if (text.startsWith(opening))
+                text.remove(0, opening.size());
+        }
+        text = cause.file + QStringLiteral(": ") + text;
+    }
+    // A known failure line says enough by itself, as it does where it is the
+    // last line.
+    if (cause.known)
+        return text;
     QString says = QStringLiteral("Conversion failed");
-    if (!cause.isEmpty())
-        says += u'\n' + (causeFile.isEmpty() ? cause : causeFile + QStringLiteral(": ") + cause);
+    if (!text.isEmpty())
+        says += u'\n' + text;
     else if (!line.isEmpty())
         says += u'\n' + line;
     return says;
@@ -446,9 +465,7 @@ QString OutputParser::generic(const QString &line) const
 
 void OutputParser::forgetCause()
 {
-    cause.clear();
-    causeNamesFile = false;
-    causeFile.clear();
+    cause = Cause();
 }
 
 bool OutputParser::insideName(qsizetype begin, qsizetype end) const
