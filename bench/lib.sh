@@ -34,6 +34,7 @@ program_commands() {
         [bare]="$1/bench/bare/bench_bare"
         [bare+software]="env QT_QUICK_BACKEND=software $1/bench/bare/bench_bare"
         [bare+label]="$1/bench/bare/bench_bare label"
+        [bare+label+software]="env QT_QUICK_BACKEND=software $1/bench/bare/bench_bare label"
         [qwinff]=/usr/bin/qwinff
         [mystiq]=/usr/bin/mystiq
     )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Where our start-up goes, beside the bare Qt Quick windows (empty, and with
-# one label): the files each opens, processor time by library in the first
-# 1.5 s (perf), the first frame (Qt's render loop log) and memory with Qt
-# Quick's software renderer in place of OpenGL (Mesa's llvmpipe under Xvfb).
+# one label) drawn like ours by Qt Quick's software renderer: the files each
+# opens, processor time by library in the first 1.5 s (perf), the first frame
+# (Qt's render loop log), and memory drawn in software and with OpenGL
+# (Mesa's llvmpipe under Xvfb).
 #
 #   bench/startup-profile.sh [build dir] [runs]
 set -euo pipefail
@@ -11,10 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-/work/build-bench}
 runs=${2:-5}
 
-names=(appOstrevan bare bare+label)
+names=(appOstrevan bare+software bare+label+software)
 program_commands "$build"
 start_session
-for name in "${names[@]}"; do # fill the shader and QML caches of this home
+for name in "${names[@]}" appOstrevan+opengl bare bare+label; do # fill this home's caches
     launch_until_visible ${cmd[$name]} && sleep_until_ms 1500 && finish_launched
 done
 
@@ -79,8 +80,10 @@ echo
 echo "| program | first frames rendered in, ms |"
 echo "| --- | --- |"
 for name in "${names[@]}"; do
+    # "Frame rendered with 'software' renderloop in 3ms" or "frame rendered in 2ms".
     frames=$(QT_LOGGING_RULES="qt.scenegraph.time.renderloop=true" timeout -s TERM 1.5 ${cmd[$name]} 2>&1 |
-        grep -o 'frame rendered in [0-9]*ms' | head -4 | grep -o '[0-9]*' | paste -sd' ' | sed 's/ /, /g' || true)
+        grep -oE "rendered (with '[a-z]+' renderloop )?in [0-9]+ms" | head -4 | grep -oE '[0-9]+' |
+        paste -sd' ' | sed 's/ /, /g' || true)
     echo "| $name | $frames |"
 done
 
@@ -89,7 +92,7 @@ echo "### Start-up profile: VmRSS 3 s after launch, OpenGL (llvmpipe) and Qt Qui
 echo
 echo "| program | OpenGL: median (min–max) | software: median (min–max) |"
 echo "| --- | --- | --- |"
-for name in "${names[@]}"; do
+for name in appOstrevan bare bare+label; do
     for backend in opengl software; do
         for run in $(seq "$runs"); do
             # Named either way: ours draws in software unless told otherwise.

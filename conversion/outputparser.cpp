@@ -3,11 +3,47 @@
 #include <QLoggingCategory>
 #include <QTime>
 
+#include <algorithm>
+
 // Every interpreted tool line goes here; filtering the category off makes the
 // log cost nothing where the output is large.
 Q_LOGGING_CATEGORY(lcTool, "ostrevan.tool")
 
 namespace {
+
+// Which pairs of neighbouring characters a text holds, hashed into 256 bits. A
+// line can contain a phrase only if it holds all of the phrase's pairs; with
+// this test almost every line skips almost every substring search, which would
+// otherwise dominate the parser's cost.
+class CharPairs
+{
+public:
+    constexpr CharPairs() = default;
+    constexpr explicit CharPairs(QStringView text)
+    {
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            const unsigned pair = (text[i - 1].unicode() * 31u + text[i].unicode()) & 255u;
+            bits[pair >> 6] |= quint64(1) << (pair & 63);
+        }
+    }
+    constexpr bool holdsAll(const CharPairs &other) const
+    {
+        return (other.bits[0] & ~bits[0]) == 0 && (other.bits[1] & ~bits[1]) == 0 &&
+               (other.bits[2] & ~bits[2]) == 0 && (other.bits[3] & ~bits[3]) == 0;
+    }
+
+private:
+    quint64 bits[4] = {};
+};
+
+struct Phrase
+{
+    template <qsizetype N>
+    constexpr Phrase(const char16_t (&literal)[N]) : text(literal), pairs(text)
+    {}
+    QStringView text;
+    CharPairs pairs;
+};
 
 enum class Test { Contains, StartsWith };
 
@@ -22,7 +58,7 @@ enum class Says {
 struct FailureLine
 {
     Test test;
-    QStringView pattern;
+    Phrase pattern;
     Says says;
     QStringView text;
 };
@@ -64,7 +100,7 @@ const FailureLine failureLines[] = {
 
 // Lines that only say that something failed, each after the line that says
 // why; never a cause themselves.
-const QStringView consequences[] = {
+const Phrase consequences[] = {
     u"Conversion failed!",
     u"Error initializing output stream",
     u"Error opening input files:",
@@ -76,13 +112,14 @@ const QStringView consequences[] = {
 };
 
 // Words by which a line that is no failure line in itself still reports an error.
-const QStringView errorWords[] = {
+const Phrase errorWords[] = {
     u"Error",       u"error",         u"Invalid",    u"invalid",    u"Could not", u"could not",
     u"Cannot",      u"cannot",        u"Unable",     u"unable",     u"failed",    u"Failed",
     u"not found",   u"supported",     u"compatible", u"denied",     u"No such",   u"Unknown",
     u"not allowed", u"not permitted", u"Impossible", u"impossible", u"incorrect",
 };
 
+const Phrase muxingSummary = u"muxing overhead:";
 const QStringView durationKey = u"Duration: ";
 const QStringView positionKey = u"time=";
 
@@ -188,6 +225,8 @@ void OutputParser::findNames()
         for (; at >= 0; at = name.matcher.indexIn(pending, at + 1))
             nameSpans.append({at, at + size, n});
     }
+    std::sort(nameSpans.begin(), nameSpans.end(),
+              [](const Span &a, const Span &b) { return a.begin < b.begin; });
     scanned = pending.size();
 }
 
@@ -197,10 +236,15 @@ void OutputParser::cutLines(bool atEnd)
     // A name that holds a line break may not have arrived whole: the lines it
     // could reach wait for the rest of it.
     const qsizetype safeEnd = namesBreakLines && !atEnd ? size - (longestName - 1) : size;
-    auto takeLine = [this](qsizetype begin, qsizetype end) {
+    // Lines come in order, and so do the names' places.
+    qsizetype firstSpan = 0;
+    auto takeLine = [&](qsizetype begin, qsizetype end) {
         lineSpans.clear();
-        for (const Span &span : std::as_const(nameSpans)) {
-            if (span.begin < end && span.end > begin)
+        while (firstSpan < nameSpans.size() && nameSpans.at(firstSpan).end <= begin)
+            ++firstSpan;
+        for (qsizetype i = firstSpan; i < nameSpans.size() && nameSpans.at(i).begin < end; ++i) {
+            const Span &span = nameSpans.at(i);
+            if (span.end > begin)
                 lineSpans.append({std::max(span.begin, begin) - begin,
                                   std::min(span.end, end) - begin, span.name});
         }
@@ -227,17 +271,21 @@ void OutputParser::cutLines(bool atEnd)
         takeLine(start, size);
         start = size;
     }
+    // Copied once a batch, not once a line: only the very last one is kept.
+    if (!lastVisible.isNull()) {
+        lastContent = lastVisible.toString();
+        lastVisible = QStringView();
+    }
     if (start == 0)
         return;
 
     pending.remove(0, start);
     scanned -= start;
-    QList<Span> kept;
-    for (const Span &span : std::as_const(nameSpans)) {
-        if (span.end > start)
-            kept.append({span.begin - start, span.end - start, span.name});
+    nameSpans.removeIf([start](const Span &span) { return span.end <= start; });
+    for (Span &span : nameSpans) {
+        span.begin -= start;
+        span.end -= start;
     }
-    nameSpans = std::move(kept);
 }
 
 void OutputParser::handleLine(QStringView line)
@@ -254,7 +302,7 @@ void OutputParser::handleLine(QStringView line)
         ++indent;
     if (indent == text.size())
         return;
-    lastContent = text.toString();
+    lastVisible = text;
 
     // Indented lines describe the input and output (streams, tags): they never
     // say how the run went, whatever a tag holds.
@@ -295,17 +343,22 @@ void OutputParser::handleStatus(QStringView text)
 
 void OutputParser::handleStatement(QStringView text)
 {
+    const CharPairs pairs(text);
+    auto holds = [&](const Phrase &phrase) {
+        return pairs.holdsAll(phrase.pairs) && containsOutsideNames(text, phrase.text);
+    };
+
     // Complaints while ffmpeg looked at the input did not stop it from starting.
     if (startsOutsideNames(text, u"Press [q] to stop")) {
         forgetCause();
         return;
     }
 
-    if (containsOutsideNames(text, u"muxing overhead:")) {
+    if (holds(muxingSummary)) {
         // "unknown" when nothing was encoded or nothing could be written.
         if (containsOutsideNames(text, u"muxing overhead: unknown")) {
             lastVerdict = Verdict::Failed;
-            failureMessage = cause.isEmpty()
+            failureMessage = cause.text.isEmpty()
                                  ? QStringLiteral("Output file is empty, nothing was encoded")
                                  : generic(QString());
         } else {
@@ -324,20 +377,26 @@ void OutputParser::handleStatement(QStringView text)
     const FailureLine *row = nullptr;
     for (const FailureLine &candidate : failureLines) {
         const bool matches = candidate.test == Test::StartsWith
-                                 ? startsOutsideNames(text, candidate.pattern)
-                                 : containsOutsideNames(text, candidate.pattern);
+                                 ? startsOutsideNames(text, candidate.pattern.text)
+                                 : holds(candidate.pattern);
         if (matches) {
             row = &candidate;
             break;
         }
     }
 
-    bool consequence = false;
-    for (QStringView words : consequences)
-        consequence = consequence || containsOutsideNames(text, words);
+    // Most lines report nothing: decide that before making any text.
+    const bool known = row && row->says != Says::Generic;
+    const bool mayBeCause = cause.text.isEmpty() || (known && !cause.known) ||
+                            (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty());
     bool reportsError = row != nullptr;
-    for (QStringView words : errorWords)
-        reportsError = reportsError || containsOutsideNames(text, words);
+    for (size_t i = 0; mayBeCause && !reportsError && i < std::size(errorWords); ++i)
+        reportsError = holds(errorWords[i]);
+    if (!reportsError)
+        return;
+    bool consequence = false;
+    for (size_t i = 0; !consequence && i < std::size(consequences); ++i)
+        consequence = holds(consequences[i]);
 
     const QString line = shown(withoutComponent(text)).trimmed();
     QString says;
@@ -357,12 +416,15 @@ void OutputParser::handleStatement(QStringView text)
         }
     }
 
-    if (reportsError && !consequence) {
-        if (cause.isEmpty()) {
-            cause = says.isEmpty() ? line : says;
-            causeNamesFile = !lineSpans.isEmpty();
-        } else if (!causeNamesFile && causeFile.isEmpty() && !lineSpans.isEmpty()) {
-            causeFile = shownName(lineSpans.constFirst().name);
+    if (mayBeCause && !consequence) {
+        if (cause.text.isEmpty() || (known && !cause.known)) {
+            cause.text = known ? says : line;
+            cause.known = known;
+            cause.isLine = !known || row->says == Says::Line;
+            cause.namesFile = !lineSpans.isEmpty();
+            cause.file.clear();
+        } else if (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty()) {
+            cause.file = shownName(lineSpans.constFirst().name);
         }
     }
 
@@ -378,9 +440,24 @@ void OutputParser::handleStatement(QStringView text)
 
 QString OutputParser::generic(const QString &line) const
 {
+    QString text = cause.text;
+    if (cause.isLine && !cause.file.isEmpty()) {
+        // "Error opening input: R" and then "Error opening input file F." say
+        // what older versions said in one line: "F: R".
+        for (QStringView opening :
+             {QStringView(u"Error opening input: "), QStringView(u"Error opening output: ")}) {
+            if (text.startsWith(opening))
+                text.remove(0, opening.size());
+        }
+        text = cause.file + QStringLiteral(": ") + text;
+    }
+    // A known failure line says enough by itself, as it does where it is the
+    // last line.
+    if (cause.known)
+        return text;
     QString says = QStringLiteral("Conversion failed");
-    if (!cause.isEmpty())
-        says += u'\n' + (causeFile.isEmpty() ? cause : causeFile + QStringLiteral(": ") + cause);
+    if (!text.isEmpty())
+        says += u'\n' + text;
     else if (!line.isEmpty())
         says += u'\n' + line;
     return says;
@@ -388,9 +465,7 @@ QString OutputParser::generic(const QString &line) const
 
 void OutputParser::forgetCause()
 {
-    cause.clear();
-    causeNamesFile = false;
-    causeFile.clear();
+    cause = Cause();
 }
 
 bool OutputParser::insideName(qsizetype begin, qsizetype end) const

@@ -55,7 +55,7 @@ private:
     void handleLine(QStringView line);
     void handleStatus(QStringView text);
     void handleStatement(QStringView text);
-    // "Conversion failed", then the cause, or else the generic line itself.
+    // What a generic failure line says: the cause, or else the line itself.
     QString generic(const QString &line) const;
     void forgetCause();
     bool insideName(qsizetype begin, qsizetype end) const;
@@ -81,11 +81,20 @@ private:
     Verdict lastVerdict = Verdict::None;
     QString failureMessage;
     QString lastContent;
+    QStringView lastVisible;
 
-    // The first error the tool reported since its position last moved on:
-    // the cause behind the generic lines ffmpeg ends a failed run with.
-    QString cause;
-    bool causeNamesFile = false;
-    // ffmpeg 7 names the file on a line of its own after the cause.
-    QString causeFile;
+    // The error behind the generic lines ffmpeg ends a failed run with: the
+    // first one reported since its position last moved on, or the first of
+    // those that is a known failure line.
+    struct Cause
+    {
+        QString text;
+        bool known = false;
+        // Made of the line itself, rather than of a known line's fixed words.
+        bool isLine = true;
+        bool namesFile = false;
+        // ffmpeg 7 names the file on a line of its own after the cause.
+        QString file;
+    };
+    Cause cause;
 };

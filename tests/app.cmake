@@ -16,6 +16,8 @@ if(OSTREVAN_XVFB_RUN)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit RESOURCE_LOCK xvfb)
 endif()
 
+ostrevan_add_test(tst_openwith tst_openwith.cpp)
+
 ostrevan_add_test(tst_controller tst_controller.cpp)
 target_link_libraries(tst_controller PRIVATE ostrevan_test_support)
 target_compile_definitions(tst_controller PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")

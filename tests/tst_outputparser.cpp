@@ -314,7 +314,7 @@ void tst_OutputParser::verdicts_data()
         << QByteArrayList{status, "av_interleaved_write_frame(): No space left on device\n",
                           "Error writing trailer of /dev/full: No space left on device\n", summary,
                           "Conversion failed!\n"}
-        << Verdict::Failed << "Conversion failed\nNo space left on device";
+        << Verdict::Failed << "No space left on device";
     QTest::addRow("empty output after the summary")
         << QByteArrayList{"video:0kB audio:0kB muxing overhead: unknown\n",
                           "Output file is empty, nothing was encoded (check -ss / -t / -frames "
@@ -400,8 +400,14 @@ void tst_OutputParser::verdicts_data()
         << QByteArrayList{"[in#0 @ 0x1] Error opening input: No such file or directory\n",
                           "Error opening input file in.mkv.\n",
                           "Error opening input files: No such file or directory\n"}
-        << Verdict::Failed
-        << "Conversion failed\nin.mkv: Error opening input: No such file or directory";
+        << Verdict::Failed << "in.mkv: No such file or directory";
+    QTest::addRow("a known failure line is the better cause")
+        << QByteArrayList{"[mov,mp4,m4a @ 0x1] moov atom not found\n",
+                          "[in#0 @ 0x2] Error opening input: Invalid data found when processing "
+                          "input\n",
+                          "Error opening input file in.mkv.\n",
+                          "Error opening input files: Invalid data found when processing input\n"}
+        << Verdict::Failed << "in.mkv: Invalid data found when processing input";
     QTest::addRow("generic line alone")
         << QByteArrayList{"Error opening output files: Invalid argument\n"} << Verdict::Failed
         << "Conversion failed\nError opening output files: Invalid argument";

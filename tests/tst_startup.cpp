@@ -1,7 +1,6 @@
 #include "backend.h"
 #include "commandline.h"
 #include "conversioncontroller.h"
-#include "preferences.h"
 #include "startup.h"
 
 #include <QDir>
@@ -27,9 +26,6 @@ class tst_Startup : public QObject
 
 private slots:
     void initTestCase();
-    // Qt cannot run a second application object in a process once a window
-    // of the first has animated; this one runs first and only once.
-    void openWith();
     void closingTheWindowEndsWithZero();
     void sourceFromArguments_data();
     void sourceFromArguments();
@@ -119,45 +115,6 @@ void tst_Startup::documentThatFailsEndsWithMinusOne()
 
 // "ostrevan FILE", as a file manager's "Open with" runs it: FILE is the source,
 // as an absolute path, and a destination beside it is proposed.
-void tst_Startup::openWith()
-{
-    const QString folder = dir.filePath(QStringLiteral("open with"));
-    const QString source = folder + QStringLiteral("/50% #1 what? été.mkv");
-    QVERIFY(QDir().mkpath(folder));
-    QFile file(source);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    QFile::remove(Preferences::location());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder);
-
-    QString seenSource;
-    QString seenDestination;
-    const auto look = [&] {
-        if (BackEnd *backEnd = backEndInstance) {
-            seenSource = backEnd->srcFileName();
-            seenDestination = backEnd->dstFileName();
-        }
-        const auto windows = QGuiApplication::topLevelWindows();
-        if (!windows.isEmpty())
-            windows.first()->close();
-    };
-    // The proposal comes one turn of the loop after the source.
-    QTimer::singleShot(0, [&] { QTimer::singleShot(0, look); });
-
-    // A name relative to the current folder, as a shell passes it.
-    QByteArray relative = QFileInfo(source).fileName().toUtf8();
-    int argc = 2;
-    char name[] = "ostrevan";
-    char *argv[] = {name, relative.data(), nullptr};
-    const int result = Startup::run(argc, argv);
-    QDir::setCurrent(previous);
-
-    QCOMPARE(result, 0);
-    QCOMPARE(seenSource, source);
-    QCOMPARE(seenDestination, folder + QStringLiteral("/50% #1 what? été (1).mkv"));
-}
-
 void tst_Startup::sourceFromArguments_data()
 {
     QTest::addColumn<QStringList>("arguments"); // after the program's name

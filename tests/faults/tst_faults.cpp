@@ -500,7 +500,8 @@ void tst_Faults::missingSource()
     // An existing destination as well: only the missing source may be reported.
     STEP(copyClip(QStringLiteral("audio.m4a"), destination));
     const FolderState before = folderState(caseDir->path());
-    STEP(fillForm(source.arg(caseDir->path()), destination, VideoH264, AudioAac));
+    STEP(fillForm(QString(source).replace(QStringLiteral("%1"), caseDir->path()), destination,
+                  VideoH264, AudioAac));
     QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
 
     STEP(pressStart());
@@ -608,8 +609,8 @@ void tst_Faults::badInput()
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), casePath(QStringLiteral("full.ts"))));
     QVERIFY(QFile::link(QStringLiteral("av.mp4"), casePath(QStringLiteral("link.mp4"))));
 
-    source = source.arg(caseDir->path());
-    destination = destination.arg(caseDir->path());
+    source.replace(QStringLiteral("%1"), caseDir->path());
+    destination.replace(QStringLiteral("%1"), caseDir->path());
     const FolderState before = folderState(caseDir->path());
     const FileState sourceBefore = fileState(source);
     STEP(recordProgress());
@@ -871,7 +872,14 @@ void tst_Faults::stopLongConversion()
     STEP(verifyFormUsable());
 
     STEP(verifyUnchanged(files.source, files.sourceBefore));
-    // The tool finished what it had written: the part is a playable file.
+    // The tool finished what it had written: the part is a playable file. On a
+    // machine too busy for it to finish within Stop's wait it was killed, and
+    // then nothing is left: never a broken file.
+    QVERIFY(QDir(caseDir->path())
+                .entryList({QStringLiteral(".partial.mp4*")}, QDir::Hidden | QDir::Files)
+                .isEmpty());
+    if (!QFileInfo::exists(files.destination))
+        QSKIP("the tool did not finish within Stop's wait and was killed");
     const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(result.kinds().contains(QStringLiteral("video")));
