@@ -335,8 +335,7 @@ void tst_VideoFileConverter::verdictOnlyAfterEnd()
     QVERIFY(job.stop(3000));
     QTRY_VERIFY(runs().constFirst().endedByItself);
     QCOMPARE(spies.aborted.count(), 1);
-    QCOMPARE(spies.aborted.at(0).at(0).toString(),
-             "Conversion failed\nout.mp4: No such file or directory");
+    QCOMPARE(spies.aborted.at(0).at(0).toString(), "out.mp4: No such file or directory");
     QCoreApplication::processEvents();
     QCOMPARE(spies.aborted.count(), 1);
     QCOMPARE(spies.completed.count(), 0);
