@@ -171,12 +171,14 @@ QUrl BackEnd::folderAddress(const QString &path) const
     return QUrl::fromLocalFile(info.absolutePath());
 }
 
-QString BackEnd::proposeDestination(const QString &src, const QString &ext) const
+QString BackEnd::proposeDestination(const QString &src, const QString &ext,
+                                    const QString &folder) const
 {
     if (src.isEmpty())
         return {};
     const QFileInfo source(src);
-    const QString stem = source.path() + QLatin1Char('/') + source.completeBaseName();
+    const QString stem =
+        (folder.isEmpty() ? source.path() : folder) + QLatin1Char('/') + source.completeBaseName();
     const auto taken = [&](const QString &name) {
         const QFileInfo candidate(name);
         return candidate.absoluteFilePath() == source.absoluteFilePath() || candidate.exists() ||
@@ -191,4 +193,9 @@ QString BackEnd::proposeDestination(const QString &src, const QString &ext) cons
 bool BackEnd::containerTakes(const QString &container, const QString &codecLabel) const
 {
     return CodecSupport::fits(container, codecLabel);
+}
+
+bool BackEnd::isFolder(const QString &path) const
+{
+    return QFileInfo(path).isDir();
 }

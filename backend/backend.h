@@ -82,9 +82,12 @@ public:
     Q_INVOKABLE QUrl fileAddress(const QString &path) const;
     // The folder holding a file, as an address; empty when that folder is gone.
     Q_INVOKABLE QUrl folderAddress(const QString &path) const;
-    // The source's folder and base name with ext ("." included), numbered
-    // " (1)", " (2)", ... while that is the source itself or an existing file.
-    Q_INVOKABLE QString proposeDestination(const QString &src, const QString &ext) const;
+    // The source's folder (or the folder given) and base name with ext ("."
+    // included), numbered " (1)", " (2)", ... while that is the source itself
+    // or an existing file.
+    Q_INVOKABLE QString proposeDestination(const QString &src, const QString &ext,
+                                           const QString &folder = QString()) const;
+    Q_INVOKABLE bool isFolder(const QString &path) const;
     // Whether the container can hold a stream of that codec label.
     Q_INVOKABLE bool containerTakes(const QString &container, const QString &codecLabel) const;
 

@@ -101,6 +101,22 @@ ApplicationWindow {
         return backend.localPath(drag.urls[0])
     }
 
+    // A folder is no source.
+    function droppedSource(drag) {
+        const path = droppedPath(drag)
+        return path !== "" && !backend.isFolder(path) ? path : ""
+    }
+
+    // A folder dropped as the destination takes the source's name there.
+    function droppedDestination(drag) {
+        const path = droppedPath(drag)
+        if (path === "" || !backend.isFolder(path))
+            return path
+        if (backend.srcFileName === "")
+            return ""
+        return backend.proposeDestination(backend.srcFileName, comboContainer.currentText, path)
+    }
+
     function setSource(path) {
         backend.srcFileName = path
         proposeDestination()
@@ -197,9 +213,9 @@ ApplicationWindow {
             objectName: "dropSource"
             anchors.fill: parent
             enabled: !backend.isConverting
-            onEntered: drag => drag.accepted = window.droppedPath(drag) !== ""
+            onEntered: drag => drag.accepted = window.droppedSource(drag) !== ""
             onDropped: drop => {
-                const path = window.droppedPath(drop)
+                const path = window.droppedSource(drop)
                 if (path === "")
                     return
                 window.setSource(path)
@@ -292,9 +308,9 @@ ApplicationWindow {
                         objectName: "dropDestination"
                         anchors.fill: parent
                         enabled: !backend.isConverting
-                        onEntered: drag => drag.accepted = window.droppedPath(drag) !== ""
+                        onEntered: drag => drag.accepted = window.droppedDestination(drag) !== ""
                         onDropped: drop => {
-                            const path = window.droppedPath(drop)
+                            const path = window.droppedDestination(drop)
                             if (path === "")
                                 return
                             window.setDestination(path)

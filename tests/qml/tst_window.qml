@@ -609,6 +609,22 @@ TestCase {
         compare(backend.dstFileName, "kept.mkv")
     }
 
+    // A folder is refused as the source; as the destination it takes the
+    // source's name, numbered when that is taken there.
+    function test_droppedFolders() {
+        const folder = fixtureDir + "/dropped folder #1"
+        verify(files.touch(folder + "/source.mkv"))
+        compare(files.drop(labels()[0], 5, 5, [files.address(folder)]), -1)
+        compare(backend.srcFileName, "")
+        compare(files.drop(child("txtDest"), 20, 10, [files.address(folder)]), -1)
+        compare(backend.dstFileName, "")
+
+        backend.srcFileName = existingSource
+        compare(files.drop(child("txtDest"), 20, 10, [files.address(folder)]), Qt.CopyAction)
+        compare(backend.dstFileName, folder + "/source (1).mkv")
+        compare(child("txtDest").text, folder + "/source (1).mkv")
+    }
+
     // A file manager asked for a move would delete the file after the drop.
     function test_dropIsNeverAMove() {
         compare(files.drop(labels()[0], 5, 5, [files.address(existingSource)], "", true),
