@@ -235,7 +235,10 @@ EOF
     log "$suite: apt-get purge ostrevan, then autoremove --purge"
     in_chroot "$dir" apt-get purge -y -q ostrevan > "$shared/$suite-purge.log" 2>&1 \
         || { cat "$shared/$suite-purge.log"; fail "purge"; }
-    in_chroot "$dir" apt-get autoremove --purge -y -q >> "$shared/$suite-purge.log" 2>&1 \
+    # Also what only a base package's Recommends keeps (Debian 13's libc6 recommends
+    # libidn2-0): a minbase system never had those.
+    in_chroot "$dir" apt-get autoremove --purge -y -q -o APT::AutoRemove::RecommendsImportant=false \
+        -o APT::AutoRemove::SuggestsImportant=false >> "$shared/$suite-purge.log" 2>&1 \
         || { cat "$shared/$suite-purge.log"; fail "autoremove"; }
     in_chroot "$dir" dpkg-query -W -f '${Status}\n' ostrevan 2> /dev/null | grep -q ' installed$' \
         && fail "dpkg still knows ostrevan"
