@@ -19,10 +19,9 @@
 # Recommends unless asked, so that Depends alone must be enough); the installed
 # `ostrevan` is started on an Xvfb display, converts a clip through its window
 # and opens its file dialogs (tests/e2e/xvfb_scenarios.py, run from outside the
-# chroot); the
-# installed Quillrun converts a clip by itself; then the package is purged, what
-# it pulled in is removed, and no file of it may remain. lintian and the
-# desktop entry and AppStream validators run on each release's package.
+# chroot); the installed Quillrun converts a clip by itself; then the package is
+# purged, what it pulled in is removed, and no file of it may remain. lintian
+# and the desktop entry and AppStream validators run on each release's package.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root=${OSTREVAN_CHROOTS:-/work/chroots-deb}
@@ -44,7 +43,7 @@ done
 host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 # The mirror this machine's apt uses.
 mirror=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null \
-    | grep -v security | head -1 || true)
+    | grep -E '/debian/?$' | head -1 || true)
 [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $0 !~ /security/ { print $2; exit }' \
     /etc/apt/sources.list 2>/dev/null || true)
 mirror=${mirror:-http://deb.debian.org/debian}
