@@ -46,12 +46,7 @@ done
 [ "$(id -u)" -eq 0 ] || { echo "$0: chroots need root" >&2; exit 2; }
 
 host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-# The mirror this machine's apt uses.
-mirror=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null \
-    | grep -E '/debian/?$' | head -1 || true)
-[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $0 !~ /security/ { print $2; exit }' \
-    /etc/apt/sources.list 2>/dev/null || true)
-mirror=${mirror:-http://deb.debian.org/debian}
+mirror=$("$(dirname "$0")/debian-mirror.sh")
 
 need=(debootstrap lintian xvfb xauth xdotool ffmpeg python3 python3-xlib git)
 "$top/scripts/install-deps.sh" "${need[@]}"
