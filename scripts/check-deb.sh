@@ -19,21 +19,25 @@
 # Recommends unless asked, so that Depends alone must be enough); the installed
 # `ostrevan` is started on an Xvfb display, converts a clip through its window
 # and opens its file dialogs (tests/e2e/xvfb_scenarios.py, run from outside the
-# chroot); the
-# installed Quillrun converts a clip by itself; then the package is purged, what
-# it pulled in is removed, and no file of it may remain. lintian and the
-# desktop entry and AppStream validators run on each release's package.
+# chroot); the installed Quillrun converts a clip by itself; then the package is
+# purged, what it pulled in is removed, and no file of it may remain (nor any
+# other change, without Recommends). lintian
+# and the desktop entry and AppStream validators run on each release's package.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 root=${OSTREVAN_CHROOTS:-/work/chroots-deb}
 
 fresh=0
 recommends=--no-install-recommends
+# Without Recommends the system must return exactly to its former packages and
+# files; what Recommends bring along may keep traces of itself after purging
+# (Debian 13 keeps systemd), which are then only listed.
+strict=1
 suites=()
 for arg in "$@"; do
     case $arg in
         --fresh) fresh=1 ;;
-        --with-recommends) recommends= ;;
+        --with-recommends) recommends= strict=0 ;;
         bookworm | trixie) suites+=("$arg") ;;
         *) echo "usage: $0 [--fresh] [--with-recommends] [bookworm] [trixie]" >&2; exit 2 ;;
     esac
@@ -42,12 +46,7 @@ done
 [ "$(id -u)" -eq 0 ] || { echo "$0: chroots need root" >&2; exit 2; }
 
 host_suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-# The mirror this machine's apt uses.
-mirror=$(sed -n 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null \
-    | grep -v security | head -1 || true)
-[ -n "$mirror" ] || mirror=$(awk '$1 == "deb" && $0 !~ /security/ { print $2; exit }' \
-    /etc/apt/sources.list 2>/dev/null || true)
-mirror=${mirror:-http://deb.debian.org/debian}
+mirror=$("$(dirname "$0")/debian-mirror.sh")
 
 need=(debootstrap lintian xvfb xauth xdotool ffmpeg python3 python3-xlib git)
 "$top/scripts/install-deps.sh" "${need[@]}"
@@ -235,7 +234,10 @@ EOF
     log "$suite: apt-get purge ostrevan, then autoremove --purge"
     in_chroot "$dir" apt-get purge -y -q ostrevan > "$shared/$suite-purge.log" 2>&1 \
         || { cat "$shared/$suite-purge.log"; fail "purge"; }
-    in_chroot "$dir" apt-get autoremove --purge -y -q >> "$shared/$suite-purge.log" 2>&1 \
+    # Also what only a base package's Recommends keeps (Debian 13's libc6 recommends
+    # libidn2-0): a minbase system never had those.
+    in_chroot "$dir" apt-get autoremove --purge -y -q -o APT::AutoRemove::RecommendsImportant=false \
+        -o APT::AutoRemove::SuggestsImportant=false >> "$shared/$suite-purge.log" 2>&1 \
         || { cat "$shared/$suite-purge.log"; fail "autoremove"; }
     in_chroot "$dir" dpkg-query -W -f '${Status}\n' ostrevan 2> /dev/null | grep -q ' installed$' \
         && fail "dpkg still knows ostrevan"
@@ -254,13 +256,25 @@ EOF
     [ $left -eq 0 ] || fail "files of the package remain in $suite"
     echo "all $(grep -vc '^/\.$' "$shared/$suite-owned") paths of the package are gone"
     in_chroot "$dir" dpkg-query -W -f '${Package}\n' | sort > "$shared/$suite-packages-after"
-    diff "$before_pkgs" "$shared/$suite-packages-after" || fail "the installed packages differ from before"
-    echo "the same $(wc -l < "$before_pkgs") packages as before the install"
-    unmount_all
-    if ! diff "$before_files" <(snapshot "$dir"); then
-        fail "files differ from before the install (diff above: < gone, > new)"
+    if diff "$before_pkgs" "$shared/$suite-packages-after"; then
+        echo "the same $(wc -l < "$before_pkgs") packages as before the install"
+    else
+        [ $strict -eq 0 ] || fail "the installed packages differ from before"
+        echo "(packages that stay: above)"
     fi
-    echo "no file outside /root, /tmp and the package manager's state differs from before"
+    unmount_all
+    local changed
+    changed=$(diff "$before_files" <(snapshot "$dir") | sed -n 's/^[<>] //p' || true)
+    if [ -z "$changed" ]; then
+        echo "no file outside /root, /tmp and the package manager's state differs from before"
+    else
+        echo "$(wc -l <<< "$changed") paths changed since before the install, outside /root and /tmp:"
+        head -20 <<< "$changed" | sed 's/^/    /'
+        [ $strict -eq 0 ] || fail "files differ from before the install"
+        if grep -qiE 'ostrevan|quillrun' <<< "$changed"; then
+            fail "files of the program remain"
+        fi
+    fi
 }
 
 for suite in "${suites[@]}"; do

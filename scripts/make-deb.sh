@@ -12,7 +12,7 @@ build=${OSTREVAN_DEB_BUILD_DIR:-$top/build-deb}
 
 # Debian's own compiler and linker flags, hardening included; no run path,
 # as every library the program needs comes from the system.
-flags() { dpkg-buildflags --get "$1"; }
+flags() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 cmake -S "$top" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_INSTALL_PREFIX=/usr \

@@ -45,15 +45,6 @@ case $root/ in
 "$here"/*) echo "The chroot must lie outside the repository: $root" >&2; exit 2 ;;
 esac
 
-# The first non-security Debian mirror in apt's sources (one-line or deb822).
-debian_mirror() {
-    local uri
-    uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        sed -n -e 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' \
-            -e 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]*\).*/\2/p' |
-        grep -v -e security -e '^$' | grep -i debian | head -n 1)
-    echo "${uri:-http://deb.debian.org/debian}"
-}
 
 need() { # command, package
     command -v "$1" >/dev/null && return 0
@@ -81,7 +72,7 @@ mount_into() { # what, where in the chroot
 need git git
 if [ ! -x "$root/usr/bin/apt-get" ]; then
     need debootstrap debootstrap
-    mirror=$(debian_mirror)
+    mirror=$("$here/scripts/debian-mirror.sh")
     echo "Making a Debian 13 system in $root from $mirror"
     debootstrap --variant=minbase trixie "$root" "$mirror"
 fi

@@ -149,6 +149,11 @@ class App:
         geo = self.window.get_geometry()
         return attrs.map_state == X.IsViewable and [geo.width, geo.height] == LAYOUT["window"]
 
+    def other_windows(self):
+        """Top-level windows on show besides the main one; the display is this program's alone."""
+        return [w for w in self.display.screen().root.query_tree().children
+                if w.id != self.wid and w.get_attributes().map_state == X.IsViewable]
+
     def pixel(self, x, y):
         image = self.window.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
         b, g, r = image.data[0], image.data[1], image.data[2]

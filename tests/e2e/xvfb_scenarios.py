@@ -170,12 +170,19 @@ def scenario_stop_stuck(app, folder):
 
 
 def scenario_browse(app, folder):
-    """Each Browse button opens its file dialog, whose modules load only then."""
+    """Each Browse button opens its file dialog, whose modules load only then.
+
+    Qt 6.4 shows the dialog inside the window, shading it; later versions give
+    it a window of its own, which needs the keyboard before Escape reaches it.
+    """
     for button in ("btnBrowseSrc", "btnBrowseDst"):
         app.click(button)
-        poll("the file dialog of %s" % button, app.dimmed, 10)
+        poll("the file dialog of %s" % button, lambda: app.other_windows() or app.dimmed(), 10)
+        for window in app.other_windows():
+            run(["xdotool", "windowfocus", "--sync", str(window.id)], timeout=10)
         app.key("Escape")
-        poll("the file dialog of %s to close" % button, lambda: not app.dimmed(), 10)
+        poll("the file dialog of %s to close" % button,
+             lambda: not app.other_windows() and not app.dimmed(), 10)
     close_and_exit(app)
 
 

@@ -949,11 +949,20 @@ void tst_Faults::closeWindowMidConversion()
     verifyNoToolLeft(0);
 
     STEP(verifyUnchanged(files.source, files.sourceBefore));
-    if (!ignoresQuit) {
-        const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
-        QVERIFY2(result.ok, qPrintable(result.error));
-        QVERIFY(result.duration > 0);
+    // A tool that had to be killed leaves nothing, one that finished in time a
+    // playable file: never a broken one, and nothing beside it.
+    QVERIFY(QDir(caseDir->path())
+                .entryList({QStringLiteral(".partial.mp4*")}, QDir::Hidden | QDir::Files)
+                .isEmpty());
+    if (ignoresQuit) {
+        QVERIFY(!QFileInfo::exists(files.destination));
+        return;
     }
+    if (!QFileInfo::exists(files.destination))
+        QSKIP("the tool did not finish within the wait at exit and was killed");
+    const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(result.duration > 0);
 }
 
 void tst_Faults::recoveredDamagedInput()

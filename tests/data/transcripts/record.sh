@@ -35,15 +35,6 @@ clean_env=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/tmp)
 
 [ "$(id -u)" -eq 0 ] || { echo "record.sh: run as root" >&2; exit 1; }
 
-# The first non-security Debian mirror in apt's sources (one-line or deb822).
-debian_mirror() {
-    local uri
-    uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources 2>/dev/null |
-        sed -n -e 's/^URIs:[[:space:]]*\([^[:space:]]*\).*/\1/p' \
-            -e 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]*\).*/\2/p' |
-        grep -v -e security -e '^$' | grep -i debian | head -n 1)
-    echo "${uri:-http://deb.debian.org/debian}"
-}
 
 mounted=()
 cleanup() {
@@ -74,7 +65,7 @@ setup_41() {
 setup_71() {
     if [ ! -x "$trixie/usr/bin/apt-get" ]; then
         command -v debootstrap >/dev/null || { apt-get update && apt-get install -y debootstrap; }
-        debootstrap --variant=minbase trixie "$trixie" "$(debian_mirror)"
+        debootstrap --variant=minbase trixie "$trixie" "$("$here/../../../scripts/debian-mirror.sh")"
     fi
     mount_once "$trixie/proc" --bind /proc
     mount_once "$trixie/sys" --bind /sys
