@@ -146,7 +146,10 @@ void Soak::prepare(const Kind &kind, int index)
     f.close();
     QFile::remove(recordFile());
     QByteArrayList vars = kind.fakeEnv;
-    vars << "FAKETOOL_OUTPUT=" + script.toUtf8() << "FAKETOOL_RECORD=" + recordFile().toUtf8();
+    // Like ffmpeg, the fake tool writes the file it was told to: an empty one
+    // would be no conversion at all.
+    vars << "FAKETOOL_OUTPUT=" + script.toUtf8() << "FAKETOOL_RECORD=" + recordFile().toUtf8()
+         << "FAKETOOL_WRITE=converted";
     for (const QByteArray &var : std::as_const(vars)) {
         const qsizetype eq = var.indexOf('=');
         qputenv(var.left(eq).constData(), var.mid(eq + 1));
