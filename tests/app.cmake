@@ -12,11 +12,20 @@ if(OSTREVAN_XVFB_RUN)
     add_test(NAME tst_startup_renderer
         COMMAND ${OSTREVAN_XVFB_RUN} -a -s "-screen 0 1024x768x24"
             $<TARGET_FILE:tst_startup> rendererFollowsTheEnvironment)
+    set(renderer_environment "QT_QPA_PLATFORM=offscreen")
+    if(OSTREVAN_SANITIZE)
+        list(APPEND renderer_environment ${sanitizer_environment})
+    endif()
     set_tests_properties(tst_startup_renderer PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS unit RESOURCE_LOCK xvfb)
+        ENVIRONMENT "${renderer_environment}" LABELS unit RESOURCE_LOCK xvfb)
 endif()
 
 ostrevan_add_test(tst_openwith tst_openwith.cpp)
+if(OSTREVAN_SANITIZE)
+    # Full stacks, so that a leak inside Qt's libraries is told by where it comes from.
+    set_property(TEST tst_openwith APPEND PROPERTY ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0")
+endif()
 
 ostrevan_add_test(tst_controller tst_controller.cpp)
 target_link_libraries(tst_controller PRIVATE ostrevan_test_support)
