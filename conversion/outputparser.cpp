@@ -52,7 +52,7 @@ enum class Says {
     Line,          // the line itself
     Fixed,         // the row's text
     FixedThenLine, // the row's text, then the line
-    Generic,       // "Conversion failed" and the cause that came before it
+    Generic,       // the cause reported before it (see generic())
 };
 
 struct FailureLine
