@@ -383,7 +383,9 @@ void tst_EndToEnd::failure()
         const QString shown = item("outputText")->property("text").toString();
         QVERIFY2(shown.contains("ffmpeg version"), qPrintable(shown));
         if (textSource)
-            QVERIFY2(shown.contains(src + ": Invalid data found when processing input"),
+            // ffmpeg 7 names the file and the reason on lines of their own.
+            QVERIFY2(shown.contains(src) &&
+                         shown.contains("Invalid data found when processing input"),
                      qPrintable(shown));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!output->property("visible").toBool());
