@@ -1,3 +1,7 @@
+# Full stacks, so that a leak inside Qt's libraries is told by where it comes
+# from: the tests that show the window need them.
+set(full_stacks "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0")
+
 ostrevan_add_test(tst_backend tst_backend.cpp)
 
 ostrevan_add_test(tst_startup tst_startup.cpp)
@@ -14,7 +18,7 @@ if(OSTREVAN_XVFB_RUN)
             $<TARGET_FILE:tst_startup> rendererFollowsTheEnvironment)
     set(renderer_environment "QT_QPA_PLATFORM=offscreen")
     if(OSTREVAN_SANITIZE)
-        list(APPEND renderer_environment ${sanitizer_environment})
+        list(APPEND renderer_environment ${sanitizer_environment} ${full_stacks})
     endif()
     set_tests_properties(tst_startup_renderer PROPERTIES
         ENVIRONMENT "${renderer_environment}" LABELS unit RESOURCE_LOCK xvfb)
@@ -22,9 +26,7 @@ endif()
 
 ostrevan_add_test(tst_openwith tst_openwith.cpp)
 if(OSTREVAN_SANITIZE)
-    # Full stacks, so that a leak inside Qt's libraries is told by where it comes from.
-    set_property(TEST tst_openwith APPEND PROPERTY ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0")
+    set_property(TEST tst_openwith APPEND PROPERTY ENVIRONMENT ${full_stacks})
 endif()
 
 ostrevan_add_test(tst_controller tst_controller.cpp)
