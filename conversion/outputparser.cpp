@@ -98,14 +98,9 @@ const FailureLine failureLines[] = {
      u"Output file is empty, nothing was encoded"},
 };
 
-// Lines that only say that something failed, each after the line that says
-// why; never a cause themselves.
+// Lines that, like the generic failure lines above, only say that something
+// failed after the line that says why; never a cause themselves.
 const Phrase consequences[] = {
-    u"Conversion failed!",
-    u"Error initializing output stream",
-    u"Error opening input files:",
-    u"Error opening output files:",
-    u"Nothing was written into output file",
     u"Could not write header",
     u"Task finished with error code",
     u"Terminating thread with return code",
@@ -354,21 +349,17 @@ void OutputParser::handleStatement(QStringView text)
         return;
     }
 
-    if (holds(muxingSummary)) {
-        // "unknown" when nothing was encoded or nothing could be written.
-        if (containsOutsideNames(text, u"muxing overhead: unknown")) {
-            lastVerdict = Verdict::Failed;
-            failureMessage = cause.text.isEmpty()
-                                 ? QStringLiteral("Output file is empty, nothing was encoded")
-                                 : generic(QString());
-        } else {
-            lastVerdict = Verdict::Completed;
-            failureMessage.clear();
-        }
+    // "muxing overhead: unknown" when nothing was encoded or nothing could be written.
+    if (holds(muxingSummary) && containsOutsideNames(text, u"muxing overhead: unknown")) {
+        lastVerdict = Verdict::Failed;
+        failureMessage = cause.text.isEmpty()
+                             ? QStringLiteral("Output file is empty, nothing was encoded")
+                             : generic(QString());
         return;
     }
-    if (startsOutsideNames(text, u"encoded") && containsOutsideNames(text, u"frame") &&
-        containsOutsideNames(text, u"fps")) {
+    if (holds(muxingSummary) ||
+        (startsOutsideNames(text, u"encoded") && containsOutsideNames(text, u"frame") &&
+         containsOutsideNames(text, u"fps"))) {
         lastVerdict = Verdict::Completed;
         failureMessage.clear();
         return;
@@ -387,14 +378,17 @@ void OutputParser::handleStatement(QStringView text)
 
     // Most lines report nothing: decide that before making any text.
     const bool known = row && row->says != Says::Generic;
-    const bool mayBeCause = cause.text.isEmpty() || (known && !cause.known) ||
-                            (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty());
+    const bool takesCause = cause.text.isEmpty() || (known && !cause.known);
+    const bool namesCauseFile = !cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty();
+    const bool mayBeCause = takesCause || namesCauseFile;
     bool reportsError = row != nullptr;
     for (size_t i = 0; mayBeCause && !reportsError && i < std::size(errorWords); ++i)
         reportsError = holds(errorWords[i]);
     if (!reportsError)
         return;
     bool consequence = false;
+    for (const FailureLine &ending : failureLines)
+        consequence = consequence || (ending.says == Says::Generic && holds(ending.pattern));
     for (size_t i = 0; !consequence && i < std::size(consequences); ++i)
         consequence = holds(consequences[i]);
 
@@ -417,13 +411,13 @@ void OutputParser::handleStatement(QStringView text)
     }
 
     if (mayBeCause && !consequence) {
-        if (cause.text.isEmpty() || (known && !cause.known)) {
+        if (takesCause) {
             cause.text = known ? says : line;
             cause.known = known;
             cause.isLine = !known || row->says == Says::Line;
             cause.namesFile = !lineSpans.isEmpty();
             cause.file.clear();
-        } else if (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty()) {
+        } else {
             cause.file = shownName(lineSpans.constFirst().name);
         }
     }
