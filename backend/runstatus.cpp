@@ -11,6 +11,11 @@ namespace {
 constexpr qint64 minimumElapsedMsecs = 2000;
 constexpr qint64 minimumShare = 2; // percent of the duration converted
 
+qint64 percentOf(qint64 position, qint64 duration)
+{
+    return std::clamp<qint64>(position * 100 / duration, 0, 100);
+}
+
 } // namespace
 
 RunStatus::RunStatus(QObject *parent) : QObject(parent)
@@ -28,7 +33,7 @@ int RunStatus::percent() const
 {
     if (!isRunning || durationMsecs <= 0)
         return -1;
-    return int(std::clamp<qint64>(positionMsecs * 100 / durationMsecs, 0, 100));
+    return int(percentOf(positionMsecs, durationMsecs));
 }
 
 QString RunStatus::barText() const
@@ -73,7 +78,7 @@ QString RunStatus::describe(qint64 position, qint64 duration, qint64 elapsed)
     if (duration <= 0)
         return position > 0 ? QStringLiteral("%1 converted").arg(clockText(position / 1000 * 1000))
                             : QString();
-    const qint64 share = std::clamp<qint64>(position * 100 / duration, 0, 100);
+    const qint64 share = percentOf(position, duration);
     const QString percentText = QStringLiteral("%1 %").arg(share);
     if (elapsed < minimumElapsedMsecs || share < minimumShare || position >= duration)
         return percentText;
