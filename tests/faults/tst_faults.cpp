@@ -181,6 +181,7 @@ private:
     void verifyNothingAnnounced();
     void verifyFormUsable();
     void verifyNoToolLeft(int timeoutMs);
+    void verifyNothingBeside(const QString &destination);
     void verifyUnchanged(const QString &path, const FileState &before);
     void verifyVideoAndAudio(const QString &file, MediaFixtures::Probe *probed = nullptr);
     void recordProgress();
@@ -419,6 +420,15 @@ void tst_Faults::verifyNoToolLeft(int timeoutMs)
     (void)QTest::qWaitFor([&] { return ToolProcesses::leftIn(dir).isEmpty(); }, timeoutMs);
     const QStringList left = ToolProcesses::leftIn(dir);
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running:\n") + left.join(u'\n')));
+}
+
+// The hidden file the tool wrote instead of the destination is gone.
+void tst_Faults::verifyNothingBeside(const QString &destination)
+{
+    const QFileInfo info(destination);
+    const QStringList left =
+        info.dir().entryList({u'.' + info.fileName() + u'*'}, QDir::Hidden | QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left beside it: ") + left.join(u", ")));
 }
 
 void tst_Faults::verifyUnchanged(const QString &path, const FileState &before)
@@ -875,9 +885,7 @@ void tst_Faults::stopLongConversion()
     // The tool finished what it had written: the part is a playable file. On a
     // machine too busy for it to finish within Stop's wait it was killed, and
     // then nothing is left: never a broken file.
-    QVERIFY(QDir(caseDir->path())
-                .entryList({QStringLiteral(".partial.mp4*")}, QDir::Hidden | QDir::Files)
-                .isEmpty());
+    STEP(verifyNothingBeside(files.destination));
     if (!QFileInfo::exists(files.destination))
         QSKIP("the tool did not finish within Stop's wait and was killed");
     const MediaFixtures::Probe result = MediaFixtures::probe(files.destination);
@@ -951,9 +959,7 @@ void tst_Faults::closeWindowMidConversion()
     STEP(verifyUnchanged(files.source, files.sourceBefore));
     // A tool that had to be killed leaves nothing, one that finished in time a
     // playable file: never a broken one, and nothing beside it.
-    QVERIFY(QDir(caseDir->path())
-                .entryList({QStringLiteral(".partial.mp4*")}, QDir::Hidden | QDir::Files)
-                .isEmpty());
+    STEP(verifyNothingBeside(files.destination));
     if (ignoresQuit) {
         QVERIFY(!QFileInfo::exists(files.destination));
         return;
