@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Controls.Fusion
 
 Dialog {
     id: alertDlg
+    objectName: "alertDlg"
     visible: false
     title: "Connection Error"
     standardButtons: Dialog.Ok

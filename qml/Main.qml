@@ -1,9 +1,5 @@
 import QtQuick
-import QtQuick.Window
 import QtQuick.Controls
-import Qt.labs.qmlmodels
-import QtQuick.Layouts
-import QtQuick.Dialogs
 import QtQuick.Controls.Fusion
 import OstrevanQml
 
@@ -56,17 +52,32 @@ ApplicationWindow {
             proposeDestination()
     }
 
+    // The dialogs are made the first time they are needed, not with the
+    // window: most sessions show few of them, and the file dialogs bring all
+    // of Qt Quick Dialogs. Each is its own document, with its id and object
+    // name; this makes the one of a loader and returns it.
+    function made(loader) {
+        loader.active = true
+        return loader.item
+    }
+
+    function showAlert(title, desc, action) {
+        const alertDlg = made(alertLoader)
+        alertDlg.setTitle(title)
+        alertDlg.setDesc(desc)
+        alertDlg.setLink("")
+        alertDlg.setAction(action)
+        alertDlg.open()
+    }
+
     function startPressed() {
         if (!backend.checkSrcFileExists()) {
-            alertDlg.setTitle("File not found")
-            alertDlg.setDesc("The specified source file doesn't exists.")
-            alertDlg.setAction("")
-            alertDlg.open()
+            showAlert("File not found", "The specified source file doesn't exists.", "")
             return
         }
         // Replacing a file needs the user's consent; the prompt starts it.
         if (backend.checkDstFileExists()) {
-            promptDlg.open()
+            made(promptLoader).open()
             return
         }
         backend.onBtnStart()
@@ -143,17 +154,13 @@ ApplicationWindow {
     function doAlert() {
         if (backend.mustAlert) {
             backend.mustAlert = false
-            alertDlg.setTitle(backend.alertTitle)
-            alertDlg.setDesc(backend.alertDesc)
-            alertDlg.setLink("")
             // What the user may want next: the new file, or why there is none.
+            let action = ""
             if (backend.alertTitle === "Conversion done")
-                alertDlg.setAction("Show in folder")
+                action = "Show in folder"
             else if (backend.alertTitle === "Conversion failed" && runStatus.output !== "")
-                alertDlg.setAction("Show the tool's output")
-            else
-                alertDlg.setAction("")
-            alertDlg.open()
+                action = "Show the tool's output"
+            showAlert(backend.alertTitle, backend.alertDesc, action)
         }
     }
 
@@ -270,6 +277,7 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     Accessible.name: "Browse for the source file"
                     onClicked: {
+                        const openFileDialog = window.made(openFileLoader)
                         const folder = backend.folderAddress(txtSource.text)
                         if (String(folder) !== "")
                             openFileDialog.currentFolder = folder
@@ -327,6 +335,7 @@ ApplicationWindow {
                     enabled: !backend.isConverting
                     Accessible.name: "Browse for the destination file"
                     onClicked: {
+                        const saveFileDialog = window.made(saveFileLoader)
                         const folder = backend.folderAddress(txtDest.text)
                         if (String(folder) !== "")
                             saveFileDialog.currentFolder = folder
@@ -558,16 +567,6 @@ ApplicationWindow {
         }
     }
 
-    AlertDlg {
-        id: alertDlg
-        objectName: "alertDlg"
-    }
-
-    PromptDlg {
-        id: promptDlg
-        objectName: "promptDlg"
-    }
-
     Timer {
         objectName: "timer"
         interval: 500
@@ -576,85 +575,80 @@ ApplicationWindow {
         onTriggered: window.doTimer()
     }
 
-    FileDialog {
-        id: openFileDialog
-        objectName: "openFileDialog"
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Media Files (" + comboContainer.model.map(ext => "*" + ext + " ").join("")
-            + ")", "All Files (*.*)"]
-        onAccepted: {
-            const path = backend.localPath(openFileDialog.selectedFile)
+    Loader {
+        id: alertLoader
+        objectName: "alertDlgLoader"
+        active: false
+        source: "AlertDlg.qml"
+    }
+
+    Connections {
+        target: alertLoader.item
+        function onActionTriggered() {
+            if (alertLoader.item.action === "Show in folder")
+                Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
+            else
+                window.made(outputLoader).show(runStatus.output)
+        }
+    }
+
+    Loader {
+        id: promptLoader
+        objectName: "promptDlgLoader"
+        active: false
+        source: "PromptDlg.qml"
+    }
+
+    Connections {
+        target: promptLoader.item
+        function onAccepted() {
+            backend.onBtnStart()
+        }
+    }
+
+    Loader {
+        id: outputLoader
+        objectName: "outputDlgLoader"
+        active: false
+        source: "OutputDlg.qml"
+    }
+
+    Loader {
+        id: openFileLoader
+        objectName: "openFileDialogLoader"
+        active: false
+        source: "OpenFileDlg.qml"
+        onLoaded: item.nameFilters = ["Media Files ("
+            + comboContainer.model.map(ext => "*" + ext + " ").join("") + ")", "All Files (*.*)"]
+    }
+
+    Connections {
+        target: openFileLoader.item
+        function onAccepted() {
+            const path = backend.localPath(openFileLoader.item.selectedFile)
             preferences.openFolder = backend.folderAddress(path)
             window.setSource(path)
         }
     }
 
-    FileDialog {
-        id: saveFileDialog
-        objectName: "saveFileDialog"
-        fileMode: FileDialog.SaveFile
-        nameFilters: comboContainer.model.map(ext => "*" + ext)
-        onAccepted: {
-            const address = String(saveFileDialog.selectedFile)
+    Loader {
+        id: saveFileLoader
+        objectName: "saveFileDialogLoader"
+        active: false
+        source: "SaveFileDlg.qml"
+        // The filters follow the container list, entry for entry.
+        onLoaded: item.nameFilters = comboContainer.model.map(ext => "*" + ext)
+    }
+
+    Connections {
+        target: saveFileLoader.item
+        function onAccepted() {
+            const address = String(saveFileLoader.item.selectedFile)
             console.log(address)
-            const path = backend.localPath(saveFileDialog.selectedFile)
+            const path = backend.localPath(saveFileLoader.item.selectedFile)
             preferences.saveFolder = backend.folderAddress(path)
             window.setDestination(path)
             console.log(address)
-        }
-    }
-
-    Connections {
-        target: alertDlg
-        function onActionTriggered() {
-            if (alertDlg.action === "Show in folder") {
-                Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
-            } else {
-                outputText.text = runStatus.output
-                outputDlg.open()
-            }
-        }
-    }
-
-    // The tool's whole output of the failed run, to read, select and copy.
-    Dialog {
-        id: outputDlg
-        objectName: "outputDlg"
-        title: "Output of the converter tool"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: parent ? parent.width - 20 : 490
-        height: parent ? parent.height - 20 : 300
-        modal: true
-        closePolicy: Popup.CloseOnEscape
-        standardButtons: Dialog.Close
-        // The cause of a failure is near the end of what the tool printed;
-        // the keyboard is there for Ctrl+A and Ctrl+C.
-        onOpened: {
-            outputText.cursorPosition = outputText.length
-            outputText.forceActiveFocus()
-        }
-
-        ScrollView {
-            anchors.fill: parent
-            TextArea {
-                id: outputText
-                objectName: "outputText"
-                readOnly: true
-                selectByMouse: true
-                selectByKeyboard: true
-                wrapMode: TextEdit.NoWrap
-                font.family: "monospace"
-                font.pixelSize: 11
-                Accessible.name: "Output of the converter tool"
-            }
-        }
-    }
-
-    Connections {
-        target: promptDlg
-        function onAccepted() {
-            backend.onBtnStart()
         }
     }
 }

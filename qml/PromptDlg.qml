@@ -1,11 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import QtQuick.Controls.Fusion
 
 Dialog {
     id: promptDlg
+    objectName: "promptDlg"
     visible: false
     title: "Confirm overwrite"
     standardButtons: Dialog.Yes | Dialog.No

@@ -7,7 +7,7 @@ dynamic=$(nm -D --defined-only "$app")
 grep -q 'qml_register_types_OstrevanQml' <<< "$dynamic" \
     || { echo "qml_register_types_OstrevanQml is not in the dynamic symbol table"; exit 1; }
 symbols=$(nm -C "$app")
-for doc in Main AlertDlg PromptDlg; do
+for doc in Main AlertDlg PromptDlg OutputDlg OpenFileDlg SaveFileDlg; do
     grep -q "QmlCacheGeneratedCode::_0x5f_OstrevanQml_${doc}_qml::" <<< "$symbols" \
         || { echo "no compiled form of $doc.qml"; exit 1; }
 done

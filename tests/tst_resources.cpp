@@ -110,6 +110,9 @@ void tst_Resources::documents_data()
     QTest::addRow("Main") << QStringLiteral("Main.qml");
     QTest::addRow("AlertDlg") << QStringLiteral("AlertDlg.qml");
     QTest::addRow("PromptDlg") << QStringLiteral("PromptDlg.qml");
+    QTest::addRow("OutputDlg") << QStringLiteral("OutputDlg.qml");
+    QTest::addRow("OpenFileDlg") << QStringLiteral("OpenFileDlg.qml");
+    QTest::addRow("SaveFileDlg") << QStringLiteral("SaveFileDlg.qml");
 }
 
 void tst_Resources::documents()

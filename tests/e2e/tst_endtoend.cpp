@@ -196,7 +196,8 @@ Streams tst_EndToEnd::probe(const QString &file)
 
 QString tst_EndToEnd::alertAction() const
 {
-    auto *button = ui.object("alertDlg")->findChild<QQuickItem *>("btnAction");
+    const QObject *alert = ui.object("alertDlg");
+    auto *button = alert ? alert->findChild<QQuickItem *>("btnAction") : nullptr;
     return button && button->isVisible() ? button->property("text").toString() : QString();
 }
 
@@ -378,8 +379,7 @@ void tst_EndToEnd::failure()
         QCOMPARE(alertAction(), "Show the tool's output");
         ui.click(
             qobject_cast<QQuickItem *>(ui.object("alertDlg")->findChild<QObject *>("btnAction")));
-        QObject *output = ui.object("outputDlg");
-        QTRY_VERIFY(output->property("opened").toBool());
+        QTRY_VERIFY(ui.isOpen("outputDlg"));
         const QString shown = item("outputText")->property("text").toString();
         QVERIFY2(shown.contains("ffmpeg version"), qPrintable(shown));
         if (textSource)
@@ -388,7 +388,7 @@ void tst_EndToEnd::failure()
                          shown.contains("Invalid data found when processing input"),
                      qPrintable(shown));
         QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!output->property("visible").toBool());
+        QTRY_VERIFY(!ui.isShowing("outputDlg"));
         QCOMPARE(backEnd->srcFileName(), src);
         return;
     }
@@ -440,8 +440,7 @@ void tst_EndToEnd::overwritePrompt()
     fillForm(clip, dst, QString(), "H.264", "Same as source");
 
     ui.click(item("btnStart"));
-    QObject *prompt = ui.object("promptDlg");
-    QTRY_VERIFY(prompt->property("opened").toBool());
+    QTRY_VERIFY(ui.isOpen("promptDlg"));
     QVERIFY(!backEnd->isConverting());
     QCOMPARE(ui.dialogText("promptDlg"),
              "The destination file already exists. Do you want to replace it?");
@@ -456,7 +455,7 @@ void tst_EndToEnd::overwritePrompt()
     } else {
         QVERIFY(!backEnd->isConverting());
         ui.waitTicks(1);
-        QVERIFY(!ui.object("alertDlg")->property("visible").toBool());
+        QVERIFY(!ui.isShowing("alertDlg"));
         QFile old(dst);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), oldContents);
@@ -557,7 +556,7 @@ void tst_EndToEnd::doneShowsTheFolder()
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     ui.click(qobject_cast<QQuickItem *>(ui.object("alertDlg")->findChild<QObject *>("btnAction")));
     QDesktopServices::unsetUrlHandler("file");
-    QTRY_VERIFY(!ui.object("alertDlg")->property("visible").toBool());
+    QTRY_VERIFY(!ui.isShowing("alertDlg"));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
 }
 
@@ -608,7 +607,8 @@ void tst_EndToEnd::driverPointsHitTheirItems()
     QCOMPARE(barRect, QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble()));
 
     const QJsonObject buttons = layout["dialogButtons"].toObject();
-    QObject *alert = ui.object("alertDlg");
+    QObject *alert = ui.dialog("alertDlg");
+    QVERIFY(alert);
     QMetaObject::invokeMethod(alert, "setTitle", Q_ARG(QVariant, "Conversion done"));
     QMetaObject::invokeMethod(alert, "setDesc",
                               Q_ARG(QVariant, "The conversion completed successfully."));
@@ -625,7 +625,8 @@ void tst_EndToEnd::driverPointsHitTheirItems()
               buttons["alert action"].toArray(), "alert action");
     ui.closeAlert();
 
-    QObject *prompt = ui.object("promptDlg");
+    QObject *prompt = ui.dialog("promptDlg");
+    QVERIFY(prompt);
     QMetaObject::invokeMethod(prompt, "open");
     QTRY_VERIFY(prompt->property("opened").toBool());
     CHECK_HIT(ui.dialogButton("promptDlg", "Yes"), buttons["prompt Yes"].toArray(), "prompt Yes");

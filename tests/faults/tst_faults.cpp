@@ -394,7 +394,7 @@ void tst_Faults::verifyNothingAnnounced()
 {
     STEP(ui.waitTicks(2));
     QCOMPARE(backEnd->mustAlert(), false);
-    QVERIFY(!ui.object("alertDlg")->property("visible").toBool());
+    QVERIFY(!ui.isShowing("alertDlg"));
 }
 
 // Idle again: every input takes edits, Start may be pressed, Stop may not.
@@ -519,7 +519,7 @@ void tst_Faults::missingSource()
     STEP(ui.waitForAlert(5000, &title, &desc));
     QCOMPARE(title, QStringLiteral("File not found"));
     QCOMPARE(desc, QStringLiteral("The specified source file doesn't exists."));
-    QVERIFY(!ui.object("promptDlg")->property("visible").toBool());
+    QVERIFY(!ui.isShowing("promptDlg"));
     STEP(ui.closeAlert());
 
     QCOMPARE(converting.count(), 0);
@@ -630,7 +630,7 @@ void tst_Faults::badInput()
     if (prompted)
         STEP(ui.answerPrompt(QStringLiteral("Yes")));
     else
-        QVERIFY2(!ui.object("promptDlg")->property("visible").toBool(), "unexpected prompt");
+        QVERIFY2(!ui.isShowing("promptDlg"), "unexpected prompt");
 
     QString title, desc;
     STEP(ui.waitForAlert(conversionTimeoutMs, &title, &desc));
@@ -752,7 +752,7 @@ void tst_Faults::oddPaths()
                   audio));
 
     STEP(pressStart());
-    QVERIFY(!ui.object("promptDlg")->property("visible").toBool());
+    QVERIFY(!ui.isShowing("promptDlg"));
     STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
     QCOMPARE(backEnd->progressValue(), 1.0);

@@ -51,6 +51,27 @@ TestCase {
         return found
     }
 
+    // The window makes each dialog the first time it needs it.
+    readonly property var dialogNames: ["alertDlg", "promptDlg", "outputDlg", "openFileDialog",
+                                        "saveFileDialog"]
+
+    // A dialog made the way the window makes it, e.g. to set it up.
+    function made(name) {
+        return win.made(child(name + "Loader"))
+    }
+
+    function showing(name) {
+        const found = findChild(win, name)
+        return found !== null && found.visible
+    }
+
+    // Waits for the window to make and open a dialog, and returns it.
+    function opened(name) {
+        tryVerify(() => { const found = findChild(win, name); return found !== null && found.opened },
+                  5000, name + " did not open")
+        return findChild(win, name)
+    }
+
     // Key events go to the active window, so the window under test must be it.
     function activateWindow() {
         win.requestActivate()
@@ -119,8 +140,9 @@ TestCase {
         compare(child("progressBar").value, 0)
         verify(!child("btnStart").enabled)
         verify(!child("btnStop").enabled)
-        verify(!child("alertDlg").visible)
-        verify(!child("promptDlg").visible)
+        // No dialog is made before it is needed.
+        for (const name of dialogNames)
+            compare(findChild(win, name), null, name)
         compare(labels().map(label => label.text),
                 ["Source File:", "Destination File:", "Container:", "Video codec:", "Audio codec:"])
     }
@@ -367,7 +389,7 @@ TestCase {
     }
 
     function test_openDialogAccepted() {
-        const dialog = child("openFileDialog")
+        const dialog = made("openFileDialog")
         compare(dialog.fileMode, FileDialog.OpenFile)
         compare(dialog.nameFilters, [
             "Media Files (*.mkv *.mp4 *.ts *.mov *.avi *.flv *.mpeg *.wmv *.wma *.m4v *.m4a *.asf *.wav *.flac *.ac3 *.aiff *.au *.aac *.ra )",
@@ -381,7 +403,7 @@ TestCase {
     }
 
     function test_saveDialogAccepted() {
-        const dialog = child("saveFileDialog")
+        const dialog = made("saveFileDialog")
         compare(dialog.fileMode, FileDialog.SaveFile)
         compare(dialog.nameFilters.length, 19)
         compare(dialog.nameFilters[0], "*.mkv")
@@ -410,10 +432,10 @@ TestCase {
     }
 
     function test_browseOpensDialogs(data) {
-        const dialog = child(data.dialog)
-        verify(!dialog.visible)
+        compare(findChild(win, data.dialog), null)
         mouseClick(child(data.button))
-        tryCompare(dialog, "visible", true)
+        tryVerify(() => showing(data.dialog))
+        const dialog = child(data.dialog)
         dialog.reject()
         tryCompare(dialog, "visible", false)
         compare(backend.srcFileName, "")
@@ -435,11 +457,10 @@ TestCase {
         verify(start.enabled)
         mouseClick(start)
 
-        const alert = child("alertDlg")
-        tryCompare(alert, "opened", true)
+        const alert = opened("alertDlg")
         compare(alert.title, "File not found")
         compare(findChild(alert.contentItem, "label1").text, "The specified source file doesn't exists.")
-        verify(!child("promptDlg").visible)
+        verify(!showing("promptDlg"))
         compare(startSpy.count, 0)
     }
 
@@ -448,8 +469,8 @@ TestCase {
         backend.dstFileName = fixtureDir + "/out.mkv"
         mouseClick(child("btnStart"))
         compare(startSpy.count, 1)
-        verify(!child("alertDlg").visible)
-        verify(!child("promptDlg").visible)
+        verify(!showing("alertDlg"))
+        verify(!showing("promptDlg"))
     }
 
     function test_overwritePrompt_data() {
@@ -466,10 +487,9 @@ TestCase {
         child("comboVideo").currentIndex = 2
         mouseClick(child("btnStart"))
 
-        const prompt = child("promptDlg")
-        tryCompare(prompt, "opened", true)
+        const prompt = opened("promptDlg")
         compare(prompt.title, "Confirm overwrite")
-        verify(!child("alertDlg").visible)
+        verify(!showing("alertDlg"))
         compare(startSpy.count, 0)
 
         if (data.answer === "Escape") {
@@ -501,7 +521,7 @@ TestCase {
     }
 
     function test_pendingAlertShownOnceOnNextTick() {
-        const alert = child("alertDlg")
+        const alert = made("alertDlg")
         const shows = createTemporaryObject(signalSpyComponent, testCase,
                                             { target: alert, signalName: "aboutToShow" })
         let mustAlertWhenShown
@@ -553,14 +573,14 @@ TestCase {
         const path = fixtureDir + "/dialogs/" + data.name
         verify(files.touch(path))
 
-        const open = child("openFileDialog")
+        const open = made("openFileDialog")
         open.selectedFile = files.address(path)
         open.accepted()
         compare(backend.srcFileName, path)
         compare(child("txtSource").text, path)
         verify(backend.checkSrcFileExists())
 
-        const save = child("saveFileDialog")
+        const save = made("saveFileDialog")
         const dst = path.replace(/\.mkv$/, ".mov")
         save.selectedFile = files.address(dst)
         save.accepted()
@@ -717,10 +737,10 @@ TestCase {
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         child("comboAudio").currentIndex = 5
-        const open = child("openFileDialog")
+        const open = made("openFileDialog")
         open.selectedFile = files.address(folder + "/a.mkv")
         open.accepted()
-        const save = child("saveFileDialog")
+        const save = made("saveFileDialog")
         save.selectedFile = files.address(fixtureDir + "/remembered/out/b.mov")
         save.accepted()
         verify(files.exists(files.settingsFile))
@@ -738,9 +758,9 @@ TestCase {
         const dialogs = [["btnBrowseSrc", "openFileDialog", folder],
                          ["btnBrowseDst", "saveFileDialog", fixtureDir + "/remembered/out"]]
         for (const [button, name, expected] of dialogs) {
-            const dialog = findChild(again, name)
             mouseClick(findChild(again, button))
-            tryCompare(dialog, "visible", true)
+            tryVerify(() => findChild(again, name) !== null && findChild(again, name).visible)
+            const dialog = findChild(again, name)
             compare(String(dialog.currentFolder), String(files.address(expected)))
             dialog.reject()
             tryCompare(dialog, "visible", false)
@@ -752,9 +772,9 @@ TestCase {
         verify(files.makeFolder(fixtureDir + "/suggest"))
         backend.dstFileName = fixtureDir + "/suggest/film #1.mkv"
         child("comboContainer").currentIndex = 3
-        const dialog = child("saveFileDialog")
         mouseClick(child("btnBrowseDst"))
-        tryCompare(dialog, "visible", true)
+        tryVerify(() => showing("saveFileDialog"))
+        const dialog = child("saveFileDialog")
         compare(String(dialog.currentFolder), String(files.address(fixtureDir + "/suggest")))
         compare(String(dialog.selectedFile), String(files.address(fixtureDir + "/suggest/film #1.mkv")))
         // The filter of the chosen container.
@@ -785,9 +805,10 @@ TestCase {
         compare(findChild(damaged, "comboContainer").currentText, ".mkv")
         compare(findChild(damaged, "comboVideo").currentText, "Same as source")
         compare(findChild(damaged, "comboAudio").currentText, "Same as source")
-        const dialog = findChild(damaged, "openFileDialog")
         mouseClick(findChild(damaged, "btnBrowseSrc"))
-        tryCompare(dialog, "visible", true)
+        tryVerify(() => findChild(damaged, "openFileDialog") !== null
+                  && findChild(damaged, "openFileDialog").visible)
+        const dialog = findChild(damaged, "openFileDialog")
         verify(!String(dialog.currentFolder).includes("no/such"))
         dialog.reject()
         tryCompare(dialog, "visible", false)
@@ -907,7 +928,7 @@ TestCase {
         activateWindow()
         child("btnBrowseSrc").forceActiveFocus()
         keyClick(Qt.Key_Return)
-        tryCompare(child("openFileDialog"), "visible", true)
+        tryVerify(() => showing("openFileDialog"))
         compare(startSpy.count, 0)
         child("openFileDialog").reject()
     }
@@ -918,8 +939,7 @@ TestCase {
         activateWindow()
         child("comboAudio").forceActiveFocus()
         keyClick(Qt.Key_Return)
-        const alert = child("alertDlg")
-        tryCompare(alert, "opened", true)
+        const alert = opened("alertDlg")
         compare(alert.title, "File not found")
         keyClick(Qt.Key_Escape)
         tryCompare(alert, "visible", false)
@@ -972,9 +992,7 @@ TestCase {
         backend.alertTitle = title
         backend.alertDesc = desc
         backend.mustAlert = true
-        const alert = child("alertDlg")
-        tryCompare(alert, "opened", true)
-        return alert
+        return opened("alertDlg")
     }
 
     function test_doneOffersTheFolder() {
@@ -1004,8 +1022,7 @@ TestCase {
         mouseClick(action)
         tryCompare(alert, "visible", false)
 
-        const dialog = child("outputDlg")
-        tryCompare(dialog, "opened", true)
+        const dialog = opened("outputDlg")
         const text = findChild(dialog.contentItem, "outputText")
         compare(text.text, output)
         verify(text.readOnly)
@@ -1029,7 +1046,7 @@ TestCase {
         const alert = showPendingAlert("Conversion failed", "Something went wrong.")
         compare(win.activeFocusItem.objectName, "btnAction")
         keyClick(Qt.Key_Space)
-        tryCompare(child("outputDlg"), "opened", true)
+        opened("outputDlg")
         compare(findChild(alert.contentItem, "label1").text, "Something went wrong.")
         keyClick(Qt.Key_Escape)
         tryCompare(child("outputDlg"), "visible", false)

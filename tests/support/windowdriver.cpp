@@ -55,6 +55,29 @@ QQuickItem *WindowDriver::findItem(QQuickItem *root, const std::function<bool(QQ
     return nullptr;
 }
 
+bool WindowDriver::isOpen(const char *dialog) const
+{
+    const QObject *dlg = object(dialog);
+    return dlg && dlg->property("opened").toBool();
+}
+
+bool WindowDriver::isShowing(const char *dialog) const
+{
+    const QObject *dlg = object(dialog);
+    return dlg && dlg->property("visible").toBool();
+}
+
+QObject *WindowDriver::dialog(const char *name) const
+{
+    QObject *loader = object((QByteArray(name) + "Loader").constData());
+    if (!loader)
+        return nullptr;
+    QVariant made;
+    QMetaObject::invokeMethod(view, "made", Q_RETURN_ARG(QVariant, made),
+                              Q_ARG(QVariant, QVariant::fromValue(loader)));
+    return made.value<QObject *>();
+}
+
 QQuickItem *WindowDriver::dialogButton(const char *dialog, const QString &text) const
 {
     QObject *dlg = object(dialog);
@@ -103,9 +126,8 @@ void WindowDriver::typeText(const QString &text)
 
 void WindowDriver::waitForAlert(int timeoutMs, QString *title, QString *desc)
 {
+    QTRY_VERIFY_WITH_TIMEOUT(isOpen("alertDlg"), timeoutMs);
     QObject *alert = object("alertDlg");
-    QVERIFY(alert);
-    QTRY_VERIFY_WITH_TIMEOUT(alert->property("opened").toBool(), timeoutMs);
     *title = alert->property("title").toString();
     QQuickItem *label = dialogLabel("alertDlg");
     QVERIFY(label);
@@ -124,9 +146,8 @@ void WindowDriver::closeAlert()
 
 void WindowDriver::answerPrompt(const QString &answer)
 {
+    QTRY_VERIFY2_WITH_TIMEOUT(isOpen("promptDlg"), "no overwrite prompt", 5000);
     QObject *prompt = object("promptDlg");
-    QVERIFY(prompt);
-    QTRY_VERIFY2_WITH_TIMEOUT(prompt->property("opened").toBool(), "no overwrite prompt", 5000);
     if (answer == u"Escape") {
         QTest::keyClick(view, Qt::Key_Escape);
     } else {

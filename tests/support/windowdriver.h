@@ -42,6 +42,13 @@ public:
     // The first item at or below root, depth first, that passes test.
     static QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &test);
 
+    // The window makes each dialog the first time it needs it. Whether one is
+    // made and open (its opening transition may still run) or showing at all:
+    bool isOpen(const char *dialog) const;
+    bool isShowing(const char *dialog) const;
+    // A dialog made the way the window makes it (by its loader), e.g. to set it up.
+    QObject *dialog(const char *name) const;
+
     // A standard button of a dialog, found in its button box by its label.
     QQuickItem *dialogButton(const char *dialog, const QString &text) const;
     // The text of a dialog's message label ("label1"); empty when it has none.

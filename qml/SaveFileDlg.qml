@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// Its own document, so that Qt Quick Dialogs is loaded when a file dialog is
+// first needed and not with the window.
+FileDialog {
+    id: saveFileDialog
+    objectName: "saveFileDialog"
+    fileMode: FileDialog.SaveFile
+}
