@@ -25,6 +25,15 @@ void chooseRenderer()
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
+// Text drawn from the font's own hinted glyphs, as desktop programs draw it and
+// as the software renderer always does, so that the window reads the same with
+// either renderer; Qt's own variable still chooses otherwise.
+void chooseTextRendering()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_DEFAULT_TEXT_RENDER_TYPE"))
+        QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+}
+
 } // namespace
 
 namespace Startup {
@@ -38,6 +47,7 @@ int run(int &argc, char **argv, const QUrl &document)
 {
     QGuiApplication app(argc, argv);
     chooseRenderer();
+    chooseTextRendering();
     auto *engine = new QQmlApplicationEngine;
 
     QObject::connect(

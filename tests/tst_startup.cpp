@@ -176,7 +176,8 @@ void tst_Startup::builtProgramLoadsItsWindow()
 static const char rendererMode[] = "--print-renderer";
 static QString thisProgram;
 
-// Starts the program as usual and prints the graphics API its window got.
+// Starts the program as usual and prints the graphics API its window got and
+// how its text is drawn.
 static int printRenderer(int argc, char **argv)
 {
     QTimer::singleShot(0, [] {
@@ -187,7 +188,8 @@ static int printRenderer(int argc, char **argv)
             QCoreApplication::exit(1);
             return;
         }
-        std::printf("%d\n", int(window->rendererInterface()->graphicsApi()));
+        std::printf("%d %d\n", int(window->rendererInterface()->graphicsApi()),
+                    int(QQuickWindow::textRenderType()));
         std::fflush(stdout);
         window->close();
     });
@@ -198,29 +200,42 @@ void tst_Startup::rendererFollowsTheEnvironment_data()
 {
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("api");
+    QTest::addColumn<int>("text");
     const int software = QSGRendererInterface::Software;
     const int openGL = QSGRendererInterface::OpenGL;
-    QTest::addRow("none asked for") << QStringList() << software;
+    // Native glyphs unless Qt's own variable asks otherwise: with either
+    // renderer the text looks as the software renderer draws it.
+    const int native = QQuickWindow::NativeTextRendering;
+    QTest::addRow("none asked for") << QStringList() << software << native;
     QTest::addRow("empty variables")
-        << QStringList{"QT_QUICK_BACKEND=", "QMLSCENE_DEVICE=", "QSG_RHI_BACKEND="} << software;
-    QTest::addRow("QT_QUICK_BACKEND=rhi") << QStringList{"QT_QUICK_BACKEND=rhi"} << openGL;
-    QTest::addRow("QMLSCENE_DEVICE=rhi") << QStringList{"QMLSCENE_DEVICE=rhi"} << openGL;
-    QTest::addRow("QSG_RHI_BACKEND=opengl") << QStringList{"QSG_RHI_BACKEND=opengl"} << openGL;
+        << QStringList{"QT_QUICK_BACKEND=", "QMLSCENE_DEVICE=", "QSG_RHI_BACKEND=",
+                       "QT_QUICK_DEFAULT_TEXT_RENDER_TYPE="}
+        << software << native;
+    QTest::addRow("QT_QUICK_BACKEND=rhi")
+        << QStringList{"QT_QUICK_BACKEND=rhi"} << openGL << native;
+    QTest::addRow("QMLSCENE_DEVICE=rhi") << QStringList{"QMLSCENE_DEVICE=rhi"} << openGL << native;
+    QTest::addRow("QSG_RHI_BACKEND=opengl")
+        << QStringList{"QSG_RHI_BACKEND=opengl"} << openGL << native;
     QTest::addRow("QSG_RHI_BACKEND=null")
-        << QStringList{"QSG_RHI_BACKEND=null"} << int(QSGRendererInterface::Null);
+        << QStringList{"QSG_RHI_BACKEND=null"} << int(QSGRendererInterface::Null) << native;
+    QTest::addRow("distance field text asked for")
+        << QStringList{"QT_QUICK_BACKEND=rhi", "QT_QUICK_DEFAULT_TEXT_RENDER_TYPE=QtRendering"}
+        << openGL << int(QQuickWindow::QtTextRendering);
 }
 
 void tst_Startup::rendererFollowsTheEnvironment()
 {
     QFETCH(QStringList, environment);
     QFETCH(int, api);
+    QFETCH(int, text);
 
     // Offscreen has no OpenGL, and Qt Quick draws in software there anyway.
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X display with OpenGL (run under xvfb-run)");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
-    for (const char *name : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE", "QSG_RHI_BACKEND"})
+    for (const char *name : {"QT_QUICK_BACKEND", "QMLSCENE_DEVICE", "QSG_RHI_BACKEND",
+                             "QT_QUICK_DEFAULT_TEXT_RENDER_TYPE"})
         env.remove(QString::fromLatin1(name));
     for (const QString &setting : environment)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
@@ -232,7 +247,10 @@ void tst_Startup::rendererFollowsTheEnvironment()
     const QByteArray output = child.readAllStandardOutput();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              (output + child.readAllStandardError()).constData());
-    QCOMPARE(output.trimmed().toInt(), api);
+    const QList<QByteArray> got = output.trimmed().split(' ');
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got[0].toInt(), api);
+    QCOMPARE(got[1].toInt(), text);
 }
 
 int main(int argc, char *argv[])
