@@ -1,9 +1,5 @@
 import QtQuick
-import QtQuick.Window
 import QtQuick.Controls
-import Qt.labs.qmlmodels
-import QtQuick.Layouts
-import QtQuick.Dialogs
 import QtQuick.Controls.Fusion
 
 ApplicationWindow {
