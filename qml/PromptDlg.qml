@@ -10,7 +10,9 @@ Dialog {
     title: "Confirm overwrite"
     standardButtons: Dialog.Yes | Dialog.No
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Centred on whole pixels: on a half pixel its frame lines blur when drawn with OpenGL.
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
     modal: true
     closePolicy: Popup.CloseOnEscape
 

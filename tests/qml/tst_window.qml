@@ -65,11 +65,15 @@ TestCase {
         return found !== null && found.visible
     }
 
-    // Waits for the window to make and open a dialog, and returns it.
+    // Waits for the window to make and open a dialog, and returns it. A dialog
+    // sits on whole pixels, or its frame blurs when drawn with OpenGL.
     function opened(name) {
         tryVerify(() => { const found = findChild(win, name); return found !== null && found.opened },
                   5000, name + " did not open")
-        return findChild(win, name)
+        const dialog = findChild(win, name)
+        compare(dialog.x, Math.round(dialog.x), name + " x")
+        compare(dialog.y, Math.round(dialog.y), name + " y")
+        return dialog
     }
 
     // Key events go to the active window, so the window under test must be it.
