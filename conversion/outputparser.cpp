@@ -318,11 +318,7 @@ void OutputParser::handleLine(QStringView line)
 
 void OutputParser::handleStatus(QStringView text)
 {
-    qsizetype at = -1;
-    while ((at = text.indexOf(positionKey, at + 1)) >= 0) {
-        if (!insideName(at, at + positionKey.size()))
-            break;
-    }
+    const qsizetype at = indexOutsideNames(text, positionKey);
     if (at < 0)
         return;
     const QTime t = parseTime(upTo(text.mid(at + positionKey.size()), u' '));
@@ -471,13 +467,18 @@ bool OutputParser::insideName(qsizetype begin, qsizetype end) const
     return false;
 }
 
-bool OutputParser::containsOutsideNames(QStringView text, QStringView pattern) const
+qsizetype OutputParser::indexOutsideNames(QStringView text, QStringView pattern) const
 {
     for (qsizetype at = text.indexOf(pattern); at >= 0; at = text.indexOf(pattern, at + 1)) {
         if (!insideName(at, at + pattern.size()))
-            return true;
+            return at;
     }
-    return false;
+    return -1;
+}
+
+bool OutputParser::containsOutsideNames(QStringView text, QStringView pattern) const
+{
+    return indexOutsideNames(text, pattern) >= 0;
 }
 
 bool OutputParser::startsOutsideNames(QStringView text, QStringView pattern) const

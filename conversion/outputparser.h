@@ -59,6 +59,8 @@ private:
     QString generic(const QString &line) const;
     void forgetCause();
     bool insideName(qsizetype begin, qsizetype end) const;
+    // The first place of pattern in text that is not inside a name, or -1.
+    qsizetype indexOutsideNames(QStringView text, QStringView pattern) const;
     bool containsOutsideNames(QStringView text, QStringView pattern) const;
     bool startsOutsideNames(QStringView text, QStringView pattern) const;
     QString shown(QStringView text) const;
