@@ -60,8 +60,8 @@ TestCase {
         return win.made(child(name + "Loader"))
     }
 
-    function showing(name) {
-        const found = findChild(win, name)
+    function showing(name, window = win) {
+        const found = findChild(window, name)
         return found !== null && found.visible
     }
 
@@ -763,7 +763,7 @@ TestCase {
                          ["btnBrowseDst", "saveFileDialog", fixtureDir + "/remembered/out"]]
         for (const [button, name, expected] of dialogs) {
             mouseClick(findChild(again, button))
-            tryVerify(() => findChild(again, name) !== null && findChild(again, name).visible)
+            tryVerify(() => showing(name, again))
             const dialog = findChild(again, name)
             compare(String(dialog.currentFolder), String(files.address(expected)))
             dialog.reject()
@@ -810,8 +810,7 @@ TestCase {
         compare(findChild(damaged, "comboVideo").currentText, "Same as source")
         compare(findChild(damaged, "comboAudio").currentText, "Same as source")
         mouseClick(findChild(damaged, "btnBrowseSrc"))
-        tryVerify(() => findChild(damaged, "openFileDialog") !== null
-                  && findChild(damaged, "openFileDialog").visible)
+        tryVerify(() => showing("openFileDialog", damaged))
         const dialog = findChild(damaged, "openFileDialog")
         verify(!String(dialog.currentFolder).includes("no/such"))
         dialog.reject()
