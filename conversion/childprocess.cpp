@@ -33,10 +33,9 @@ bool ChildProcess::launch(const QString &path, const QStringList &args)
     arguments = args;
 
     process = new QProcess;
-    connect(process, SIGNAL(readyReadStandardOutput()), this, SLOT(handleStandardOutput()));
-    connect(process, SIGNAL(readyReadStandardError()), this, SLOT(handleStandardError()));
-    connect(process, SIGNAL(finished(int, QProcess::ExitStatus)), this,
-            SLOT(handleFinished(int, QProcess::ExitStatus)));
+    connect(process, &QProcess::readyReadStandardOutput, this, &ChildProcess::handleStandardOutput);
+    connect(process, &QProcess::readyReadStandardError, this, &ChildProcess::handleStandardError);
+    connect(process, &QProcess::finished, this, &ChildProcess::handleFinished);
     process->start(program, arguments, QIODeviceBase::ReadWrite);
     if (!process->waitForStarted(startWaitMs))
         return false;
