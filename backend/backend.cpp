@@ -1,5 +1,6 @@
 #include "backend.h"
 
+#include "choicetable.h"
 #include "codecsupport.h"
 
 #include <QDir>
@@ -193,6 +194,21 @@ QString BackEnd::proposeDestination(const QString &src, const QString &ext,
 bool BackEnd::containerTakes(const QString &container, const QString &codecLabel) const
 {
     return CodecSupport::fits(container, codecLabel);
+}
+
+QStringList BackEnd::containerLabels() const
+{
+    return ChoiceTable::labels(ChoiceTable::Kind::Container);
+}
+
+QStringList BackEnd::videoCodecLabels() const
+{
+    return ChoiceTable::labels(ChoiceTable::Kind::Video);
+}
+
+QStringList BackEnd::audioCodecLabels() const
+{
+    return ChoiceTable::labels(ChoiceTable::Kind::Audio);
 }
 
 bool BackEnd::isFolder(const QString &path) const

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,9 @@ class BackEnd : public QObject
     Q_PROPERTY(QString alertDesc READ alertDesc WRITE setAlertDesc)
     Q_PROPERTY(QString alertTitle READ alertTitle WRITE setAlertTitle)
     Q_PROPERTY(bool isConverting READ isConverting WRITE setIsConverting NOTIFY isConvertingChanged)
+    Q_PROPERTY(QStringList containerLabels READ containerLabels CONSTANT)
+    Q_PROPERTY(QStringList videoCodecLabels READ videoCodecLabels CONSTANT)
+    Q_PROPERTY(QStringList audioCodecLabels READ audioCodecLabels CONSTANT)
 
 public:
     explicit BackEnd(QObject *parent = nullptr);
@@ -40,6 +44,10 @@ public:
     QString alertDesc() const { return m_alertDesc; }
     QString alertTitle() const { return m_alertTitle; }
     bool isConverting() const { return m_isConverting; }
+    // The window's lists, in their order.
+    QStringList containerLabels() const;
+    QStringList videoCodecLabels() const;
+    QStringList audioCodecLabels() const;
 
     void setUserName(const QString &value);
     void setAppVersion(const QString &value);

@@ -1,5 +1,7 @@
 #include "codecsupport.h"
 
+#include "choicetable.h"
+
 #include <iterator>
 
 namespace {
@@ -22,6 +24,11 @@ namespace CodecSupport {
 
 bool fits(const QString &container, const QString &codecLabel)
 {
+    const ChoiceTable::Choice *codec = ChoiceTable::find(ChoiceTable::Kind::Video, codecLabel);
+    if (!codec)
+        codec = ChoiceTable::find(ChoiceTable::Kind::Audio, codecLabel);
+    if (!codec || !codec->encodes)
+        return true;
     const QString ext = container.toLower();
     for (const Pair &pair : refused) {
         if (ext == QLatin1String(pair.container) && codecLabel == QLatin1String(pair.codec))

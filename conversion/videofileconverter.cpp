@@ -1,6 +1,7 @@
 #include "videofileconverter.h"
 
 #include "childprocess.h"
+#include "choicetable.h"
 #include "outputfile.h"
 #include "outputparser.h"
 #include "toolcontract.h"
@@ -17,42 +18,6 @@ constexpr qint64 assumedDurationMsecs = 60 * 60 * 1000;
 
 // The output kept for the user to read; a run that prints more keeps its end.
 constexpr qsizetype printedLimit = 4 * 1024 * 1024;
-
-QStringList videoOptions(const QString &label)
-{
-    if (label.contains(u"None"))
-        return {QStringLiteral("-vn")};
-    QString encoder = QStringLiteral("copy");
-    if (label.contains(u"265"))
-        encoder = QStringLiteral("libx265");
-    else if (label.contains(u"MPEG-2"))
-        encoder = QStringLiteral("mpeg2video");
-    else if (label.contains(u"MJPEG"))
-        encoder = QStringLiteral("mjpeg");
-    else if (label.contains(u"ProRes"))
-        encoder = QStringLiteral("prores_ks");
-    else if (label.contains(u"264"))
-        encoder = QStringLiteral("libx264");
-    return {QStringLiteral("-c:v"), encoder};
-}
-
-QStringList audioOptions(const QString &label)
-{
-    if (label.contains(u"None"))
-        return {QStringLiteral("-an")};
-    const QString flag = QStringLiteral("-c:a");
-    if (label.contains(u"AAC"))
-        return {flag, QStringLiteral("aac")};
-    if (label.contains(u"AC-3"))
-        return {flag, QStringLiteral("ac3")};
-    if (label.contains(u"FLAC"))
-        return {flag, QStringLiteral("flac")};
-    if (label.contains(u"Opus"))
-        return {flag, QStringLiteral("opus"), QStringLiteral("-strict"), QStringLiteral("-2")};
-    if (label.contains(u"G.711"))
-        return {flag, QStringLiteral("pcm_mulaw")};
-    return {flag, QStringLiteral("copy")};
-}
 
 } // namespace
 
@@ -85,8 +50,8 @@ QStringList VideoFileConverter::buildArguments(const QString &src, const QString
         output.prepend(u"./");
 
     QStringList args{QString::fromLatin1(ToolContract::runCode), src};
-    args += videoOptions(videoCodec);
-    args += audioOptions(audioCodec);
+    args += ChoiceTable::codec(ChoiceTable::Kind::Video, videoCodec).options;
+    args += ChoiceTable::codec(ChoiceTable::Kind::Audio, audioCodec).options;
     args << output << QStringLiteral("-y");
     return args;
 }

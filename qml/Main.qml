@@ -368,9 +368,7 @@ ApplicationWindow {
                     Keys.onEnterPressed: event => window.returnPressed(event)
                     width: 140
                     enabled: !backend.isConverting
-                    model: [".mkv", ".mp4", ".ts", ".mov", ".avi", ".flv", ".mpeg", ".wmv", ".wma",
-                        ".m4v", ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac",
-                        ".ra"]
+                    model: backend.containerLabels
                     currentIndex: 0
                     Accessible.name: "Container"
                     onCurrentIndexChanged: {
@@ -407,7 +405,7 @@ ApplicationWindow {
                     Keys.onEnterPressed: event => window.returnPressed(event)
                     width: 140
                     enabled: !backend.isConverting
-                    model: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
+                    model: backend.videoCodecLabels
                     currentIndex: 0
                     Accessible.name: "Video codec"
                     onCurrentIndexChanged: {
@@ -445,7 +443,7 @@ ApplicationWindow {
                     Keys.onEnterPressed: event => window.returnPressed(event)
                     width: 140
                     enabled: !backend.isConverting
-                    model: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
+                    model: backend.audioCodecLabels
                     currentIndex: 0
                     Accessible.name: "Audio codec"
                     onCurrentIndexChanged: {

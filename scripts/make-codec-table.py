@@ -1,16 +1,21 @@
 #!/usr/bin/python3
 """Writes backend/codectable.inc: the codec choices that a container cannot hold.
 
-    scripts/make-codec-table.py [ffmpeg]
+    scripts/make-codec-table.py [--choices PROGRAM] [ffmpeg]
 
+The containers and codecs come from the program's table of choices, which the
+small tool ostrevan-choices prints (cmake --build build --target
+ostrevan-choices; PROGRAM defaults to it in $OSTREVAN_BUILD_DIR or build/).
 Each video codec of the window's list is tried into each container with the
 audio left out, and each audio codec with the video left out, using the same
 encoders and options as the conversion job. A pair fails when ffmpeg refuses
 it or when the output lacks the stream (ffmpeg drops a stream that the
 container's muxer has no place for without a word, e.g. any video into .wav).
-"Same as source" depends on the source and "None" always fits; neither is tried.
+Choices that encode nothing ("Same as source" depends on the source, "None"
+always fits) are not tried.
 """
 
+import argparse
 import json
 import os
 import subprocess
@@ -20,14 +25,24 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "..", "backend", "codectable.inc")
 
-CONTAINERS = [".mkv", ".mp4", ".ts", ".mov", ".avi", ".flv", ".mpeg", ".wmv", ".wma", ".m4v",
-              ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac", ".ra"]
-# Label -> the options the conversion job passes for it.
-VIDEO = {"H.264": ["-c:v", "libx264"], "H.265": ["-c:v", "libx265"],
-         "MPEG-2": ["-c:v", "mpeg2video"], "MJPEG": ["-c:v", "mjpeg"],
-         "ProRes": ["-c:v", "prores_ks"]}
-AUDIO = {"AAC": ["-c:a", "aac"], "AC-3": ["-c:a", "ac3"], "FLAC": ["-c:a", "flac"],
-         "G.711": ["-c:a", "pcm_mulaw"]}
+CHOICES = os.path.join(os.environ.get("OSTREVAN_BUILD_DIR", os.path.join(HERE, "..", "build")),
+                       "tools", "choices", "ostrevan-choices")
+
+
+def read_choices(program):
+    """The offered containers, and per kind the offered codecs that encode:
+    label -> the options the conversion job passes for it."""
+    try:
+        rows = json.loads(subprocess.run([program], stdout=subprocess.PIPE, check=True).stdout)
+    except (OSError, subprocess.CalledProcessError) as error:
+        sys.exit("cannot read the table of choices from %s (%s); build it with "
+                 "cmake --build build --target ostrevan-choices" % (program, error))
+    offered = [row for row in rows if row["offered"]]
+    containers = [row["extension"] for row in offered if row["kind"] == "container"]
+    codecs = {kind: {row["label"]: row["options"] for row in offered
+                     if row["kind"] == kind and row["encodes"]}
+              for kind in ("video", "audio")}
+    return containers, codecs
 
 
 def run(args):
@@ -53,7 +68,12 @@ def fits(ffmpeg, clip, folder, container, options, kind):
 
 
 def main():
-    ffmpeg = sys.argv[1] if len(sys.argv) > 1 else "ffmpeg"
+    parser = argparse.ArgumentParser(description="Writes backend/codectable.inc.")
+    parser.add_argument("--choices", default=CHOICES, help="the ostrevan-choices program")
+    parser.add_argument("ffmpeg", nargs="?", default="ffmpeg")
+    arguments = parser.parse_args()
+    ffmpeg = arguments.ffmpeg
+    containers, codecs = read_choices(arguments.choices)
     with tempfile.TemporaryDirectory(prefix="ostrevan-codecs-") as folder:
         clip = os.path.join(folder, "clip.mkv")
         made = run([ffmpeg, "-v", "error", "-f", "lavfi", "-i",
@@ -62,9 +82,9 @@ def main():
         if made.returncode != 0:
             sys.exit("cannot make the test clip: " + made.stderr)
         refused = []
-        for container in CONTAINERS:
-            for kind, codecs in (("video", VIDEO), ("audio", AUDIO)):
-                for label, options in codecs.items():
+        for container in containers:
+            for kind in ("video", "audio"):
+                for label, options in codecs[kind].items():
                     if not fits(ffmpeg, clip, folder, container, options, kind):
                         refused.append((container, label))
                         print("%-6s %s: no" % (container, label))

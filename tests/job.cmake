@@ -11,3 +11,9 @@ add_dependencies(tst_videofileconverter faketool Quillrun)
 target_compile_definitions(tst_videofileconverter PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# The table of choices against the argument rules, the codec table and the window's lists.
+ostrevan_add_test(tst_choicetable tst_choicetable.cpp)
+target_link_libraries(tst_choicetable PRIVATE Qt6::Quick ostrevan_test_support)
+target_compile_definitions(tst_choicetable PRIVATE
+    OSTREVAN_CODEC_TABLE="${PROJECT_SOURCE_DIR}/backend/codectable.inc")

@@ -116,9 +116,15 @@ FolderState folderState(const QString &dir)
     return state;
 }
 
-// Indices in the window's codec lists.
-enum Video { VideoSame = 0, VideoNone = 1, VideoH264 = 2, VideoProRes = 6 };
-enum Audio { AudioSame = 0, AudioNone = 1, AudioAac = 2, AudioG711 = 5 };
+// Labels of the window's codec lists.
+const QString videoSame = QStringLiteral("Same as source");
+const QString videoNone = QStringLiteral("None");
+const QString videoH264 = QStringLiteral("H.264");
+const QString videoProRes = QStringLiteral("ProRes");
+const QString audioSame = QStringLiteral("Same as source");
+const QString audioNone = QStringLiteral("None");
+const QString audioAac = QStringLiteral("AAC");
+const QString audioG711 = QStringLiteral("G.711");
 
 const QString doneTitle = QStringLiteral("Conversion done");
 const QString doneDesc = QStringLiteral("The conversion completed successfully.");
@@ -172,9 +178,11 @@ private:
     void copyClip(const QString &clipName, const QString &target);
     void useFakeTool(const QByteArray &output, const QByteArrayList &vars);
 
-    void fillForm(const QString &source, const QString &destination, int video, int audio);
+    void chooseEntry(const char *combo, const QString &label);
+    void fillForm(const QString &source, const QString &destination, const QString &video,
+                  const QString &audio);
     void prepareForm(CaseFiles *files, const QString &clipName, const QString &destinationName,
-                     int video, int audio);
+                     const QString &video, const QString &audio);
     void pressStart();
     void startAndWaitForProgress(const char *endedTooSoon);
     void expectAlert(int timeoutMs, const QString &title, const QString &desc);
@@ -343,20 +351,34 @@ void tst_Faults::useFakeTool(const QByteArray &output, const QByteArrayList &var
                                         casePath(QStringLiteral("no-fallback/Quillrun")));
 }
 
+// The entry of a list with that label becomes its current one.
+void tst_Faults::chooseEntry(const char *combo, const QString &label)
+{
+    QQuickItem *list = item(combo);
+    QVERIFY(list);
+    int index = -1;
+    QVERIFY(
+        QMetaObject::invokeMethod(list, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, label)));
+    QVERIFY2(index >= 0, qPrintable(label));
+    QVERIFY(list->setProperty("currentIndex", index));
+}
+
 // As a user would: names typed into the fields, codecs picked from the lists.
-void tst_Faults::fillForm(const QString &source, const QString &destination, int video, int audio)
+void tst_Faults::fillForm(const QString &source, const QString &destination, const QString &video,
+                          const QString &audio)
 {
     QVERIFY(item("txtSource")->setProperty("text", source));
     QVERIFY(item("txtDest")->setProperty("text", destination));
-    QVERIFY(item("comboVideo")->setProperty("currentIndex", video));
-    QVERIFY(item("comboAudio")->setProperty("currentIndex", audio));
+    STEP(chooseEntry("comboVideo", video));
+    STEP(chooseEntry("comboAudio", audio));
     QCOMPARE(backEnd->srcFileName(), source);
     QCOMPARE(backEnd->dstFileName(), destination);
 }
 
 // The clip copied into the case's folder under its own name is the source.
 void tst_Faults::prepareForm(CaseFiles *files, const QString &clipName,
-                             const QString &destinationName, int video, int audio)
+                             const QString &destinationName, const QString &video,
+                             const QString &audio)
 {
     files->source = casePath(clipName);
     files->destination = casePath(destinationName);
@@ -405,10 +427,11 @@ void tst_Faults::verifyFormUsable()
                              "comboContainer", "comboVideo", "comboAudio"})
         QVERIFY2(item(name)->isEnabled(), name);
     QVERIFY(!item("btnStop")->isEnabled());
-    const bool fieldsAllow = !item("txtSource")->property("text").toString().isEmpty() &&
-                             !item("txtDest")->property("text").toString().isEmpty() &&
-                             !(item("comboVideo")->property("currentIndex").toInt() == VideoNone &&
-                               item("comboAudio")->property("currentIndex").toInt() == AudioNone);
+    const bool fieldsAllow =
+        !item("txtSource")->property("text").toString().isEmpty() &&
+        !item("txtDest")->property("text").toString().isEmpty() &&
+        !(item("comboVideo")->property("currentText").toString() == videoNone &&
+          item("comboAudio")->property("currentText").toString() == audioNone);
     QCOMPARE(item("btnStart")->isEnabled(), fieldsAllow);
 }
 
@@ -511,7 +534,7 @@ void tst_Faults::missingSource()
     STEP(copyClip(QStringLiteral("audio.m4a"), destination));
     const FolderState before = folderState(caseDir->path());
     STEP(fillForm(QString(source).replace(QStringLiteral("%1"), caseDir->path()), destination,
-                  VideoH264, AudioAac));
+                  videoH264, audioAac));
     QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
 
     STEP(pressStart());
@@ -534,68 +557,63 @@ void tst_Faults::badInput_data()
 {
     QTest::addColumn<QString>("source");      // %1 is the case's folder
     QTest::addColumn<QString>("destination"); // likewise
-    QTest::addColumn<int>("video");
-    QTest::addColumn<int>("audio");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
     QTest::addColumn<bool>("prompted");  // the destination exists; the user says Yes
     QTest::addColumn<QString>("reason"); // what the alert's description must name
 
     const QString av = QStringLiteral("%1/av.mp4");
     const QString out = QStringLiteral("%1/out.mp4");
 
-    QTest::addRow("source is a folder")
-        << QStringLiteral("%1/folder.mp4") << out << int(VideoH264) << int(AudioAac) << false
-        << QStringLiteral("Is a directory");
+    QTest::addRow("source is a folder") << QStringLiteral("%1/folder.mp4") << out << videoH264
+                                        << audioAac << false << QStringLiteral("Is a directory");
     QTest::addRow("source is a text file")
-        << QStringLiteral("%1/notes.txt") << out << int(VideoH264) << int(AudioAac) << false
+        << QStringLiteral("%1/notes.txt") << out << videoH264 << audioAac << false
         << QStringLiteral("Invalid data found");
-    QTest::addRow("source is empty")
-        << QStringLiteral("%1/empty.mp4") << out << int(VideoH264) << int(AudioAac) << false
-        << QStringLiteral("Invalid data found");
+    QTest::addRow("source is empty") << QStringLiteral("%1/empty.mp4") << out << videoH264
+                                     << audioAac << false << QStringLiteral("Invalid data found");
     QTest::addRow("source has no frames")
-        << QStringLiteral("%1/noframes.mp4") << out << int(VideoSame) << int(AudioSame) << false
+        << QStringLiteral("%1/noframes.mp4") << out << videoSame << audioSame << false
         << QStringLiteral("does not contain any stream");
     QTest::addRow("source and destination the same file")
-        << av << av << int(VideoSame) << int(AudioSame) << true
-        << QStringLiteral("in-place|same file");
+        << av << av << videoSame << audioSame << true << QStringLiteral("in-place|same file");
     // ffmpeg refuses only a destination spelt exactly as the source.
     QTest::addRow("the same file spelt differently")
-        << av << QStringLiteral("%1/./av.mp4") << int(VideoSame) << int(AudioSame) << true
+        << av << QStringLiteral("%1/./av.mp4") << videoSame << audioSame << true
         << QStringLiteral("in-place|same file");
     QTest::addRow("the same file through a link")
-        << av << QStringLiteral("%1/link.mp4") << int(VideoSame) << int(AudioSame) << true
+        << av << QStringLiteral("%1/link.mp4") << videoSame << audioSame << true
         << QStringLiteral("in-place|same file");
     QTest::addRow("destination folder missing")
-        << av << QStringLiteral("%1/missing/out.mp4") << int(VideoH264) << int(AudioAac) << false
+        << av << QStringLiteral("%1/missing/out.mp4") << videoH264 << audioAac << false
         << QStringLiteral("No such file or directory");
     QTest::addRow("destination under a regular file")
-        << av << QStringLiteral("%1/afile/out.mp4") << int(VideoH264) << int(AudioAac) << false
+        << av << QStringLiteral("%1/afile/out.mp4") << videoH264 << audioAac << false
         << QStringLiteral("Not a directory");
     QTest::addRow("destination under /proc")
-        << av << QStringLiteral("/proc/ostrevan-faults/out.mp4") << int(VideoH264) << int(AudioAac)
-        << false << QStringLiteral("No such file or directory");
+        << av << QStringLiteral("/proc/ostrevan-faults/out.mp4") << videoH264 << audioAac << false
+        << QStringLiteral("No such file or directory");
     QTest::addRow("destination is a folder")
-        << av << QStringLiteral("%1/folder.mp4") << int(VideoH264) << int(AudioAac) << true
+        << av << QStringLiteral("%1/folder.mp4") << videoH264 << audioAac << true
         << QStringLiteral("Is a directory");
-    QTest::addRow("destination /dev/full")
-        << av << QStringLiteral("/dev/full") << int(VideoH264) << int(AudioAac) << true
-        << QStringLiteral("output format");
+    QTest::addRow("destination /dev/full") << av << QStringLiteral("/dev/full") << videoH264
+                                           << audioAac << true << QStringLiteral("output format");
     QTest::addRow("destination on a full disk")
-        << av << QStringLiteral("%1/full.ts") << int(VideoH264) << int(AudioAac) << true
+        << av << QStringLiteral("%1/full.ts") << videoH264 << audioAac << true
         << QStringLiteral("No space left on device");
     QTest::addRow("destination with an unknown extension")
-        << av << QStringLiteral("%1/out.xyz") << int(VideoH264) << int(AudioAac) << false
+        << av << QStringLiteral("%1/out.xyz") << videoH264 << audioAac << false
         << QStringLiteral("output format");
     QTest::addRow("G.711 in .mp4")
-        << av << out << int(VideoH264) << int(AudioG711) << false
+        << av << out << videoH264 << audioG711 << false
         << QStringLiteral("pcm_mulaw|not (currently )?supported|container");
     QTest::addRow("G.711 in .mp4 over an existing file")
-        << av << QStringLiteral("%1/audio.m4a") << int(VideoH264) << int(AudioG711) << true
+        << av << QStringLiteral("%1/audio.m4a") << videoH264 << audioG711 << true
         << QStringLiteral("pcm_mulaw|not (currently )?supported|container");
-    QTest::addRow("ProRes in .flv")
-        << av << QStringLiteral("%1/out.flv") << int(VideoProRes) << int(AudioAac) << false
-        << QStringLiteral("prores|not compatible|container");
+    QTest::addRow("ProRes in .flv") << av << QStringLiteral("%1/out.flv") << videoProRes << audioAac
+                                    << false << QStringLiteral("prores|not compatible|container");
     QTest::addRow("None for the only stream")
-        << QStringLiteral("%1/audio.m4a") << out << int(VideoSame) << int(AudioNone) << false
+        << QStringLiteral("%1/audio.m4a") << out << videoSame << audioNone << false
         << QStringLiteral("does not contain any stream");
 }
 
@@ -603,8 +621,8 @@ void tst_Faults::badInput()
 {
     QFETCH(QString, source);
     QFETCH(QString, destination);
-    QFETCH(int, video);
-    QFETCH(int, audio);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
     QFETCH(bool, prompted);
     QFETCH(QString, reason);
 
@@ -674,8 +692,8 @@ void tst_Faults::overwritePrompt()
     STEP(copyClip(QStringLiteral("audio.m4a"), existing));
     const FileState destinationBefore = fileState(existing);
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("keep.mkv"), VideoSame,
-                     AudioSame));
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("keep.mkv"), videoSame,
+                     audioSame));
     QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
 
     STEP(pressStart());
@@ -700,46 +718,46 @@ void tst_Faults::oddPaths_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
-    QTest::addColumn<int>("video");
-    QTest::addColumn<int>("audio");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
     QTest::addColumn<bool>("relative"); // names as typed, resolved in the working folder
 
     QTest::addRow("spaces") << QStringLiteral("my holiday clip.mp4")
-                            << QStringLiteral("out folder/my result.mkv") << int(VideoSame)
-                            << int(AudioSame) << false;
+                            << QStringLiteral("out folder/my result.mkv") << videoSame << audioSame
+                            << false;
     QTest::addRow("single quotes")
-        << QStringLiteral("it's mine.mp4") << QStringLiteral("'quoted' copy.mp4") << int(VideoH264)
-        << int(AudioAac) << false;
+        << QStringLiteral("it's mine.mp4") << QStringLiteral("'quoted' copy.mp4") << videoH264
+        << audioAac << false;
     QTest::addRow("double quotes")
-        << QStringLiteral("say \"cheese\".mp4") << QStringLiteral("\"out\".mkv") << int(VideoSame)
-        << int(AudioSame) << false;
+        << QStringLiteral("say \"cheese\".mp4") << QStringLiteral("\"out\".mkv") << videoSame
+        << audioSame << false;
     QTest::addRow("accents") << QStringLiteral("café crème.mp4") << QStringLiteral("résumé/été.mkv")
-                             << int(VideoSame) << int(AudioSame) << false;
+                             << videoSame << audioSame << false;
     QTest::addRow("Japanese") << QStringLiteral("日本の動画.mp4") << QStringLiteral("日本/出力.mp4")
-                              << int(VideoH264) << int(AudioAac) << false;
+                              << videoH264 << audioAac << false;
     QTest::addRow("emoji") << QStringLiteral("🎬 clip.mp4") << QStringLiteral("🎉 done 😀.mkv")
-                           << int(VideoSame) << int(AudioSame) << false;
+                           << videoSame << audioSame << false;
     QTest::addRow("shell characters")
-        << QStringLiteral("a;b&c $(x) `y` \\z.mp4") << QStringLiteral("*?[1] |<>.mkv")
-        << int(VideoSame) << int(AudioSame) << false;
+        << QStringLiteral("a;b&c $(x) `y` \\z.mp4") << QStringLiteral("*?[1] |<>.mkv") << videoSame
+        << audioSame << false;
     QTest::addRow("everything at once")
         << QStringLiteral("l'été \"日本\" 🎬 x.mp4") << QStringLiteral("it's \"é 日本\" 🎉.mp4")
-        << int(VideoH264) << int(AudioAac) << false;
+        << videoH264 << audioAac << false;
     QTest::addRow("ffmpeg's failure words")
         << QStringLiteral("Conversion failed! No such file or directory.mp4")
         << QStringLiteral("Invalid data found when processing input/muxing overhead: 1%.mkv")
-        << int(VideoH264) << int(AudioAac) << false;
+        << videoH264 << audioAac << false;
     QTest::addRow("leading dash, relative")
-        << QStringLiteral("-in.mp4") << QStringLiteral("-out.mkv") << int(VideoSame)
-        << int(AudioSame) << true;
+        << QStringLiteral("-in.mp4") << QStringLiteral("-out.mkv") << videoSame << audioSame
+        << true;
 }
 
 void tst_Faults::oddPaths()
 {
     QFETCH(QString, source);
     QFETCH(QString, destination);
-    QFETCH(int, video);
-    QFETCH(int, audio);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
     QFETCH(bool, relative);
 
     const QString sourceFile = casePath(source);
@@ -776,8 +794,8 @@ void tst_Faults::toolMissing()
     converterInstance->setToolLocations(casePath(QStringLiteral("here/Quillrun")),
                                         casePath(QStringLiteral("there/Quillrun")));
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), videoH264,
+                     audioAac));
 
     STEP(pressStart());
     STEP(expectAlert(5000, failedTitle, QStringLiteral("Quillrun not found.")));
@@ -793,8 +811,8 @@ void tst_Faults::toolOnlyAtFallback()
     converterInstance->setToolLocations(casePath(QStringLiteral("here/Quillrun")),
                                         QStringLiteral(QUILLRUN_PATH));
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), videoH264,
+                     audioAac));
 
     STEP(pressStart());
     STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
@@ -808,33 +826,33 @@ void tst_Faults::unknownDuration_data()
 {
     QTest::addColumn<QString>("clipName");
     QTest::addColumn<QString>("destination");
-    QTest::addColumn<int>("video");
-    QTest::addColumn<int>("audio");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
     QTest::addColumn<bool>("playable"); // the output holds something to play
 
     // ffmpeg says "Duration: N/A": progress is measured against the one-hour default.
     QTest::addRow("raw H.264 stream") << QStringLiteral("raw.h264") << QStringLiteral("out.mkv")
-                                      << int(VideoSame) << int(AudioSame) << true;
+                                      << videoSame << audioSame << true;
     // "Duration: 00:00:00.00" followed by real positions: a division by zero.
-    QTest::addRow("raw MPEG-1 stream") << QStringLiteral("raw.m1v") << QStringLiteral("out.mp4")
-                                       << int(VideoH264) << int(AudioSame) << true;
+    QTest::addRow("raw MPEG-1 stream")
+        << QStringLiteral("raw.m1v") << QStringLiteral("out.mp4") << videoH264 << audioSame << true;
     // A duration guessed from the bit rate, shorter than the stream: positions pass 1.
-    QTest::addRow("raw AAC stream") << QStringLiteral("raw.aac") << QStringLiteral("out.m4a")
-                                    << int(VideoNone) << int(AudioAac) << true;
+    QTest::addRow("raw AAC stream")
+        << QStringLiteral("raw.aac") << QStringLiteral("out.m4a") << videoNone << audioAac << true;
     // ffmpeg would write a file with no packets, which it cannot read back
     // itself: that is a failure, and no such file is left.
     QTest::addRow("no samples") << QStringLiteral("zero.flac") << QStringLiteral("out.mka")
-                                << int(VideoSame) << int(AudioSame) << false;
+                                << videoSame << audioSame << false;
     QTest::addRow("one frame") << QStringLiteral("one.mp4") << QStringLiteral("out.mkv")
-                               << int(VideoH264) << int(AudioSame) << true;
+                               << videoH264 << audioSame << true;
 }
 
 void tst_Faults::unknownDuration()
 {
     QFETCH(QString, clipName);
     QFETCH(QString, destination);
-    QFETCH(int, video);
-    QFETCH(int, audio);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
     QFETCH(bool, playable);
 
     STEP(recordProgress());
@@ -866,8 +884,8 @@ void tst_Faults::unknownDuration()
 void tst_Faults::stopLongConversion()
 {
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("long.mp4"), QStringLiteral("partial.mp4"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("long.mp4"), QStringLiteral("partial.mp4"), videoH264,
+                     audioAac));
     STEP(startAndWaitForProgress("the conversion ended before Stop could be pressed"));
 
     STEP(ui.click(item("btnStop")));
@@ -904,8 +922,8 @@ void tst_Faults::stopToolThatIgnoresQuit()
         "speed=10x\r",
         {"FAKETOOL_IGNORE_QUIT=1"}));
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), videoH264,
+                     audioAac));
 
     STEP(pressStart());
     QTRY_COMPARE(backEnd->progressValue(), 0.5);
@@ -945,8 +963,8 @@ void tst_Faults::closeWindowMidConversion()
             {"FAKETOOL_IGNORE_QUIT=1"}));
     }
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("long.mp4"), QStringLiteral("partial.mp4"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("long.mp4"), QStringLiteral("partial.mp4"), videoH264,
+                     audioAac));
     STEP(startAndWaitForProgress("the conversion ended before the window could be closed"));
     QVERIFY(!ToolProcesses::leftIn(caseDir->path()).isEmpty());
 
@@ -974,8 +992,8 @@ void tst_Faults::closeWindowMidConversion()
 void tst_Faults::recoveredDamagedInput()
 {
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("damaged.ts"), QStringLiteral("out.mkv"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("damaged.ts"), QStringLiteral("out.mkv"), videoH264,
+                     audioAac));
     STEP(pressStart());
     STEP(expectAlert(conversionTimeoutMs, doneTitle, doneDesc));
     STEP(verifyFormUsable());
@@ -1005,7 +1023,7 @@ void tst_Faults::diskFull()
 
     CaseFiles files;
     STEP(prepareForm(&files, QStringLiteral("medium.mp4"), QStringLiteral("small/out.mp4"),
-                     VideoH264, AudioAac));
+                     videoH264, audioAac));
     STEP(pressStart());
     STEP(ui.answerPrompt(QStringLiteral("Yes")));
     QString title, desc;
@@ -1040,8 +1058,8 @@ void tst_Faults::toolCrashesMidRun()
                                         casePath(QStringLiteral("no-fallback/Quillrun")));
 
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("medium.mp4"), QStringLiteral("out.mp4"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("medium.mp4"), QStringLiteral("out.mp4"), videoH264,
+                     audioAac));
     STEP(startAndWaitForProgress("the conversion ended before the tool could crash"));
     const qint64 crashed = toolPid();
     QVERIFY2(crashed > 0, qPrintable(ToolProcesses::leftIn(caseDir->path()).join(u'\n')));
@@ -1070,8 +1088,8 @@ void tst_Faults::toolAlwaysCrashes()
         "speed=1x\r",
         {"FAKETOOL_CRASH=always"}));
     CaseFiles files;
-    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), VideoH264,
-                     AudioAac));
+    STEP(prepareForm(&files, QStringLiteral("av.mp4"), QStringLiteral("out.mp4"), videoH264,
+                     audioAac));
 
     STEP(pressStart());
     QString title, desc;

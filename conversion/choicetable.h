@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Every choice the window offers (the containers and both codec lists, in the
+// window's order) with what each asks of the converter tool. The window's
+// lists, the job's arguments, the container/codec note and the script that
+// tries codecs against containers all read these rows: adding a codec or a
+// container is one row in choicetable.cpp.
+namespace ChoiceTable {
+
+enum class Kind { Container, Video, Audio };
+
+struct Choice
+{
+    Kind kind = Kind::Container;
+    // As the window shows it and the job receives it.
+    QString label;
+    // Containers: the destination's extension, dot included.
+    QString extension;
+    // Codecs: what the tool is given for this choice.
+    QStringList options;
+    // Codecs: a label that holds this text selects the row. When a label holds
+    // the keys of several rows ("x264 or x265") the lowest rank wins; a label
+    // holding none selects the row without a key.
+    QString key;
+    int rank = 0;
+    // Codecs: the row makes a new stream with an encoder, which a container
+    // may refuse (copying depends on the source; leaving out always fits).
+    bool encodes = false;
+    // Codecs: the encoder keeps several cores busy. Copying, leaving out and
+    // the audio encoders use one, so such jobs can run side by side.
+    bool multiThreaded = false;
+    // In the window's list. A row that is not still maps its label.
+    bool offered = true;
+};
+
+// All rows: containers, then video, then audio codecs, each in the window's order.
+const QList<Choice> &rows();
+
+// The labels of one list, as the window offers them.
+QStringList labels(Kind kind);
+
+// The row with exactly this label, or null.
+const Choice *find(Kind kind, const QString &label);
+
+// The codec row for any label of that kind (Video or Audio), by the keys.
+const Choice &codec(Kind kind, const QString &label);
+
+} // namespace ChoiceTable
