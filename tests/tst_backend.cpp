@@ -43,14 +43,18 @@ void tst_BackEnd::freshValues()
     QCOMPARE(b.mustAlert(), false);
 
     // The property order is what documents and tools see through the meta-object.
-    const QStringList expected = {"userName",    "appVersion",    "progressValue", "srcFileName",
+    const QStringList expected = {"userName", "appVersion", "progressValue", "srcFileName",
                                   "dstFileName", "dstVideoCodec", "dstAudioCodec", "mustAlert",
-                                  "alertDesc",   "alertTitle",    "isConverting"};
+                                  "alertDesc", "alertTitle", "isConverting",
+                                  // The window's lists, which never change.
+                                  "containerLabels", "videoCodecLabels", "audioCodecLabels"};
     const QMetaObject *mo = b.metaObject();
     QStringList names;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
         names << QString::fromLatin1(mo->property(i).name());
     QCOMPARE(names, expected);
+    for (const char *list : {"containerLabels", "videoCodecLabels", "audioCodecLabels"})
+        QVERIFY2(mo->property(mo->indexOfProperty(list)).isConstant(), list);
     QCOMPARE(QString::fromLatin1(mo->classInfo(mo->indexOfClassInfo("QML.Element")).value()),
              QStringLiteral("auto"));
 }
