@@ -65,7 +65,7 @@ int run(int &argc, char **argv, const QUrl &document)
     ConversionController::setUp();
 
     if (BackEnd *backEnd = backEndInstance) {
-        backEnd->setAppVersion(QStringLiteral("1.0.1"));
+        backEnd->setAppVersion(QStringLiteral(OSTREVAN_VERSION));
         backEnd->setProgressValue(0);
         // "Open with": a file named on the command line is the source.
         const QString source = CommandLine::sourceFile(QCoreApplication::arguments());

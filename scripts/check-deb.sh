@@ -150,7 +150,7 @@ build_in_chroot() {
     in_chroot "$dir" /root/ostrevan/scripts/install-deps.sh lintian > /dev/null
     deb=$(ls "$clone"/build-deb/ostrevan_*.deb)
     check_package "$dir" "/root/ostrevan/build-deb/$(basename "$deb")" \
-        /root/ostrevan/resources/org.ostrevan.Ostrevan.metainfo.xml \
+        /root/ostrevan/build-deb/resources/org.ostrevan.Ostrevan.metainfo.xml \
         /root/ostrevan/resources/ostrevan.desktop
     unmount_all
 }
@@ -288,7 +288,7 @@ for suite in "${suites[@]}"; do
         lintian --display-info --pedantic --fail-on error "$deb" || fail "lintian reports errors"
         log "desktop-file-validate, appstreamcli validate"
         desktop-file-validate "$top/resources/ostrevan.desktop" || fail "desktop entry"
-        appstreamcli validate --no-net "$top/resources/org.ostrevan.Ostrevan.metainfo.xml" \
+        appstreamcli validate --no-net "$top/build-deb/resources/org.ostrevan.Ostrevan.metainfo.xml" \
             || fail "AppStream data"
     else
         build_in_chroot "$suite"

@@ -1,6 +1,7 @@
 # Compiles the program's Windows resource script with GNU windres, decompiles the result and
 # checks the icon group, the version block and the manifest in it.
-# cmake -DWINDRES=... -DPREPROCESSOR=... -DRC_FILE=... -DICON_FILE=... -DWORK_DIR=... -P <this file>
+# cmake -DWINDRES=... -DPREPROCESSOR=... -DRC_FILE=... -DICON_FILE=... -DVERSION=... -DWORK_DIR=...
+#       -P <this file>
 cmake_minimum_required(VERSION 3.24)
 
 if(NOT EXISTS "${WINDRES}")
@@ -40,10 +41,18 @@ function(expect what text)
     endif()
 endfunction()
 
-expect("file version" "FILEVERSION 1, 0, 1, 0")
-expect("product version" "PRODUCTVERSION 1, 0, 1, 0")
-expect("file version string" "VALUE \"FileVersion\", \"1.0.1\"")
-expect("product version string" "VALUE \"ProductVersion\", \"1.0.1\"")
+# The project's version, in four numbers for the fixed part.
+string(REPLACE "." ";" numbers "${VERSION}")
+list(LENGTH numbers count)
+while(count LESS 4)
+    list(APPEND numbers 0)
+    math(EXPR count "${count} + 1")
+endwhile()
+list(JOIN numbers ", " fixed)
+expect("file version" "FILEVERSION ${fixed}")
+expect("product version" "PRODUCTVERSION ${fixed}")
+expect("file version string" "VALUE \"FileVersion\", \"${VERSION}\"")
+expect("product version string" "VALUE \"ProductVersion\", \"${VERSION}\"")
 expect("application file type" "FILETYPE 0x1\n")
 
 # The icon group holds the three images of favicon.ico: each element's size, 32 bits per
@@ -81,4 +90,5 @@ if(failures)
     message(FATAL_ERROR "${RC_FILE} compiles, but${failures}\n"
         "Decompiled script: ${WORK_DIR}/decompiled.rc")
 endif()
-message(STATUS "Windows resources: icon group, version 1.0.1.0 and asInvoker manifest present")
+string(REPLACE ", " "." fixed "${fixed}")
+message(STATUS "Windows resources: icon group, version ${fixed} and asInvoker manifest present")

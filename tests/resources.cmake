@@ -12,7 +12,8 @@ if(NOT MSVC)
         COMMAND ${CMAKE_COMMAND}
             -DWINDRES=${OSTREVAN_WINDRES}
             -DPREPROCESSOR=${CMAKE_CXX_COMPILER}
-            -DRC_FILE=${PROJECT_SOURCE_DIR}/resources/appOstrevan.rc
+            -DRC_FILE=${PROJECT_BINARY_DIR}/resources/appOstrevan.rc
+            -DVERSION=${PROJECT_VERSION}
             -DICON_FILE=${PROJECT_SOURCE_DIR}/resources/favicon.ico
             -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/windows_resources
             -P ${CMAKE_CURRENT_SOURCE_DIR}/check_windows_resources.cmake)

@@ -75,7 +75,7 @@ void tst_Startup::closingTheWindowEndsWithZero()
     QCOMPARE(Startup::run(argc, argv), 0);
 
     QVERIFY(seen.windowVisible);
-    QCOMPARE(seen.version, QStringLiteral("1.0.1"));
+    QCOMPARE(seen.version, QStringLiteral(OSTREVAN_VERSION));
     QCOMPARE(seen.icon, QStringLiteral("set"));
     QVERIFY(seen.converterReady);
     QCOMPARE(converterInstance, nullptr);

@@ -113,7 +113,7 @@ void tst_EndToEnd::init()
 
     ConversionController::setUp();
     converterInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), QString());
-    backEnd->setAppVersion("1.0.1");
+    backEnd->setAppVersion(QStringLiteral(OSTREVAN_VERSION));
 
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));

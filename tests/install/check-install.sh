@@ -25,7 +25,8 @@ desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 grep -qx 'Exec=ostrevan %f' "$desktop" || fail "desktop entry runs something else"
 
 # The software centre's entry: valid, launching the installed desktop entry,
-# and naming this version among its releases, as the package's changelog does.
+# and naming this version among its releases, as the package's changelog and
+# the manual page do.
 metainfo=$prefix/share/metainfo/org.ostrevan.Ostrevan.metainfo.xml
 appstreamcli validate --no-net "$metainfo" > /dev/null \
     || { appstreamcli validate --no-net "$metainfo"; fail "AppStream data does not validate"; }
@@ -35,6 +36,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream data has no release $version"
 zcat "$prefix/share/doc/ostrevan/changelog.gz" | head -1 | grep -q "^ostrevan ($version)" \
     || fail "changelog does not start at $version"
+zcat "$prefix/share/man/man1/ostrevan.1.gz" | head -1 | grep -qF "\"Ostrevan $version\"" \
+    || fail "manual page is not of version $version"
 
 # The installed tool answers, and the installed program opens its window.
 answer=$("$prefix/lib/ostrevan/Quillrun/Quillrun" 2>&1 || true)
