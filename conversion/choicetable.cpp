@@ -71,7 +71,7 @@ QList<Choice> makeRows()
 
     const Kind v = Kind::Video;
     rows << copying(v) << leavingOut(v);
-    // "264" ranks last: it is the one key that other names hold ("x264 or x265").
+    // "264" ranks last: a label naming another codec may hold it too ("x264 or x265").
     rows << encoding(v, "H.264", {"libx264"}, "264", 5, Cores::Several);
     rows << encoding(v, "H.265", {"libx265"}, "265", 1, Cores::Several);
     rows << encoding(v, "MPEG-2", {"mpeg2video"}, "MPEG-2", 2, Cores::Several);
