@@ -29,17 +29,17 @@ class BackEnd : public QObject
 public:
     explicit BackEnd(QObject *parent = nullptr);
 
-    QString userName() const { return m_userName; }
-    QString appVersion() const { return m_appVersion; }
-    double progressValue() const { return m_progressValue; }
-    QString srcFileName() const { return m_srcFileName; }
-    QString dstFileName() const { return m_dstFileName; }
-    QString dstVideoCodec() const { return m_dstVideoCodec; }
-    QString dstAudioCodec() const { return m_dstAudioCodec; }
-    bool mustAlert() const { return m_mustAlert; }
-    QString alertDesc() const { return m_alertDesc; }
-    QString alertTitle() const { return m_alertTitle; }
-    bool isConverting() const { return m_isConverting; }
+    QString userName() const { return d.userName; }
+    QString appVersion() const { return d.appVersion; }
+    double progressValue() const { return d.progressValue; }
+    QString srcFileName() const { return d.srcFileName; }
+    QString dstFileName() const { return d.dstFileName; }
+    QString dstVideoCodec() const { return d.dstVideoCodec; }
+    QString dstAudioCodec() const { return d.dstAudioCodec; }
+    bool mustAlert() const { return d.mustAlert; }
+    QString alertDesc() const { return d.alertDesc; }
+    QString alertTitle() const { return d.alertTitle; }
+    bool isConverting() const { return d.isConverting; }
 
     void setUserName(const QString &value);
     void setAppVersion(const QString &value);
@@ -92,17 +92,21 @@ public:
     Q_INVOKABLE bool containerTakes(const QString &container, const QString &codecLabel) const;
 
 private:
-    QString m_userName;
-    QString m_srcFileName;
-    QString m_dstFileName;
-    QString m_dstVideoCodec = QStringLiteral("Same as source");
-    QString m_dstAudioCodec = QStringLiteral("Same as source");
-    QString m_appVersion;
-    double m_progressValue = 0;
-    bool m_isConverting = false;
-    bool m_mustAlert = false;
-    QString m_alertDesc;
-    QString m_alertTitle;
+    // Named like the properties they back, so they live apart from the readers.
+    struct Data
+    {
+        QString userName;
+        QString srcFileName;
+        QString dstFileName;
+        QString dstVideoCodec = QStringLiteral("Same as source");
+        QString dstAudioCodec = QStringLiteral("Same as source");
+        QString appVersion;
+        double progressValue = 0;
+        bool isConverting = false;
+        bool mustAlert = false;
+        QString alertDesc;
+        QString alertTitle;
+    } d;
 };
 
 // The application's one back-end; the latest constructed instance.
