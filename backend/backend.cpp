@@ -199,3 +199,61 @@ bool BackEnd::isFolder(const QString &path) const
 {
     return QFileInfo(path).isDir();
 }
+
+BackEnd::StartCheck BackEnd::checkStart()
+{
+    if (!checkSrcFileExists())
+        return SourceMissing;
+    // Replacing a file needs the user's consent.
+    if (checkDstFileExists())
+        return DestinationExists;
+    return StartReady;
+}
+
+bool BackEnd::formComplete(const QString &src, const QString &dst, const QString &videoCodec,
+                           const QString &audioCodec) const
+{
+    const QLatin1String none("None");
+    return !src.isEmpty() && !dst.isEmpty() && !(videoCodec == none && audioCodec == none);
+}
+
+bool BackEnd::followSource(const QString &ext)
+{
+    if (d.srcFileName.isEmpty())
+        return false;
+    if (!d.dstFileName.isEmpty() && d.dstFileName != proposal)
+        return false;
+    proposal = proposeDestination(d.srcFileName, ext);
+    setDstFileName(proposal);
+    return true;
+}
+
+void BackEnd::containerPicked(const QString &ext)
+{
+    if (!d.dstFileName.isEmpty() && d.dstFileName == proposal) {
+        followSource(ext);
+        return;
+    }
+    setDstFileName(changeFileExtension(d.dstFileName, ext));
+}
+
+QString BackEnd::droppedPath(const QList<QUrl> &urls) const
+{
+    if (urls.isEmpty() || !urls.first().toString().startsWith(QLatin1String("file:")))
+        return {};
+    return localPath(urls.first());
+}
+
+QString BackEnd::droppedSource(const QList<QUrl> &urls) const
+{
+    const QString path = droppedPath(urls);
+    return isFolder(path) ? QString() : path;
+}
+
+QString BackEnd::droppedDestination(const QList<QUrl> &urls, const QString &ext) const
+{
+    const QString path = droppedPath(urls);
+    if (path.isEmpty() || !isFolder(path))
+        return path;
+    return proposeDestination(d.srcFileName, ext, path);
+}

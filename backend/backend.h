@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -91,6 +92,29 @@ public:
     // Whether the container can hold a stream of that codec label.
     Q_INVOKABLE bool containerTakes(const QString &container, const QString &codecLabel) const;
 
+    // What pressing Start leads to: a conversion, the "File not found" alert or
+    // the overwrite prompt.
+    enum StartCheck { StartReady, SourceMissing, DestinationExists };
+    Q_ENUM(StartCheck)
+    Q_INVOKABLE StartCheck checkStart();
+    // Whether the form holds enough to start: both names and at least one stream.
+    Q_INVOKABLE bool formComplete(const QString &src, const QString &dst, const QString &videoCodec,
+                                  const QString &audioCodec) const;
+
+    // The destination follows the source until the user edits it: with a
+    // source, an empty destination or the last one proposed becomes the
+    // source's name with ext. Reports whether it did.
+    Q_INVOKABLE bool followSource(const QString &ext);
+    // A container picked by the user: a proposed destination is proposed
+    // anew, any other one gets ext in place of its extension.
+    Q_INVOKABLE void containerPicked(const QString &ext);
+
+    // Only a local file can be converted; the first one of a drop is taken.
+    // A folder is no source: these give an empty text for what is not taken.
+    Q_INVOKABLE QString droppedSource(const QList<QUrl> &urls) const;
+    // A folder dropped as the destination takes the source's name there, with ext.
+    Q_INVOKABLE QString droppedDestination(const QList<QUrl> &urls, const QString &ext) const;
+
 private:
     // Named like the properties they back, so they live apart from the readers.
     struct Data
@@ -107,6 +131,10 @@ private:
         QString alertDesc;
         QString alertTitle;
     } d;
+    // The destination last proposed from the source.
+    QString proposal;
+
+    QString droppedPath(const QList<QUrl> &urls) const;
 };
 
 // The application's one back-end; the latest constructed instance.
