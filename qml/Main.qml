@@ -150,6 +150,8 @@ ApplicationWindow {
         }
     }
 
+    // Lists and buttons would take Return themselves; this hands it to the
+    // form's handler first, whichever control has the keyboard.
     ReturnKeys {
         form: mainColumn
     }
