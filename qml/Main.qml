@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Fusion
 import OstrevanQml
+// The window's own pieces, not types of the module.
+import "parts"
 
 ApplicationWindow {
     id: window

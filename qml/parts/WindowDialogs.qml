@@ -63,7 +63,7 @@ Item {
         id: alertLoader
         objectName: "alertDlgLoader"
         active: false
-        source: "AlertDlg.qml"
+        source: "../AlertDlg.qml"
     }
 
     Connections {
@@ -80,7 +80,7 @@ Item {
         id: promptLoader
         objectName: "promptDlgLoader"
         active: false
-        source: "PromptDlg.qml"
+        source: "../PromptDlg.qml"
     }
 
     Connections {
@@ -94,14 +94,14 @@ Item {
         id: outputLoader
         objectName: "outputDlgLoader"
         active: false
-        source: "OutputDlg.qml"
+        source: "../OutputDlg.qml"
     }
 
     Loader {
         id: openFileLoader
         objectName: "openFileDialogLoader"
         active: false
-        source: "OpenFileDlg.qml"
+        source: "../OpenFileDlg.qml"
         onLoaded: item.nameFilters = ["Media Files ("
             + dialogs.containers.map(ext => "*" + ext + " ").join("") + ")", "All Files (*.*)"]
     }
@@ -119,7 +119,7 @@ Item {
         id: saveFileLoader
         objectName: "saveFileDialogLoader"
         active: false
-        source: "SaveFileDlg.qml"
+        source: "../SaveFileDlg.qml"
         // The filters follow the container list, entry for entry.
         onLoaded: item.nameFilters = dialogs.containers.map(ext => "*" + ext)
     }
