@@ -55,74 +55,74 @@ QString BackEnd::normalizeFileName(const QString &name)
 
 void BackEnd::setUserName(const QString &value)
 {
-    if (assign(m_userName, value))
+    if (assign(d.userName, value))
         emit userNameChanged();
 }
 
 void BackEnd::setAppVersion(const QString &value)
 {
-    assign(m_appVersion, value);
+    assign(d.appVersion, value);
 }
 
 void BackEnd::setProgressValue(double value)
 {
-    if (assign(m_progressValue, value))
+    if (assign(d.progressValue, value))
         emit progressValueChanged();
 }
 
 void BackEnd::setSrcFileName(const QString &value)
 {
-    if (assign(m_srcFileName, normalizeFileName(value)))
+    if (assign(d.srcFileName, normalizeFileName(value)))
         emit srcFileNameChanged();
 }
 
 void BackEnd::setDstFileName(const QString &value)
 {
-    if (assign(m_dstFileName, normalizeFileName(value)))
+    if (assign(d.dstFileName, normalizeFileName(value)))
         emit dstFileNameChanged();
 }
 
 void BackEnd::setDstVideoCodec(const QString &value)
 {
-    if (assign(m_dstVideoCodec, value))
+    if (assign(d.dstVideoCodec, value))
         emit dstVideoCodecChanged();
 }
 
 void BackEnd::setDstAudioCodec(const QString &value)
 {
-    if (assign(m_dstAudioCodec, value))
+    if (assign(d.dstAudioCodec, value))
         emit dstAudioCodecChanged();
 }
 
 void BackEnd::setMustAlert(bool value)
 {
-    assign(m_mustAlert, value);
+    assign(d.mustAlert, value);
 }
 
 void BackEnd::setAlertDesc(const QString &value)
 {
-    assign(m_alertDesc, value);
+    assign(d.alertDesc, value);
 }
 
 void BackEnd::setAlertTitle(const QString &value)
 {
-    assign(m_alertTitle, value);
+    assign(d.alertTitle, value);
 }
 
 void BackEnd::setIsConverting(bool value)
 {
-    if (assign(m_isConverting, value))
+    if (assign(d.isConverting, value))
         emit isConvertingChanged();
 }
 
 bool BackEnd::checkSrcFileExists()
 {
-    return QFile::exists(m_srcFileName);
+    return QFile::exists(d.srcFileName);
 }
 
 bool BackEnd::checkDstFileExists()
 {
-    return QFile::exists(m_dstFileName);
+    return QFile::exists(d.dstFileName);
 }
 
 QString BackEnd::changeFileExtension(QString filename, QString newExt)
@@ -214,4 +214,62 @@ QStringList BackEnd::audioCodecLabels() const
 bool BackEnd::isFolder(const QString &path) const
 {
     return QFileInfo(path).isDir();
+}
+
+BackEnd::StartCheck BackEnd::checkStart()
+{
+    if (!checkSrcFileExists())
+        return SourceMissing;
+    // Replacing a file needs the user's consent.
+    if (checkDstFileExists())
+        return DestinationExists;
+    return StartReady;
+}
+
+bool BackEnd::formComplete(const QString &src, const QString &dst, const QString &videoCodec,
+                           const QString &audioCodec) const
+{
+    const QLatin1String none("None");
+    return !src.isEmpty() && !dst.isEmpty() && !(videoCodec == none && audioCodec == none);
+}
+
+bool BackEnd::followSource(const QString &ext)
+{
+    if (d.srcFileName.isEmpty())
+        return false;
+    if (!d.dstFileName.isEmpty() && d.dstFileName != proposal)
+        return false;
+    proposal = proposeDestination(d.srcFileName, ext);
+    setDstFileName(proposal);
+    return true;
+}
+
+void BackEnd::containerPicked(const QString &ext)
+{
+    if (!d.dstFileName.isEmpty() && d.dstFileName == proposal) {
+        followSource(ext);
+        return;
+    }
+    setDstFileName(changeFileExtension(d.dstFileName, ext));
+}
+
+QString BackEnd::droppedPath(const QList<QUrl> &urls) const
+{
+    if (urls.isEmpty() || !urls.first().toString().startsWith(QLatin1String("file:")))
+        return {};
+    return localPath(urls.first());
+}
+
+QString BackEnd::droppedSource(const QList<QUrl> &urls) const
+{
+    const QString path = droppedPath(urls);
+    return isFolder(path) ? QString() : path;
+}
+
+QString BackEnd::droppedDestination(const QList<QUrl> &urls, const QString &ext) const
+{
+    const QString path = droppedPath(urls);
+    if (path.isEmpty() || !isFolder(path))
+        return path;
+    return proposeDestination(d.srcFileName, ext, path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,17 +34,17 @@ class BackEnd : public QObject
 public:
     explicit BackEnd(QObject *parent = nullptr);
 
-    QString userName() const { return m_userName; }
-    QString appVersion() const { return m_appVersion; }
-    double progressValue() const { return m_progressValue; }
-    QString srcFileName() const { return m_srcFileName; }
-    QString dstFileName() const { return m_dstFileName; }
-    QString dstVideoCodec() const { return m_dstVideoCodec; }
-    QString dstAudioCodec() const { return m_dstAudioCodec; }
-    bool mustAlert() const { return m_mustAlert; }
-    QString alertDesc() const { return m_alertDesc; }
-    QString alertTitle() const { return m_alertTitle; }
-    bool isConverting() const { return m_isConverting; }
+    QString userName() const { return d.userName; }
+    QString appVersion() const { return d.appVersion; }
+    double progressValue() const { return d.progressValue; }
+    QString srcFileName() const { return d.srcFileName; }
+    QString dstFileName() const { return d.dstFileName; }
+    QString dstVideoCodec() const { return d.dstVideoCodec; }
+    QString dstAudioCodec() const { return d.dstAudioCodec; }
+    bool mustAlert() const { return d.mustAlert; }
+    QString alertDesc() const { return d.alertDesc; }
+    QString alertTitle() const { return d.alertTitle; }
+    bool isConverting() const { return d.isConverting; }
     // The window's lists, in their order.
     QStringList containerLabels() const;
     QStringList videoCodecLabels() const;
@@ -99,18 +100,49 @@ public:
     // Whether the container can hold a stream of that codec label.
     Q_INVOKABLE bool containerTakes(const QString &container, const QString &codecLabel) const;
 
+    // What pressing Start leads to: a conversion, the "File not found" alert or
+    // the overwrite prompt.
+    enum StartCheck { StartReady, SourceMissing, DestinationExists };
+    Q_ENUM(StartCheck)
+    Q_INVOKABLE StartCheck checkStart();
+    // Whether the form holds enough to start: both names and at least one stream.
+    Q_INVOKABLE bool formComplete(const QString &src, const QString &dst, const QString &videoCodec,
+                                  const QString &audioCodec) const;
+
+    // The destination follows the source until the user edits it: with a
+    // source, an empty destination or the last one proposed becomes the
+    // source's name with ext. Reports whether it did.
+    Q_INVOKABLE bool followSource(const QString &ext);
+    // A container picked by the user: a proposed destination is proposed
+    // anew, any other one gets ext in place of its extension.
+    Q_INVOKABLE void containerPicked(const QString &ext);
+
+    // Only a local file can be converted; the first one of a drop is taken.
+    // A folder is no source: these give an empty text for what is not taken.
+    Q_INVOKABLE QString droppedSource(const QList<QUrl> &urls) const;
+    // A folder dropped as the destination takes the source's name there, with ext.
+    Q_INVOKABLE QString droppedDestination(const QList<QUrl> &urls, const QString &ext) const;
+
 private:
-    QString m_userName;
-    QString m_srcFileName;
-    QString m_dstFileName;
-    QString m_dstVideoCodec = QStringLiteral("Same as source");
-    QString m_dstAudioCodec = QStringLiteral("Same as source");
-    QString m_appVersion;
-    double m_progressValue = 0;
-    bool m_isConverting = false;
-    bool m_mustAlert = false;
-    QString m_alertDesc;
-    QString m_alertTitle;
+    // Named like the properties they back, so they live apart from the readers.
+    struct Data
+    {
+        QString userName;
+        QString srcFileName;
+        QString dstFileName;
+        QString dstVideoCodec = QStringLiteral("Same as source");
+        QString dstAudioCodec = QStringLiteral("Same as source");
+        QString appVersion;
+        double progressValue = 0;
+        bool isConverting = false;
+        bool mustAlert = false;
+        QString alertDesc;
+        QString alertTitle;
+    } d;
+    // The destination last proposed from the source.
+    QString proposal;
+
+    QString droppedPath(const QList<QUrl> &urls) const;
 };
 
 // The application's one back-end; the latest constructed instance.

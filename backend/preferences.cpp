@@ -35,11 +35,11 @@ Preferences::Preferences(QObject *parent) : QObject(parent)
     const QSettings settings = openSettings();
     if (settings.status() != QSettings::NoError)
         return;
-    openFolderValue = existingFolder(settings.value("dialogs/openFolder"));
-    saveFolderValue = existingFolder(settings.value("dialogs/saveFolder"));
-    containerValue = text(settings.value("choices/container"));
-    videoCodecValue = text(settings.value("choices/videoCodec"));
-    audioCodecValue = text(settings.value("choices/audioCodec"));
+    d.openFolder = existingFolder(settings.value("dialogs/openFolder"));
+    d.saveFolder = existingFolder(settings.value("dialogs/saveFolder"));
+    d.container = text(settings.value("choices/container"));
+    d.videoCodec = text(settings.value("choices/videoCodec"));
+    d.audioCodec = text(settings.value("choices/audioCodec"));
 }
 
 QString Preferences::location()
@@ -61,45 +61,45 @@ void Preferences::store(const char *key, const QVariant &value)
 
 void Preferences::setOpenFolder(const QUrl &value)
 {
-    if (openFolderValue == value)
+    if (d.openFolder == value)
         return;
-    openFolderValue = value;
+    d.openFolder = value;
     store("dialogs/openFolder", value.toString());
     emit openFolderChanged();
 }
 
 void Preferences::setSaveFolder(const QUrl &value)
 {
-    if (saveFolderValue == value)
+    if (d.saveFolder == value)
         return;
-    saveFolderValue = value;
+    d.saveFolder = value;
     store("dialogs/saveFolder", value.toString());
     emit saveFolderChanged();
 }
 
 void Preferences::setContainer(const QString &value)
 {
-    if (containerValue == value)
+    if (d.container == value)
         return;
-    containerValue = value;
+    d.container = value;
     store("choices/container", value);
     emit containerChanged();
 }
 
 void Preferences::setVideoCodec(const QString &value)
 {
-    if (videoCodecValue == value)
+    if (d.videoCodec == value)
         return;
-    videoCodecValue = value;
+    d.videoCodec = value;
     store("choices/videoCodec", value);
     emit videoCodecChanged();
 }
 
 void Preferences::setAudioCodec(const QString &value)
 {
-    if (audioCodecValue == value)
+    if (d.audioCodec == value)
         return;
-    audioCodecValue = value;
+    d.audioCodec = value;
     store("choices/audioCodec", value);
     emit audioCodecChanged();
 }

@@ -23,11 +23,11 @@ class Preferences : public QObject
 public:
     explicit Preferences(QObject *parent = nullptr);
 
-    QUrl openFolder() const { return openFolderValue; }
-    QUrl saveFolder() const { return saveFolderValue; }
-    QString container() const { return containerValue; }
-    QString videoCodec() const { return videoCodecValue; }
-    QString audioCodec() const { return audioCodecValue; }
+    QUrl openFolder() const { return d.openFolder; }
+    QUrl saveFolder() const { return d.saveFolder; }
+    QString container() const { return d.container; }
+    QString videoCodec() const { return d.videoCodec; }
+    QString audioCodec() const { return d.audioCodec; }
     QString fileName() const;
 
     void setOpenFolder(const QUrl &value);
@@ -49,9 +49,13 @@ signals:
 private:
     void store(const char *key, const QVariant &value);
 
-    QUrl openFolderValue;
-    QUrl saveFolderValue;
-    QString containerValue;
-    QString videoCodecValue;
-    QString audioCodecValue;
+    // Named like the properties they back, so they live apart from the readers.
+    struct Data
+    {
+        QUrl openFolder;
+        QUrl saveFolder;
+        QString container;
+        QString videoCodec;
+        QString audioCodec;
+    } d;
 };

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Fusion
 import OstrevanQml
+// The window's own pieces, not types of the module.
+import "parts"
 
 ApplicationWindow {
     id: window
@@ -20,9 +22,6 @@ ApplicationWindow {
     property bool guiReady: false
     // The remembered choices are put back before any change is stored again.
     property bool choicesRestored: false
-    // The destination this window proposed; while the field still holds it,
-    // a new source or container replaces it.
-    property string proposedDestination: ""
 
     Component.onCompleted: {
         selectEntry(comboContainer, preferences.container)
@@ -37,14 +36,13 @@ ApplicationWindow {
             combo.currentIndex = index
     }
 
-    // Fills an empty destination (or one still holding our proposal) from the source.
+    // Follows the destination's extension; not a user's pick, so the name stays.
+    function selectContainer(ext) {
+        selectEntry(comboContainer, "." + ext)
+    }
+
     function proposeDestination() {
-        if (backend.srcFileName === "")
-            return
-        if (txtDest.text !== "" && txtDest.text !== proposedDestination)
-            return
-        proposedDestination = backend.proposeDestination(backend.srcFileName, comboContainer.currentText)
-        backend.dstFileName = proposedDestination
+        backend.followSource(comboContainer.currentText)
     }
 
     function sourceChanged() {
@@ -52,40 +50,25 @@ ApplicationWindow {
             proposeDestination()
     }
 
-    // The dialogs are made the first time they are needed, not with the
-    // window: most sessions show few of them, and the file dialogs bring all
-    // of Qt Quick Dialogs. Each is its own document, with its id and object
-    // name; this makes the one of a loader and returns it.
     function made(loader) {
-        loader.active = true
-        return loader.item
-    }
-
-    function showAlert(title, desc, action) {
-        const alertDlg = made(alertLoader)
-        alertDlg.setTitle(title)
-        alertDlg.setDesc(desc)
-        alertDlg.setLink("")
-        alertDlg.setAction(action)
-        alertDlg.open()
+        return dialogs.made(loader)
     }
 
     function startPressed() {
-        if (!backend.checkSrcFileExists()) {
-            showAlert("File not found", "The specified source file doesn't exists.", "")
-            return
+        switch (backend.checkStart()) {
+        case BackEnd.SourceMissing:
+            dialogs.showAlert("File not found", "The specified source file doesn't exists.", "")
+            break
+        case BackEnd.DestinationExists:
+            dialogs.askOverwrite()
+            break
+        default:
+            backend.onBtnStart()
         }
-        // Replacing a file needs the user's consent; the prompt starts it.
-        if (backend.checkDstFileExists()) {
-            made(promptLoader).open()
-            return
-        }
-        backend.onBtnStart()
     }
 
     // Return in a text field only ends the edit (the container follows the
     // name); on a focused button it presses that button; elsewhere it starts.
-    // Lists and buttons take the key themselves, so each hands it here.
     function returnPressed(event) {
         const focused = window.activeFocusItem
         // An open list takes Return for the entry it highlights.
@@ -105,29 +88,6 @@ ApplicationWindow {
             startPressed()
     }
 
-    // Only a local file can be converted; the first one of a drop is taken.
-    function droppedPath(drag) {
-        if (!drag.hasUrls || drag.urls.length === 0 || !String(drag.urls[0]).startsWith("file:"))
-            return ""
-        return backend.localPath(drag.urls[0])
-    }
-
-    // A folder is no source.
-    function droppedSource(drag) {
-        const path = droppedPath(drag)
-        return path !== "" && !backend.isFolder(path) ? path : ""
-    }
-
-    // A folder dropped as the destination takes the source's name there.
-    function droppedDestination(drag) {
-        const path = droppedPath(drag)
-        if (path === "" || !backend.isFolder(path))
-            return path
-        if (backend.srcFileName === "")
-            return ""
-        return backend.proposeDestination(backend.srcFileName, comboContainer.currentText, path)
-    }
-
     function setSource(path) {
         backend.srcFileName = path
         proposeDestination()
@@ -136,15 +96,12 @@ ApplicationWindow {
     function setDestination(path) {
         selectContainer(backend.getFileExtension(path))
         backend.dstFileName = path
-        // Shows the path and keeps the field following the back-end.
-        txtDest.text = Qt.binding(() => backend.dstFileName)
     }
 
     function doTimer() {
         if (!guiReady) {
             guiReady = true
-            txtAppInfo.text = "&nbsp; Ostrevan " + backend.appVersion
-                    + " &nbsp; <a href='https://ostrevan.org'>https://ostrevan.org</a>"
+            txtAppInfo.version = backend.appVersion
         }
         doAlert()
     }
@@ -160,27 +117,14 @@ ApplicationWindow {
                 action = "Show in folder"
             else if (backend.alertTitle === "Conversion failed" && runStatus.output !== "")
                 action = "Show the tool's output"
-            showAlert(backend.alertTitle, backend.alertDesc, action)
+            dialogs.showAlert(backend.alertTitle, backend.alertDesc, action)
         }
     }
 
-    // Follows the destination's extension; not a user's pick, so the name stays.
-    function selectContainer(ext) {
-        const index = comboContainer.find("." + ext)
-        if (index > -1)
-            comboContainer.currentIndex = index
-    }
-
     function enableBtnStart() {
-        if (backend.isConverting)
-            return false
-        if (txtSource.text === "")
-            return false
-        if (txtDest.text === "")
-            return false
-        if (comboVideo.currentIndex === 1 && comboAudio.currentIndex === 1)
-            return false
-        return true
+        return !backend.isConverting && backend.formComplete(txtSource.text, txtDest.text,
+                                                             comboVideo.currentText,
+                                                             comboAudio.currentText)
     }
 
     BackEnd {
@@ -208,6 +152,12 @@ ApplicationWindow {
         }
     }
 
+    // Lists and buttons would take Return themselves; this hands it to the
+    // form's handler first, whichever control has the keyboard.
+    ReturnKeys {
+        form: mainColumn
+    }
+
     Rectangle {
         id: mainrect
         objectName: "mainrect"
@@ -219,10 +169,10 @@ ApplicationWindow {
         DropArea {
             objectName: "dropSource"
             anchors.fill: parent
-            enabled: !backend.isConverting
-            onEntered: drag => drag.accepted = window.droppedSource(drag) !== ""
+            enabled: fields.enabled
+            onEntered: drag => drag.accepted = backend.droppedSource(drag.urls) !== ""
             onDropped: drop => {
-                const path = window.droppedSource(drop)
+                const path = backend.droppedSource(drop.urls)
                 if (path === "")
                     return
                 window.setSource(path)
@@ -236,287 +186,153 @@ ApplicationWindow {
             Keys.onReturnPressed: event => window.returnPressed(event)
             Keys.onEnterPressed: event => window.returnPressed(event)
 
-            Row {
-                spacing: 10
-                padding: 10
+            // Nothing of the form can change while a conversion runs.
+            Column {
+                id: fields
+                enabled: !backend.isConverting
 
-                Label {
-                    text: "Source File:"
-                    width: 110
-                    // Level with the taller field beside it, as Fusion's forms have it.
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: !backend.isConverting
-                }
-                TextField {
-                    id: txtSource
-                    objectName: "txtSource"
-                    width: 275
-                    placeholderText: "Enter source file name"
-                    enabled: !backend.isConverting
-                    // The back-end normalises a pasted address and echoes the plain path back.
-                    text: backend.srcFileName
-                    focus: true
-                    Accessible.name: "Source file"
-                    // Set while the user types, so that a half-typed name proposes nothing.
-                    property bool typing: false
-                    onTextEdited: typing = true
-                    onTextChanged: backend.srcFileName = txtSource.text
-                    onEditingFinished: {
-                        if (!typing)
-                            return
-                        typing = false
-                        window.proposeDestination()
-                    }
-                }
-                Button {
-                    id: btnBrowseSrc
-                    objectName: "btnBrowseSrc"
-                    Keys.onReturnPressed: event => window.returnPressed(event)
-                    Keys.onEnterPressed: event => window.returnPressed(event)
-                    text: "Browse..."
-                    enabled: !backend.isConverting
-                    Accessible.name: "Browse for the source file"
-                    onClicked: {
-                        const openFileDialog = window.made(openFileLoader)
-                        const folder = backend.folderAddress(txtSource.text)
-                        if (String(folder) !== "")
-                            openFileDialog.currentFolder = folder
-                        else if (String(preferences.openFolder) !== "")
-                            openFileDialog.currentFolder = preferences.openFolder
-                        openFileDialog.open()
-                    }
-                }
-            }
+                FormRow {
+                    label: "Source File:"
 
-            Row {
-                spacing: 10
-                padding: 10
-
-                Label {
-                    text: "Destination File:"
-                    width: 110
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: !backend.isConverting
-                }
-                TextField {
-                    id: txtDest
-                    objectName: "txtDest"
-                    width: 275
-                    placeholderText: "Enter destination file name"
-                    enabled: !backend.isConverting
-                    text: backend.dstFileName
-                    Accessible.name: "Destination file"
-                    onTextChanged: backend.dstFileName = txtDest.text
-                    onEditingFinished: {
-                        console.log("Text edited:", txtDest.text)
-                        window.selectContainer(backend.getFileExtension(txtDest.text))
-                    }
-
-                    DropArea {
-                        objectName: "dropDestination"
-                        anchors.fill: parent
-                        enabled: !backend.isConverting
-                        onEntered: drag => drag.accepted = window.droppedDestination(drag) !== ""
-                        onDropped: drop => {
-                            const path = window.droppedDestination(drop)
-                            if (path === "")
+                    TextField {
+                        id: txtSource
+                        objectName: "txtSource"
+                        width: 275
+                        placeholderText: "Enter source file name"
+                        // The back-end normalises a pasted address and echoes the plain path back.
+                        text: backend.srcFileName
+                        focus: true
+                        Accessible.name: "Source file"
+                        // Set while the user types, so that a half-typed name proposes nothing.
+                        property bool typing: false
+                        onTextEdited: typing = true
+                        onTextChanged: backend.srcFileName = txtSource.text
+                        onEditingFinished: {
+                            if (!typing)
                                 return
-                            window.setDestination(path)
-                            drop.accept(Qt.CopyAction)
-                        }
-                    }
-                }
-                Button {
-                    id: btnBrowseDst
-                    objectName: "btnBrowseDst"
-                    Keys.onReturnPressed: event => window.returnPressed(event)
-                    Keys.onEnterPressed: event => window.returnPressed(event)
-                    text: "Browse..."
-                    enabled: !backend.isConverting
-                    Accessible.name: "Browse for the destination file"
-                    onClicked: {
-                        const saveFileDialog = window.made(saveFileLoader)
-                        const folder = backend.folderAddress(txtDest.text)
-                        if (String(folder) !== "")
-                            saveFileDialog.currentFolder = folder
-                        else if (String(preferences.saveFolder) !== "")
-                            saveFileDialog.currentFolder = preferences.saveFolder
-                        // The name proposed or typed is the dialog's suggestion.
-                        if (txtDest.text !== "")
-                            saveFileDialog.selectedFile = backend.fileAddress(txtDest.text)
-                        // The filters follow the container list, entry for entry.
-                        saveFileDialog.selectedNameFilter.index = comboContainer.currentIndex
-                        saveFileDialog.open()
-                    }
-                }
-            }
-
-            Row {
-                spacing: 10
-                padding: 10
-
-                Label {
-                    text: "Container:"
-                    width: 110
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: !backend.isConverting
-                }
-                ComboBox {
-                    id: comboContainer
-                    objectName: "comboContainer"
-                    Keys.onReturnPressed: event => window.returnPressed(event)
-                    Keys.onEnterPressed: event => window.returnPressed(event)
-                    width: 140
-                    enabled: !backend.isConverting
-                    model: backend.containerLabels
-                    currentIndex: 0
-                    Accessible.name: "Container"
-                    onCurrentIndexChanged: {
-                        if (window.choicesRestored)
-                            preferences.container = comboContainer.textAt(comboContainer.currentIndex)
-                    }
-                    // Only a pick by the user rewrites the name; following it does not.
-                    onActivated: index => {
-                        if (txtDest.text !== "" && txtDest.text === window.proposedDestination) {
+                            typing = false
                             window.proposeDestination()
-                            return
                         }
-                        txtDest.text = backend.changeFileExtension(txtDest.text, comboContainer.textAt(index))
-                        // The assignment replaced the field's binding; keep following the back-end.
-                        txtDest.text = Qt.binding(() => backend.dstFileName)
+                    }
+                    Button {
+                        id: btnBrowseSrc
+                        objectName: "btnBrowseSrc"
+                        text: "Browse..."
+                        Accessible.name: "Browse for the source file"
+                        onClicked: dialogs.browseSource(txtSource.text)
+                    }
+                }
+
+                FormRow {
+                    label: "Destination File:"
+
+                    TextField {
+                        id: txtDest
+                        objectName: "txtDest"
+                        width: 275
+                        placeholderText: "Enter destination file name"
+                        text: backend.dstFileName
+                        Accessible.name: "Destination file"
+                        onTextChanged: backend.dstFileName = txtDest.text
+                        onEditingFinished: {
+                            console.log("Text edited:", txtDest.text)
+                            window.selectContainer(backend.getFileExtension(txtDest.text))
+                        }
+
+                        DropArea {
+                            objectName: "dropDestination"
+                            anchors.fill: parent
+                            onEntered: drag => drag.accepted = backend.droppedDestination(
+                                           drag.urls, comboContainer.currentText) !== ""
+                            onDropped: drop => {
+                                const path = backend.droppedDestination(drop.urls,
+                                                                        comboContainer.currentText)
+                                if (path === "")
+                                    return
+                                window.setDestination(path)
+                                drop.accept(Qt.CopyAction)
+                            }
+                        }
+                    }
+                    Button {
+                        id: btnBrowseDst
+                        objectName: "btnBrowseDst"
+                        text: "Browse..."
+                        Accessible.name: "Browse for the destination file"
+                        // The filters follow the container list, entry for entry.
+                        onClicked: dialogs.browseDestination(txtDest.text, comboContainer.currentIndex)
+                    }
+                }
+
+                FormRow {
+                    label: "Container:"
+
+                    ComboBox {
+                        id: comboContainer
+                        objectName: "comboContainer"
+                        width: 140
+                        model: backend.containerLabels
+                        currentIndex: 0
+                        Accessible.name: "Container"
+                        onCurrentIndexChanged: {
+                            if (window.choicesRestored)
+                                preferences.container = comboContainer.textAt(comboContainer.currentIndex)
+                        }
+                        // Only a pick by the user rewrites the name; following it does not.
+                        onActivated: index => backend.containerPicked(comboContainer.textAt(index))
+                    }
+                }
+
+                FormRow {
+                    label: "Video codec:"
+
+                    ComboBox {
+                        id: comboVideo
+                        objectName: "comboVideo"
+                        width: 140
+                        model: backend.videoCodecLabels
+                        currentIndex: 0
+                        Accessible.name: "Video codec"
+                        onCurrentIndexChanged: {
+                            backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
+                            if (window.choicesRestored)
+                                preferences.videoCodec = backend.dstVideoCodec
+                        }
+                    }
+                    CodecNote {
+                        objectName: "noteVideo"
+                        container: comboContainer.currentText
+                        codec: comboVideo.currentText
+                    }
+                }
+
+                FormRow {
+                    label: "Audio codec:"
+
+                    ComboBox {
+                        id: comboAudio
+                        objectName: "comboAudio"
+                        width: 140
+                        model: backend.audioCodecLabels
+                        currentIndex: 0
+                        Accessible.name: "Audio codec"
+                        onCurrentIndexChanged: {
+                            backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
+                            if (window.choicesRestored)
+                                preferences.audioCodec = backend.dstAudioCodec
+                        }
+                    }
+                    CodecNote {
+                        objectName: "noteAudio"
+                        container: comboContainer.currentText
+                        codec: comboAudio.currentText
                     }
                 }
             }
 
-            Row {
-                spacing: 10
-                padding: 10
-
-                Label {
-                    text: "Video codec:"
-                    width: 110
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: !backend.isConverting
-                }
-                ComboBox {
-                    id: comboVideo
-                    objectName: "comboVideo"
-                    Keys.onReturnPressed: event => window.returnPressed(event)
-                    Keys.onEnterPressed: event => window.returnPressed(event)
-                    width: 140
-                    enabled: !backend.isConverting
-                    model: backend.videoCodecLabels
-                    currentIndex: 0
-                    Accessible.name: "Video codec"
-                    onCurrentIndexChanged: {
-                        backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
-                        if (window.choicesRestored)
-                            preferences.videoCodec = backend.dstVideoCodec
-                    }
-                }
-                Text {
-                    objectName: "noteVideo"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: text !== ""
-                    color: "#8a4b00"
-                    text: backend.containerTakes(comboContainer.currentText, comboVideo.currentText)
-                          ? "" : "Cannot go into " + comboContainer.currentText
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-            }
-
-            Row {
-                spacing: 10
-                padding: 10
-
-                Label {
-                    text: "Audio codec:"
-                    width: 110
-                    anchors.verticalCenter: parent.verticalCenter
-                    enabled: !backend.isConverting
-                }
-                ComboBox {
-                    id: comboAudio
-                    objectName: "comboAudio"
-                    Keys.onReturnPressed: event => window.returnPressed(event)
-                    Keys.onEnterPressed: event => window.returnPressed(event)
-                    width: 140
-                    enabled: !backend.isConverting
-                    model: backend.audioCodecLabels
-                    currentIndex: 0
-                    Accessible.name: "Audio codec"
-                    onCurrentIndexChanged: {
-                        backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
-                        if (window.choicesRestored)
-                            preferences.audioCodec = backend.dstAudioCodec
-                    }
-                }
-                Text {
-                    objectName: "noteAudio"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: text !== ""
-                    color: "#8a4b00"
-                    text: backend.containerTakes(comboContainer.currentText, comboAudio.currentText)
-                          ? "" : "Cannot go into " + comboContainer.currentText
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-            }
-
-            ProgressBar {
+            ProgressStrip {
                 id: progressBar
                 objectName: "progressBar"
-                x: 10
-                width: mainColumn.width - 20
-                value: backend.progressValue
-                // Without a known duration there is no share to show, only motion.
-                indeterminate: runStatus.indeterminate
-                Accessible.name: "Conversion progress"
-                Accessible.description: runStatus.barText
-
-                contentItem: Item {
-                    Rectangle {
-                        objectName: "progressFill"
-                        visible: !progressBar.indeterminate
-                        width: progressBar.value * progressBar.width
-                        height: progressBar.height
-                        color: "#aa0000"
-                    }
-                    Rectangle {
-                        id: progressSweep
-                        objectName: "progressSweep"
-                        visible: progressBar.indeterminate
-                        width: progressBar.width / 5
-                        height: progressBar.height
-                        color: "#aa0000"
-                        SequentialAnimation on x {
-                            running: progressSweep.visible
-                            loops: Animation.Infinite
-                            NumberAnimation {
-                                from: 0
-                                to: progressBar.width - progressSweep.width
-                                duration: 1200
-                                easing.type: Easing.InOutQuad
-                            }
-                            NumberAnimation {
-                                from: progressBar.width - progressSweep.width
-                                to: 0
-                                duration: 1200
-                                easing.type: Easing.InOutQuad
-                            }
-                        }
-                    }
-                    Text {
-                        objectName: "progressText"
-                        anchors.centerIn: parent
-                        text: runStatus.barText
-                        // Legible over the red fill and the empty trough alike.
-                        color: "black"
-                        style: Text.Outline
-                        styleColor: "white"
-                    }
-                }
             }
 
             Row {
@@ -526,8 +342,6 @@ ApplicationWindow {
                 Button {
                     id: btnStart
                     objectName: "btnStart"
-                    Keys.onReturnPressed: event => window.returnPressed(event)
-                    Keys.onEnterPressed: event => window.returnPressed(event)
                     text: "Start"
                     enabled: window.enableBtnStart()
                     Accessible.name: "Start"
@@ -536,8 +350,6 @@ ApplicationWindow {
                 Button {
                     id: btnStop
                     objectName: "btnStop"
-                    Keys.onReturnPressed: event => window.returnPressed(event)
-                    Keys.onEnterPressed: event => window.returnPressed(event)
                     text: "Stop"
                     enabled: backend.isConverting
                     Accessible.name: "Stop"
@@ -547,22 +359,9 @@ ApplicationWindow {
         }
     }
 
-    footer: Text {
+    footer: AppFooter {
         id: txtAppInfo
         objectName: "txtAppInfo"
-        height: 30
-        textFormat: Text.StyledText
-        verticalAlignment: Text.AlignVCenter
-        // The version arrives after the document is created; the first tick adds it.
-        text: "&nbsp; Ostrevan " + " &nbsp; <a href='https://ostrevan.org'>https://ostrevan.org</a>"
-        onLinkActivated: link => Qt.openUrlExternally(link)
-
-        MouseArea {
-            objectName: "footerMouse"
-            anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            cursorShape: txtAppInfo.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
     }
 
     Timer {
@@ -573,80 +372,10 @@ ApplicationWindow {
         onTriggered: window.doTimer()
     }
 
-    Loader {
-        id: alertLoader
-        objectName: "alertDlgLoader"
-        active: false
-        source: "AlertDlg.qml"
-    }
-
-    Connections {
-        target: alertLoader.item
-        function onActionTriggered() {
-            if (alertLoader.item.action === "Show in folder")
-                Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
-            else
-                window.made(outputLoader).show(runStatus.output)
-        }
-    }
-
-    Loader {
-        id: promptLoader
-        objectName: "promptDlgLoader"
-        active: false
-        source: "PromptDlg.qml"
-    }
-
-    Connections {
-        target: promptLoader.item
-        function onAccepted() {
-            backend.onBtnStart()
-        }
-    }
-
-    Loader {
-        id: outputLoader
-        objectName: "outputDlgLoader"
-        active: false
-        source: "OutputDlg.qml"
-    }
-
-    Loader {
-        id: openFileLoader
-        objectName: "openFileDialogLoader"
-        active: false
-        source: "OpenFileDlg.qml"
-        onLoaded: item.nameFilters = ["Media Files ("
-            + comboContainer.model.map(ext => "*" + ext + " ").join("") + ")", "All Files (*.*)"]
-    }
-
-    Connections {
-        target: openFileLoader.item
-        function onAccepted() {
-            const path = backend.localPath(openFileLoader.item.selectedFile)
-            preferences.openFolder = backend.folderAddress(path)
-            window.setSource(path)
-        }
-    }
-
-    Loader {
-        id: saveFileLoader
-        objectName: "saveFileDialogLoader"
-        active: false
-        source: "SaveFileDlg.qml"
-        // The filters follow the container list, entry for entry.
-        onLoaded: item.nameFilters = comboContainer.model.map(ext => "*" + ext)
-    }
-
-    Connections {
-        target: saveFileLoader.item
-        function onAccepted() {
-            const address = String(saveFileLoader.item.selectedFile)
-            console.log(address)
-            const path = backend.localPath(saveFileLoader.item.selectedFile)
-            preferences.saveFolder = backend.folderAddress(path)
-            window.setDestination(path)
-            console.log(address)
-        }
+    WindowDialogs {
+        id: dialogs
+        containers: comboContainer.model
+        onSourceChosen: path => window.setSource(path)
+        onDestinationChosen: path => window.setDestination(path)
     }
 }

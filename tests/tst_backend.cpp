@@ -1,5 +1,6 @@
 #include "backend.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,7 +26,38 @@ private slots:
     void getFileExtension();
     void existenceChecks();
     void buttonsOnlyEmit();
+    void checkStart_data();
+    void checkStart();
+    void formComplete_data();
+    void formComplete();
+    void destinationFollowsSource();
+    void containerPicked_data();
+    void containerPicked();
+    void drops_data();
+    void drops();
 };
+
+namespace {
+
+// A folder with a source "clip.mkv", an existing "clip.mp4" and a folder "out".
+struct Fixture
+{
+    Fixture()
+    {
+        for (const char *name : {"clip.mkv", "clip.mp4"}) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            if (f.open(QIODevice::WriteOnly))
+                f.close();
+        }
+        QDir(dir.path()).mkdir(QStringLiteral("out"));
+    }
+    // "" stays empty; anything else is a name in the folder.
+    QString path(const QString &name) const { return name.isEmpty() ? name : dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
 
 void tst_BackEnd::freshValues()
 {
@@ -295,6 +327,221 @@ void tst_BackEnd::buttonsOnlyEmit()
     QCOMPARE(progress.count(), 0);
     QCOMPARE(converting.count(), 0);
     QCOMPARE(b.isConverting(), false);
+}
+
+void tst_BackEnd::checkStart_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<BackEnd::StartCheck>("result");
+
+    QTest::newRow("new destination") << "clip.mkv"
+                                     << "new.mp4" << BackEnd::StartReady;
+    QTest::newRow("existing destination") << "clip.mkv"
+                                          << "clip.mp4" << BackEnd::DestinationExists;
+    QTest::newRow("folder as destination") << "clip.mkv"
+                                           << "out" << BackEnd::DestinationExists;
+    // The missing source is told first, whatever the destination.
+    QTest::newRow("missing source") << "gone.mkv"
+                                    << "clip.mp4" << BackEnd::SourceMissing;
+    QTest::newRow("no source") << ""
+                               << "new.mp4" << BackEnd::SourceMissing;
+}
+
+void tst_BackEnd::checkStart()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(BackEnd::StartCheck, result);
+    const Fixture fixture;
+    QVERIFY(fixture.dir.isValid());
+
+    BackEnd b;
+    b.setSrcFileName(fixture.path(source));
+    b.setDstFileName(fixture.path(destination));
+    QSignalSpy start(&b, &BackEnd::btnStart);
+    QCOMPARE(b.checkStart(), result);
+    // Only a check: starting stays the caller's decision.
+    QCOMPARE(start.count(), 0);
+}
+
+void tst_BackEnd::formComplete_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<bool>("complete");
+
+    QTest::newRow("filled") << "a.mkv"
+                            << "b.mp4"
+                            << "Same as source"
+                            << "Same as source" << true;
+    QTest::newRow("no source") << ""
+                               << "b.mp4"
+                               << "H.264"
+                               << "AAC" << false;
+    QTest::newRow("no destination") << "a.mkv"
+                                    << ""
+                                    << "H.264"
+                                    << "AAC" << false;
+    QTest::newRow("no streams") << "a.mkv"
+                                << "b.mp4"
+                                << "None"
+                                << "None" << false;
+    QTest::newRow("audio only") << "a.mkv"
+                                << "b.m4a"
+                                << "None"
+                                << "AAC" << true;
+    QTest::newRow("video only") << "a.mkv"
+                                << "b.mp4"
+                                << "H.264"
+                                << "None" << true;
+    // Blanks count as a name; whether the file exists is Start's own check.
+    QTest::newRow("blank names") << " "
+                                 << " "
+                                 << "H.264"
+                                 << "AAC" << true;
+}
+
+void tst_BackEnd::formComplete()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(bool, complete);
+
+    const BackEnd b;
+    QCOMPARE(b.formComplete(source, destination, video, audio), complete);
+}
+
+void tst_BackEnd::destinationFollowsSource()
+{
+    const Fixture fixture;
+    QVERIFY(fixture.dir.isValid());
+    BackEnd b;
+
+    // Nothing to propose from.
+    QVERIFY(!b.followSource(QStringLiteral(".mp4")));
+    QCOMPARE(b.dstFileName(), QString());
+
+    // "clip.mp4" is taken, so the proposal is numbered.
+    b.setSrcFileName(fixture.path(QStringLiteral("clip.mkv")));
+    QVERIFY(b.followSource(QStringLiteral(".mp4")));
+    QCOMPARE(b.dstFileName(), fixture.path(QStringLiteral("clip (1).mp4")));
+
+    // Beside the source itself, never the source.
+    QVERIFY(b.followSource(QStringLiteral(".mkv")));
+    QCOMPARE(b.dstFileName(), fixture.path(QStringLiteral("clip (1).mkv")));
+
+    // A new source moves the proposal along.
+    b.setSrcFileName(fixture.path(QStringLiteral("out/take.avi")));
+    QVERIFY(b.followSource(QStringLiteral(".mkv")));
+    QCOMPARE(b.dstFileName(), fixture.path(QStringLiteral("out/take.mkv")));
+
+    // Once the user has written a name of their own, it stays.
+    b.setDstFileName(fixture.path(QStringLiteral("mine.mkv")));
+    QVERIFY(!b.followSource(QStringLiteral(".mp4")));
+    QCOMPARE(b.dstFileName(), fixture.path(QStringLiteral("mine.mkv")));
+
+    // Emptied, it is proposed again.
+    b.setDstFileName(QString());
+    QVERIFY(b.followSource(QStringLiteral(".ts")));
+    QCOMPARE(b.dstFileName(), fixture.path(QStringLiteral("out/take.ts")));
+}
+
+void tst_BackEnd::containerPicked_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("proposed");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("result");
+
+    // A proposal is made anew, numbered again for the new extension.
+    QTest::newRow("proposed") << "clip.mkv" << true << ""
+                              << "clip (1).mp4";
+    // A name of the user's own only gets the extension.
+    QTest::newRow("typed") << "clip.mkv" << false << "mine.avi"
+                           << "mine.mp4";
+    QTest::newRow("typed, no source") << "" << false << "mine.avi"
+                                      << "mine.mp4";
+    // A proposal whose source has gone is left as it is.
+    QTest::newRow("proposed, source cleared") << "" << true << ""
+                                              << "clip.mov";
+}
+
+void tst_BackEnd::containerPicked()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, proposed);
+    QFETCH(QString, destination);
+    QFETCH(QString, result);
+    const Fixture fixture;
+    QVERIFY(fixture.dir.isValid());
+
+    BackEnd b;
+    if (proposed) {
+        b.setSrcFileName(fixture.path(QStringLiteral("clip.mkv")));
+        QVERIFY(b.followSource(QStringLiteral(".mov")));
+        QCOMPARE(b.dstFileName(), fixture.path(QStringLiteral("clip.mov")));
+    } else {
+        b.setDstFileName(fixture.path(destination));
+    }
+    b.setSrcFileName(fixture.path(source));
+    b.containerPicked(QStringLiteral(".mp4"));
+    QCOMPARE(b.dstFileName(), fixture.path(result));
+}
+
+void tst_BackEnd::drops_data()
+{
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+
+    // Names relative to the fixture; "<dir>" stands for its address.
+    QTest::newRow("file") << QStringList{"<dir>/clip.mkv"} << "clip.mkv"
+                          << "clip.mkv";
+    QTest::newRow("first of several")
+        << QStringList{"<dir>/clip.mp4", "<dir>/clip.mkv"} << "clip.mp4"
+        << "clip.mp4";
+    // A name not yet there is a destination to be.
+    QTest::newRow("new name") << QStringList{"<dir>/new.mp4"} << "new.mp4"
+                              << "new.mp4";
+    // A folder is no source; as a destination it takes the source's name.
+    QTest::newRow("folder") << QStringList{"<dir>/out"} << ""
+                            << "out/clip.mp4";
+    QTest::newRow("web address") << QStringList{"https://example.org/clip.mkv"} << ""
+                                 << "";
+    QTest::newRow("nothing") << QStringList{} << ""
+                             << "";
+    // Escaped characters of an address are the name's own.
+    QTest::newRow("escaped") << QStringList{"<dir>/a%2523b.mkv"} << "a%23b.mkv"
+                             << "a%23b.mkv";
+}
+
+void tst_BackEnd::drops()
+{
+    QFETCH(QStringList, addresses);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    const Fixture fixture;
+    QVERIFY(fixture.dir.isValid());
+
+    QList<QUrl> urls;
+    for (QString address : addresses)
+        urls.append(QUrl(address.replace(QLatin1String("<dir>"),
+                                         QUrl::fromLocalFile(fixture.dir.path()).toString())));
+    BackEnd b;
+    b.setSrcFileName(fixture.path(QStringLiteral("clip.mkv")));
+    QCOMPARE(b.droppedSource(urls), fixture.path(source));
+    QCOMPARE(b.droppedDestination(urls, QStringLiteral(".mp4")), fixture.path(destination));
+
+    // Without a source, a folder gives nothing to name the destination after.
+    BackEnd empty;
+    const bool folder = destination.startsWith(QLatin1String("out/"));
+    QCOMPARE(empty.droppedDestination(urls, QStringLiteral(".mp4")),
+             folder ? QString() : fixture.path(destination));
 }
 
 QTEST_GUILESS_MAIN(tst_BackEnd)

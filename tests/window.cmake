@@ -8,3 +8,6 @@ foreach(view IN ITEMS window dialogs)
         COMMAND tst_qml -input ${CMAKE_CURRENT_SOURCE_DIR}/qml/tst_${view}.qml)
     set_tests_properties(tst_${view} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endforeach()
+
+ostrevan_add_test(tst_returnkeys tst_returnkeys.cpp)
+target_link_libraries(tst_returnkeys PRIVATE Qt6::Quick)

@@ -1,0 +1,138 @@
+import QtQuick
+
+// The window's dialogs, each made the first time it is needed rather than
+// with the window: most sessions show few of them, and the file dialogs bring
+// all of Qt Quick Dialogs. Each is a document of its own, with its id and
+// object name. Reads the window's backend, preferences and runStatus.
+Item {
+    id: dialogs
+
+    // The container list, entry for entry the save dialog's filters.
+    property var containers: []
+
+    signal sourceChosen(string path)
+    signal destinationChosen(string path)
+
+    // Makes the dialog of a loader and returns it.
+    function made(loader) {
+        loader.active = true
+        return loader.item
+    }
+
+    function showAlert(title, desc, action) {
+        const alertDlg = made(alertLoader)
+        alertDlg.setTitle(title)
+        alertDlg.setDesc(desc)
+        alertDlg.setLink("")
+        alertDlg.setAction(action)
+        alertDlg.open()
+    }
+
+    // Accepting it starts the conversion.
+    function askOverwrite() {
+        made(promptLoader).open()
+    }
+
+    // Each file dialog opens in the folder of the name in its field, else
+    // where it was last used.
+    function browseSource(name) {
+        const openFileDialog = made(openFileLoader)
+        const folder = backend.folderAddress(name)
+        if (String(folder) !== "")
+            openFileDialog.currentFolder = folder
+        else if (String(preferences.openFolder) !== "")
+            openFileDialog.currentFolder = preferences.openFolder
+        openFileDialog.open()
+    }
+
+    function browseDestination(name, containerIndex) {
+        const saveFileDialog = made(saveFileLoader)
+        const folder = backend.folderAddress(name)
+        if (String(folder) !== "")
+            saveFileDialog.currentFolder = folder
+        else if (String(preferences.saveFolder) !== "")
+            saveFileDialog.currentFolder = preferences.saveFolder
+        // The name proposed or typed is the dialog's suggestion.
+        if (name !== "")
+            saveFileDialog.selectedFile = backend.fileAddress(name)
+        saveFileDialog.selectedNameFilter.index = containerIndex
+        saveFileDialog.open()
+    }
+
+    Loader {
+        id: alertLoader
+        objectName: "alertDlgLoader"
+        active: false
+        source: "../AlertDlg.qml"
+    }
+
+    Connections {
+        target: alertLoader.item
+        function onActionTriggered() {
+            if (alertLoader.item.action === "Show in folder")
+                Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
+            else
+                dialogs.made(outputLoader).show(runStatus.output)
+        }
+    }
+
+    Loader {
+        id: promptLoader
+        objectName: "promptDlgLoader"
+        active: false
+        source: "../PromptDlg.qml"
+    }
+
+    Connections {
+        target: promptLoader.item
+        function onAccepted() {
+            backend.onBtnStart()
+        }
+    }
+
+    Loader {
+        id: outputLoader
+        objectName: "outputDlgLoader"
+        active: false
+        source: "../OutputDlg.qml"
+    }
+
+    Loader {
+        id: openFileLoader
+        objectName: "openFileDialogLoader"
+        active: false
+        source: "../OpenFileDlg.qml"
+        onLoaded: item.nameFilters = ["Media Files ("
+            + dialogs.containers.map(ext => "*" + ext + " ").join("") + ")", "All Files (*.*)"]
+    }
+
+    Connections {
+        target: openFileLoader.item
+        function onAccepted() {
+            const path = backend.localPath(openFileLoader.item.selectedFile)
+            preferences.openFolder = backend.folderAddress(path)
+            dialogs.sourceChosen(path)
+        }
+    }
+
+    Loader {
+        id: saveFileLoader
+        objectName: "saveFileDialogLoader"
+        active: false
+        source: "../SaveFileDlg.qml"
+        // The filters follow the container list, entry for entry.
+        onLoaded: item.nameFilters = dialogs.containers.map(ext => "*" + ext)
+    }
+
+    Connections {
+        target: saveFileLoader.item
+        function onAccepted() {
+            const address = String(saveFileLoader.item.selectedFile)
+            console.log(address)
+            const path = backend.localPath(saveFileLoader.item.selectedFile)
+            preferences.saveFolder = backend.folderAddress(path)
+            dialogs.destinationChosen(path)
+            console.log(address)
+        }
+    }
+}
