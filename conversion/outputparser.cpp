@@ -332,100 +332,149 @@ void OutputParser::handleStatus(QStringView text)
     position = reached;
 }
 
+// What a line that is not a status line is.
+struct OutputParser::Statement
+{
+    enum class Kind {
+        Other,        // says nothing about how the run goes
+        Started,      // ffmpeg has begun converting
+        Summary,      // the closing summary of a run that wrote its output
+        EmptySummary, // the closing summary of a run that encoded or wrote nothing
+        Failure,      // one of the failure lines
+        Complaint,    // an error that fails nothing by itself
+    };
+    Kind kind = Kind::Other;
+    // The failure line it is.
+    const FailureLine *row = nullptr;
+    // It only says that something failed, after the line that says why.
+    bool consequence = false;
+
+    // A failure line that says what went wrong, not merely that something did.
+    bool isKnownFailure() const { return row && row->says != Says::Generic; }
+};
+
 void OutputParser::handleStatement(QStringView text)
 {
+    const Statement statement = classify(text);
+    updateCause(statement, text);
+    setVerdict(statement, text);
+}
+
+OutputParser::Statement OutputParser::classify(QStringView text) const
+{
+    using Kind = Statement::Kind;
     const CharPairs pairs(text);
     auto holds = [&](const Phrase &phrase) {
         return pairs.holdsAll(phrase.pairs) && containsOutsideNames(text, phrase.text);
     };
 
-    // Complaints while ffmpeg looked at the input did not stop it from starting.
-    if (startsOutsideNames(text, u"Press [q] to stop")) {
+    if (startsOutsideNames(text, u"Press [q] to stop"))
+        return {Kind::Started};
+    if (holds(muxingSummary)) {
+        // "muxing overhead: unknown" when nothing was encoded or nothing could be written.
+        return {containsOutsideNames(text, u"muxing overhead: unknown") ? Kind::EmptySummary
+                                                                        : Kind::Summary};
+    }
+    if (startsOutsideNames(text, u"encoded") && containsOutsideNames(text, u"frame") &&
+        containsOutsideNames(text, u"fps"))
+        return {Kind::Summary};
+
+    Statement statement;
+    for (const FailureLine &row : failureLines) {
+        const bool matches = row.test == Test::StartsWith
+                                 ? startsOutsideNames(text, row.pattern.text)
+                                 : holds(row.pattern);
+        if (matches) {
+            statement = {Kind::Failure, &row};
+            break;
+        }
+    }
+    if (!statement.row) {
+        const bool complains = std::any_of(std::begin(errorWords), std::end(errorWords), holds);
+        if (!complains)
+            return statement;
+        statement.kind = Kind::Complaint;
+    }
+    statement.consequence = std::any_of(std::begin(failureLines), std::end(failureLines),
+                                        [&](const FailureLine &row) {
+                                            return row.says == Says::Generic && holds(row.pattern);
+                                        }) ||
+                            std::any_of(std::begin(consequences), std::end(consequences), holds);
+    return statement;
+}
+
+void OutputParser::updateCause(const Statement &statement, QStringView text)
+{
+    using Kind = Statement::Kind;
+    if (statement.kind == Kind::Started) {
+        // Complaints while ffmpeg looked at the input did not stop it from starting.
         forgetCause();
         return;
     }
+    if ((statement.kind != Kind::Failure && statement.kind != Kind::Complaint) ||
+        statement.consequence)
+        return;
 
-    // "muxing overhead: unknown" when nothing was encoded or nothing could be written.
-    if (holds(muxingSummary) && containsOutsideNames(text, u"muxing overhead: unknown")) {
+    const bool known = statement.isKnownFailure();
+    if (cause.text.isEmpty() || (known && !cause.known)) {
+        cause.text = known ? said(statement, text) : words(text);
+        cause.known = known;
+        cause.isLine = !known || statement.row->says == Says::Line;
+        cause.namesFile = !lineSpans.isEmpty();
+        cause.file.clear();
+    } else if (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty()) {
+        // The line after the cause that names the file it concerns.
+        cause.file = shownName(lineSpans.constFirst().name);
+    }
+}
+
+void OutputParser::setVerdict(const Statement &statement, QStringView text)
+{
+    switch (statement.kind) {
+    case Statement::Kind::Summary:
+        lastVerdict = Verdict::Completed;
+        failureMessage.clear();
+        break;
+    case Statement::Kind::EmptySummary:
         lastVerdict = Verdict::Failed;
         failureMessage = cause.text.isEmpty()
                              ? QStringLiteral("Output file is empty, nothing was encoded")
                              : generic(QString());
-        return;
+        break;
+    case Statement::Kind::Failure:
+        lastVerdict = Verdict::Failed;
+        if (statement.isKnownFailure())
+            failureMessage = said(statement, text);
+        else
+            failureMessage =
+                generic(text.contains(u"Conversion failed!") ? QString() : words(text));
+        break;
+    case Statement::Kind::Started:
+    case Statement::Kind::Complaint:
+    case Statement::Kind::Other:
+        break;
     }
-    if (holds(muxingSummary) ||
-        (startsOutsideNames(text, u"encoded") && containsOutsideNames(text, u"frame") &&
-         containsOutsideNames(text, u"fps"))) {
-        lastVerdict = Verdict::Completed;
-        failureMessage.clear();
-        return;
-    }
+}
 
-    const FailureLine *row = nullptr;
-    for (const FailureLine &candidate : failureLines) {
-        const bool matches = candidate.test == Test::StartsWith
-                                 ? startsOutsideNames(text, candidate.pattern.text)
-                                 : holds(candidate.pattern);
-        if (matches) {
-            row = &candidate;
-            break;
-        }
+QString OutputParser::said(const Statement &statement, QStringView text) const
+{
+    const FailureLine &row = *statement.row;
+    switch (row.says) {
+    case Says::Line:
+        return words(text);
+    case Says::Fixed:
+        return row.text.toString();
+    case Says::FixedThenLine:
+        return row.text.toString() + words(text);
+    case Says::Generic:
+        break;
     }
+    return QString();
+}
 
-    // Most lines report nothing: decide that before making any text.
-    const bool known = row && row->says != Says::Generic;
-    const bool takesCause = cause.text.isEmpty() || (known && !cause.known);
-    const bool namesCauseFile = !cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty();
-    const bool mayBeCause = takesCause || namesCauseFile;
-    bool reportsError = row != nullptr;
-    for (size_t i = 0; mayBeCause && !reportsError && i < std::size(errorWords); ++i)
-        reportsError = holds(errorWords[i]);
-    if (!reportsError)
-        return;
-    bool consequence = false;
-    for (const FailureLine &ending : failureLines)
-        consequence = consequence || (ending.says == Says::Generic && holds(ending.pattern));
-    for (size_t i = 0; !consequence && i < std::size(consequences); ++i)
-        consequence = holds(consequences[i]);
-
-    const QString line = shown(withoutComponent(text)).trimmed();
-    QString says;
-    if (row) {
-        switch (row->says) {
-        case Says::Line:
-            says = line;
-            break;
-        case Says::Fixed:
-            says = row->text.toString();
-            break;
-        case Says::FixedThenLine:
-            says = row->text.toString() + line;
-            break;
-        case Says::Generic:
-            break;
-        }
-    }
-
-    if (mayBeCause && !consequence) {
-        if (takesCause) {
-            cause.text = known ? says : line;
-            cause.known = known;
-            cause.isLine = !known || row->says == Says::Line;
-            cause.namesFile = !lineSpans.isEmpty();
-            cause.file.clear();
-        } else {
-            cause.file = shownName(lineSpans.constFirst().name);
-        }
-    }
-
-    if (!row)
-        return;
-    lastVerdict = Verdict::Failed;
-    if (row->says != Says::Generic) {
-        failureMessage = says;
-        return;
-    }
-    failureMessage = generic(text.contains(u"Conversion failed!") ? QString() : line);
+QString OutputParser::words(QStringView text) const
+{
+    return shown(withoutComponent(text)).trimmed();
 }
 
 QString OutputParser::generic(const QString &line) const

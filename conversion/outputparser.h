@@ -54,7 +54,17 @@ private:
     void cutLines(bool atEnd);
     void handleLine(QStringView line);
     void handleStatus(QStringView text);
+    // A line that is not a status line: what kind of statement it is, what
+    // it tells of the cause of a failure, and of how the run went.
+    struct Statement;
     void handleStatement(QStringView text);
+    Statement classify(QStringView text) const;
+    void updateCause(const Statement &statement, QStringView text);
+    void setVerdict(const Statement &statement, QStringView text);
+    // What a failure line tells the user.
+    QString said(const Statement &statement, QStringView text) const;
+    // A line as the user reads it: no component prefix, the shown destination.
+    QString words(QStringView text) const;
     // What a generic failure line says: the cause, or else the line itself.
     QString generic(const QString &line) const;
     void forgetCause();
