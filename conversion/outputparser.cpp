@@ -163,6 +163,20 @@ QStringView upTo(QStringView text, QChar end)
     return at < 0 ? text : text.left(at);
 }
 
+// Where ffmpeg's own words begin, after the "[component @ address] " of the
+// parts that logged the line ("[aist#0:1/mp2 @ 0x…] [dec:mp2 @ 0x…] ").
+qsizetype afterComponents(QStringView line)
+{
+    qsizetype at = 0;
+    while (at < line.size() && line[at] == u'[') {
+        const qsizetype close = line.indexOf(u"] ", at);
+        if (close < 0 || !line.mid(at, close - at).contains(u" @ "))
+            break;
+        at = close + 2;
+    }
+    return at;
+}
+
 // "[mp4 @ 0x55d0...] Could not find tag ..." gives "Could not find tag ...".
 QStringView withoutComponent(QStringView line)
 {
@@ -174,21 +188,44 @@ QStringView withoutComponent(QStringView line)
     return line.mid(close + 2);
 }
 
+// A text as ffmpeg's log prints it: the control characters other than
+// backspace, tab and line and page breaks become "?".
+QString printedByLog(const QString &text)
+{
+    QString printed = text;
+    for (QChar &c : printed) {
+        const char16_t code = c.unicode();
+        if ((code >= 0x01 && code <= 0x07) || (code >= 0x0e && code <= 0x1f))
+            c = u'?';
+    }
+    return printed;
+}
+
 } // namespace
 
 OutputParser::OutputParser(const QString &source, const QString &destination,
                            const QString &shownDestination)
-    : destinationName(destination),
-      shownDestinationName(shownDestination.isEmpty() ? destination : shownDestination)
 {
-    for (const QString &name : {source, destination, shownDestinationName}) {
+    const QString shownAs = shownDestination.isEmpty() ? destination : shownDestination;
+    const std::pair<QString, QString> given[] = {
+        {source, source}, {destination, shownAs}, {shownAs, shownAs}};
+    for (const auto &[name, shown] : given) {
         if (name.isEmpty())
             continue;
-        names.append({name, QStringMatcher(name)});
-        longestName = std::max(longestName, name.size());
-        if (name.contains(u'\n') || name.contains(u'\r'))
-            namesBreakLines = true;
+        addName(name, shown);
+        // ffmpeg's log prints control characters as "?".
+        const QString printed = printedByLog(name);
+        if (printed != name)
+            addName(printed, printedByLog(shown));
     }
+}
+
+void OutputParser::addName(const QString &name, const QString &shown)
+{
+    names.append({name, QStringMatcher(name), shown});
+    longestName = std::max(longestName, name.size());
+    if (name.contains(u'\n') || name.contains(u'\r'))
+        namesBreakLines = true;
 }
 
 void OutputParser::feed(QStringView text)
@@ -336,12 +373,13 @@ void OutputParser::handleStatus(QStringView text)
 struct OutputParser::Statement
 {
     enum class Kind {
-        Other,        // says nothing about how the run goes
-        Started,      // ffmpeg has begun converting
-        Summary,      // the closing summary of a run that wrote its output
-        EmptySummary, // the closing summary of a run that encoded or wrote nothing
-        Failure,      // one of the failure lines
-        Complaint,    // an error that fails nothing by itself
+        Other,          // says nothing about how the run goes
+        Started,        // ffmpeg has begun converting
+        Summary,        // the closing summary of a run that wrote its output
+        EmptySummary,   // the closing summary of a run that encoded or wrote nothing
+        EncoderSummary, // an encoder's closing summary
+        Failure,        // one of the failure lines
+        Complaint,      // an error that fails nothing by itself
     };
     Kind kind = Kind::Other;
     // The failure line it is.
@@ -370,14 +408,13 @@ OutputParser::Statement OutputParser::classify(QStringView text) const
 
     if (startsOutsideNames(text, u"Press [q] to stop"))
         return {Kind::Started};
-    if (holds(muxingSummary)) {
+    if (holds(muxingSummary) && startsWithStreamSizes(text)) {
         // "muxing overhead: unknown" when nothing was encoded or nothing could be written.
         return {containsOutsideNames(text, u"muxing overhead: unknown") ? Kind::EmptySummary
                                                                         : Kind::Summary};
     }
-    if (startsOutsideNames(text, u"encoded") && containsOutsideNames(text, u"frame") &&
-        containsOutsideNames(text, u"fps"))
-        return {Kind::Summary};
+    if (isEncoderSummary(text))
+        return {Kind::EncoderSummary};
 
     Statement statement;
     for (const FailureLine &row : failureLines) {
@@ -401,6 +438,33 @@ OutputParser::Statement OutputParser::classify(QStringView text) const
                                         }) ||
                             std::any_of(std::begin(consequences), std::end(consequences), holds);
     return statement;
+}
+
+// ffmpeg's closing summary: "video:54kB audio:86kB subtitle:0kB other
+// streams:0kB global headers:0kB muxing overhead: 6.8%", in ffmpeg 7 after
+// "[out#0/mp4 @ 0x…] "; audio-only runs say "video:0kB" as well.
+bool OutputParser::startsWithStreamSizes(QStringView text) const
+{
+    const QStringView sizesKey = u"video:";
+    const qsizetype at = afterComponents(text);
+    return text.mid(at).startsWith(sizesKey) && !insideName(at, at + sizesKey.size());
+}
+
+// x265's "encoded 250 frames in 3.10s (80.72 fps), 22.03 kb/s, Avg QP:34.79".
+bool OutputParser::isEncoderSummary(QStringView text) const
+{
+    const QStringView key = u"encoded ";
+    if (!startsOutsideNames(text, key))
+        return false;
+    qsizetype at = key.size();
+    while (at < text.size() && digitAt(text, at) >= 0)
+        ++at;
+    const QStringView frames = u" frames";
+    if (at == key.size() || !text.mid(at).startsWith(frames) ||
+        insideName(key.size(), at + frames.size()))
+        return false;
+    const qsizetype rate = indexOutsideNames(text, u" fps");
+    return rate > at;
 }
 
 void OutputParser::updateCause(const Statement &statement, QStringView text)
@@ -434,6 +498,13 @@ void OutputParser::setVerdict(const Statement &statement, QStringView text)
     case Statement::Kind::Summary:
         lastVerdict = Verdict::Completed;
         failureMessage.clear();
+        break;
+    case Statement::Kind::EncoderSummary:
+        // An encoder that finished says nothing of the file: it counts only
+        // where nothing else has said how the run went. x265 prints its
+        // summary after ffmpeg's, also when writing failed.
+        if (lastVerdict == Verdict::None)
+            lastVerdict = Verdict::Completed;
         break;
     case Statement::Kind::EmptySummary:
         lastVerdict = Verdict::Failed;
@@ -477,7 +548,7 @@ QString OutputParser::words(QStringView text) const
     return shown(withoutComponent(text)).trimmed();
 }
 
-QString OutputParser::generic(const QString &line) const
+QString OutputParser::reportedError() const
 {
     QString text = cause.text;
     if (cause.isLine && !cause.file.isEmpty()) {
@@ -490,6 +561,12 @@ QString OutputParser::generic(const QString &line) const
         }
         text = cause.file + QStringLiteral(": ") + text;
     }
+    return text;
+}
+
+QString OutputParser::generic(const QString &line) const
+{
+    const QString text = reportedError();
     // A known failure line says enough by itself, as it does where it is the
     // last line.
     if (cause.known)
@@ -538,13 +615,14 @@ bool OutputParser::startsOutsideNames(QStringView text, QStringView pattern) con
 QString OutputParser::shown(QStringView text) const
 {
     QString result = text.toString();
-    if (destinationName != shownDestinationName)
-        result.replace(destinationName, shownDestinationName);
+    for (const Name &name : names) {
+        if (name.text != name.shown)
+            result.replace(name.text, name.shown);
+    }
     return result;
 }
 
 QString OutputParser::shownName(qsizetype name) const
 {
-    const QString &text = names.at(name).text;
-    return text == destinationName ? shownDestinationName : text;
+    return names.at(name).shown;
 }

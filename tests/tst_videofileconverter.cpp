@@ -381,7 +381,7 @@ void tst_VideoFileConverter::newRunStartsClean()
     // character behind, and is replaced while it runs.
     QVERIFY(script->setOutput("  Duration: 00:00:10.00, start\n"
                               "frame=1 time=00:00:05.00 \n"
-                              "muxing overhead: 1%\n"
+                              "video:1kB audio:1kB muxing overhead: 1%\n"
                               "half a line \xe6\x97"));
     VideoFileConverter job;
     JobSpies spies(&job);
