@@ -376,7 +376,8 @@ struct OutputParser::Statement
         Other,          // says nothing about how the run goes
         Started,        // ffmpeg has begun converting
         Summary,        // the closing summary of a run that wrote its output
-        EmptySummary,   // the closing summary of a run that encoded or wrote nothing
+        EmptySummary,   // the closing summary of a run that encoded nothing
+        UnsizedSummary, // the closing summary of a run whose output has no size to tell
         EncoderSummary, // an encoder's closing summary
         Failure,        // one of the failure lines
         Complaint,      // an error that fails nothing by itself
@@ -409,9 +410,12 @@ OutputParser::Statement OutputParser::classify(QStringView text) const
     if (startsOutsideNames(text, u"Press [q] to stop"))
         return {Kind::Started};
     if (holds(muxingSummary) && startsWithStreamSizes(text)) {
-        // "muxing overhead: unknown" when nothing was encoded or nothing could be written.
-        return {containsOutsideNames(text, u"muxing overhead: unknown") ? Kind::EmptySummary
-                                                                        : Kind::Summary};
+        // "muxing overhead: unknown" when nothing was encoded, or when the
+        // output's size is not known: nothing could be written, or it is no
+        // one file (a sequence of pictures).
+        if (!containsOutsideNames(text, u"muxing overhead: unknown"))
+            return {Kind::Summary};
+        return {encodedNothing(text) ? Kind::EmptySummary : Kind::UnsizedSummary};
     }
     if (isEncoderSummary(text))
         return {Kind::EncoderSummary};
@@ -448,6 +452,15 @@ bool OutputParser::startsWithStreamSizes(QStringView text) const
     const QStringView sizesKey = u"video:";
     const qsizetype at = afterComponents(text);
     return text.mid(at).startsWith(sizesKey) && !insideName(at, at + sizesKey.size());
+}
+
+// "video:0kB audio:0kB subtitle:0kB other streams:0kB global headers:0kB
+// muxing overhead: unknown": every stream's size is zero.
+bool OutputParser::encodedNothing(QStringView text) const
+{
+    const qsizetype begin = afterComponents(text);
+    const QStringView sizes = text.mid(begin, indexOutsideNames(text, muxingSummary.text) - begin);
+    return std::none_of(sizes.begin(), sizes.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 }
 
 // x265's "encoded 250 frames in 3.10s (80.72 fps), 22.03 kb/s, Avg QP:34.79".
@@ -511,6 +524,12 @@ void OutputParser::setVerdict(const Statement &statement, QStringView text)
         failureMessage = cause.text.isEmpty()
                              ? QStringLiteral("Output file is empty, nothing was encoded")
                              : generic(QString());
+        break;
+    case Statement::Kind::UnsizedSummary:
+        // Whether anything was written is for the files to tell, unless
+        // writing failed.
+        lastVerdict = cause.text.isEmpty() ? Verdict::Completed : Verdict::Failed;
+        failureMessage = cause.text.isEmpty() ? QString() : generic(QString());
         break;
     case Statement::Kind::Failure:
         lastVerdict = Verdict::Failed;

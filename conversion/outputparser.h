@@ -67,6 +67,7 @@ private:
     void handleStatement(QStringView text);
     Statement classify(QStringView text) const;
     bool startsWithStreamSizes(QStringView text) const;
+    bool encodedNothing(QStringView text) const;
     bool isEncoderSummary(QStringView text) const;
     void updateCause(const Statement &statement, QStringView text);
     void setVerdict(const Statement &statement, QStringView text);

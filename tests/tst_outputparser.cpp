@@ -302,6 +302,15 @@ void tst_OutputParser::verdicts_data()
         << QByteArrayList{status, summary7} << Verdict::Completed << QString();
     QTest::addRow("encoder summary") << QByteArrayList{"encoded 50 frames in 0.20s (250.00 fps)\n"}
                                      << Verdict::Completed << QString();
+    // A sequence of pictures is no one file whose size ffmpeg could tell.
+    QTest::addRow("output of no known size")
+        << QByteArrayList{status, "video:68kB audio:0kB subtitle:0kB other streams:0kB global "
+                                  "headers:0kB muxing overhead: unknown\n"}
+        << Verdict::Completed << QString();
+    QTest::addRow("nothing encoded, ffmpeg 7")
+        << QByteArrayList{"[out#0/ipod @ 0x55b6b9326300] video:0KiB audio:0KiB subtitle:0KiB "
+                          "other streams:0KiB global headers:0KiB muxing overhead: unknown\n"}
+        << Verdict::Failed << "Output file is empty, nothing was encoded";
     // Windows prints the address without "0x".
     QTest::addRow("muxing summary, ffmpeg 7 on Windows")
         << QByteArrayList{"[out#0/mp4 @ 000001D2A3B4C5D0] video:181KiB audio:12KiB subtitle:0KiB "
