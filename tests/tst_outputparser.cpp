@@ -561,6 +561,7 @@ void tst_OutputParser::transcripts_data()
         {"no_samples", "Output file is empty, nothing was encoded"},
         {"no_samples_aac", "Output file is empty, nothing was encoded"},
         {"h264_only_into_wav", "Output file does not contain any stream"},
+        {"control_char_in_name", "Permission denied"},
     };
 
     const QJsonObject manifest =
