@@ -6,8 +6,9 @@
 // destination, which takes the destination's place only once the run has
 // succeeded; a failed or killed run leaves the destination as it was.
 // Destinations that are not regular files (devices, pipes) are written
-// directly, and so is one in a folder where no file can be made beside it:
-// the tool then says why it cannot write there.
+// directly, and so is one in a folder where no file can be made beside it
+// (the tool then says why it cannot write there) and a numbered sequence of
+// pictures, whose names the tool makes itself.
 class OutputFile
 {
 public:
@@ -18,8 +19,12 @@ public:
 
     // What the tool is told to write.
     QString toolPath() const { return temporary.isEmpty() ? destination : temporary; }
-    bool isStaged() const { return !temporary.isEmpty(); }
     QString destinationPath() const { return destination; }
+
+    // Whether the tool has left something where the user asked, once it has
+    // ended: a file there and not empty (for a sequence, its first picture).
+    // A device or a pipe is taken at its word.
+    bool holdsOutput() const;
 
     // Puts the written file in the destination's place in one step. On failure
     // the reason is in error and the destination is untouched.
@@ -31,7 +36,22 @@ public:
     // they are spelt or linked.
     static bool sameFile(const QString &a, const QString &b);
 
+    // Whether the tool writes a name as a numbered sequence of pictures, one
+    // file per frame, such as "frame%03d.jpg": the name is then a pattern,
+    // not a file's name, and must not be changed or numbered.
+    static bool isImageSequence(const QString &name);
+    // The name the tool gives the first picture of such a sequence.
+    static QString firstPicture(const QString &pattern);
+
 private:
+    enum class Kind {
+        Staged,   // written beside the destination, put in its place at the end
+        Regular,  // a regular file, written directly
+        Sequence, // pictures named after the destination
+        Special,  // a device, a pipe or a folder
+    };
+
+    Kind kind = Kind::Regular;
     QString destination;
     // The destination's own file where it is a link.
     QString target;

@@ -163,6 +163,20 @@ QStringView upTo(QStringView text, QChar end)
     return at < 0 ? text : text.left(at);
 }
 
+// Where ffmpeg's own words begin, after the "[component @ address] " of the
+// parts that logged the line ("[aist#0:1/mp2 @ 0x…] [dec:mp2 @ 0x…] ").
+qsizetype afterComponents(QStringView line)
+{
+    qsizetype at = 0;
+    while (at < line.size() && line[at] == u'[') {
+        const qsizetype close = line.indexOf(u"] ", at);
+        if (close < 0 || !line.mid(at, close - at).contains(u" @ "))
+            break;
+        at = close + 2;
+    }
+    return at;
+}
+
 // "[mp4 @ 0x55d0...] Could not find tag ..." gives "Could not find tag ...".
 QStringView withoutComponent(QStringView line)
 {
@@ -174,21 +188,44 @@ QStringView withoutComponent(QStringView line)
     return line.mid(close + 2);
 }
 
+// A text as ffmpeg's log prints it: the control characters other than
+// backspace, tab and line and page breaks become "?".
+QString printedByLog(const QString &text)
+{
+    QString printed = text;
+    for (QChar &c : printed) {
+        const char16_t code = c.unicode();
+        if ((code >= 0x01 && code <= 0x07) || (code >= 0x0e && code <= 0x1f))
+            c = u'?';
+    }
+    return printed;
+}
+
 } // namespace
 
 OutputParser::OutputParser(const QString &source, const QString &destination,
                            const QString &shownDestination)
-    : destinationName(destination),
-      shownDestinationName(shownDestination.isEmpty() ? destination : shownDestination)
 {
-    for (const QString &name : {source, destination, shownDestinationName}) {
+    const QString shownAs = shownDestination.isEmpty() ? destination : shownDestination;
+    const std::pair<QString, QString> given[] = {
+        {source, source}, {destination, shownAs}, {shownAs, shownAs}};
+    for (const auto &[name, shown] : given) {
         if (name.isEmpty())
             continue;
-        names.append({name, QStringMatcher(name)});
-        longestName = std::max(longestName, name.size());
-        if (name.contains(u'\n') || name.contains(u'\r'))
-            namesBreakLines = true;
+        addName(name, shown);
+        // ffmpeg's log prints control characters as "?".
+        const QString printed = printedByLog(name);
+        if (printed != name)
+            addName(printed, printedByLog(shown));
     }
+}
+
+void OutputParser::addName(const QString &name, const QString &shown)
+{
+    names.append({name, QStringMatcher(name), shown});
+    longestName = std::max(longestName, name.size());
+    if (name.contains(u'\n') || name.contains(u'\r'))
+        namesBreakLines = true;
 }
 
 void OutputParser::feed(QStringView text)
@@ -332,103 +369,205 @@ void OutputParser::handleStatus(QStringView text)
     position = reached;
 }
 
+// What a line that is not a status line is.
+struct OutputParser::Statement
+{
+    enum class Kind {
+        Other,          // says nothing about how the run goes
+        Started,        // ffmpeg has begun converting
+        Summary,        // the closing summary of a run that wrote its output
+        EmptySummary,   // the closing summary of a run that encoded nothing
+        UnsizedSummary, // the closing summary of a run whose output has no size to tell
+        EncoderSummary, // an encoder's closing summary
+        Failure,        // one of the failure lines
+        Complaint,      // an error that fails nothing by itself
+    };
+    Kind kind = Kind::Other;
+    // The failure line it is.
+    const FailureLine *row = nullptr;
+    // It only says that something failed, after the line that says why.
+    bool consequence = false;
+
+    // A failure line that says what went wrong, not merely that something did.
+    bool isKnownFailure() const { return row && row->says != Says::Generic; }
+};
+
 void OutputParser::handleStatement(QStringView text)
 {
+    const Statement statement = classify(text);
+    updateCause(statement, text);
+    setVerdict(statement, text);
+}
+
+OutputParser::Statement OutputParser::classify(QStringView text) const
+{
+    using Kind = Statement::Kind;
     const CharPairs pairs(text);
     auto holds = [&](const Phrase &phrase) {
         return pairs.holdsAll(phrase.pairs) && containsOutsideNames(text, phrase.text);
     };
 
-    // Complaints while ffmpeg looked at the input did not stop it from starting.
-    if (startsOutsideNames(text, u"Press [q] to stop")) {
+    if (startsOutsideNames(text, u"Press [q] to stop"))
+        return {Kind::Started};
+    if (holds(muxingSummary) && startsWithStreamSizes(text)) {
+        // "muxing overhead: unknown" when nothing was encoded, or when the
+        // output's size is not known: nothing could be written, or it is no
+        // one file (a sequence of pictures).
+        if (!containsOutsideNames(text, u"muxing overhead: unknown"))
+            return {Kind::Summary};
+        return {encodedNothing(text) ? Kind::EmptySummary : Kind::UnsizedSummary};
+    }
+    if (isEncoderSummary(text))
+        return {Kind::EncoderSummary};
+
+    Statement statement;
+    for (const FailureLine &row : failureLines) {
+        const bool matches = row.test == Test::StartsWith
+                                 ? startsOutsideNames(text, row.pattern.text)
+                                 : holds(row.pattern);
+        if (matches) {
+            statement = {Kind::Failure, &row};
+            break;
+        }
+    }
+    if (!statement.row) {
+        const bool complains = std::any_of(std::begin(errorWords), std::end(errorWords), holds);
+        if (!complains)
+            return statement;
+        statement.kind = Kind::Complaint;
+    }
+    statement.consequence = std::any_of(std::begin(failureLines), std::end(failureLines),
+                                        [&](const FailureLine &row) {
+                                            return row.says == Says::Generic && holds(row.pattern);
+                                        }) ||
+                            std::any_of(std::begin(consequences), std::end(consequences), holds);
+    return statement;
+}
+
+// ffmpeg's closing summary: "video:54kB audio:86kB subtitle:0kB other
+// streams:0kB global headers:0kB muxing overhead: 6.8%", in ffmpeg 7 after
+// "[out#0/mp4 @ 0x…] "; audio-only runs say "video:0kB" as well.
+bool OutputParser::startsWithStreamSizes(QStringView text) const
+{
+    const QStringView sizesKey = u"video:";
+    const qsizetype at = afterComponents(text);
+    return text.mid(at).startsWith(sizesKey) && !insideName(at, at + sizesKey.size());
+}
+
+// "video:0kB audio:0kB subtitle:0kB other streams:0kB global headers:0kB
+// muxing overhead: unknown": every stream's size is zero.
+bool OutputParser::encodedNothing(QStringView text) const
+{
+    const qsizetype begin = afterComponents(text);
+    const QStringView sizes = text.mid(begin, indexOutsideNames(text, muxingSummary.text) - begin);
+    return std::none_of(sizes.begin(), sizes.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
+// x265's "encoded 250 frames in 3.10s (80.72 fps), 22.03 kb/s, Avg QP:34.79".
+bool OutputParser::isEncoderSummary(QStringView text) const
+{
+    const QStringView key = u"encoded ";
+    if (!startsOutsideNames(text, key))
+        return false;
+    qsizetype at = key.size();
+    while (at < text.size() && digitAt(text, at) >= 0)
+        ++at;
+    const QStringView frames = u" frames";
+    if (at == key.size() || !text.mid(at).startsWith(frames) ||
+        insideName(key.size(), at + frames.size()))
+        return false;
+    const qsizetype rate = indexOutsideNames(text, u" fps");
+    return rate > at;
+}
+
+void OutputParser::updateCause(const Statement &statement, QStringView text)
+{
+    using Kind = Statement::Kind;
+    if (statement.kind == Kind::Started) {
+        // Complaints while ffmpeg looked at the input did not stop it from starting.
         forgetCause();
         return;
     }
+    if ((statement.kind != Kind::Failure && statement.kind != Kind::Complaint) ||
+        statement.consequence)
+        return;
 
-    // "muxing overhead: unknown" when nothing was encoded or nothing could be written.
-    if (holds(muxingSummary) && containsOutsideNames(text, u"muxing overhead: unknown")) {
+    const bool known = statement.isKnownFailure();
+    if (cause.text.isEmpty() || (known && !cause.known)) {
+        cause.text = known ? said(statement, text) : words(text);
+        cause.known = known;
+        cause.isLine = !known || statement.row->says == Says::Line;
+        cause.namesFile = !lineSpans.isEmpty();
+        cause.file.clear();
+    } else if (!cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty()) {
+        // The line after the cause that names the file it concerns.
+        cause.file = shownName(lineSpans.constFirst().name);
+    }
+}
+
+void OutputParser::setVerdict(const Statement &statement, QStringView text)
+{
+    switch (statement.kind) {
+    case Statement::Kind::Summary:
+        lastVerdict = Verdict::Completed;
+        failureMessage.clear();
+        break;
+    case Statement::Kind::EncoderSummary:
+        // An encoder that finished says nothing of the file: it counts only
+        // where nothing else has said how the run went. x265 prints its
+        // summary after ffmpeg's, also when writing failed.
+        if (lastVerdict == Verdict::None)
+            lastVerdict = Verdict::Completed;
+        break;
+    case Statement::Kind::EmptySummary:
         lastVerdict = Verdict::Failed;
         failureMessage = cause.text.isEmpty()
                              ? QStringLiteral("Output file is empty, nothing was encoded")
                              : generic(QString());
-        return;
+        break;
+    case Statement::Kind::UnsizedSummary:
+        // Whether anything was written is for the files to tell, unless
+        // writing failed.
+        lastVerdict = cause.text.isEmpty() ? Verdict::Completed : Verdict::Failed;
+        failureMessage = cause.text.isEmpty() ? QString() : generic(QString());
+        break;
+    case Statement::Kind::Failure:
+        lastVerdict = Verdict::Failed;
+        if (statement.isKnownFailure())
+            failureMessage = said(statement, text);
+        else
+            failureMessage =
+                generic(text.contains(u"Conversion failed!") ? QString() : words(text));
+        break;
+    case Statement::Kind::Started:
+    case Statement::Kind::Complaint:
+    case Statement::Kind::Other:
+        break;
     }
-    if (holds(muxingSummary) ||
-        (startsOutsideNames(text, u"encoded") && containsOutsideNames(text, u"frame") &&
-         containsOutsideNames(text, u"fps"))) {
-        lastVerdict = Verdict::Completed;
-        failureMessage.clear();
-        return;
-    }
-
-    const FailureLine *row = nullptr;
-    for (const FailureLine &candidate : failureLines) {
-        const bool matches = candidate.test == Test::StartsWith
-                                 ? startsOutsideNames(text, candidate.pattern.text)
-                                 : holds(candidate.pattern);
-        if (matches) {
-            row = &candidate;
-            break;
-        }
-    }
-
-    // Most lines report nothing: decide that before making any text.
-    const bool known = row && row->says != Says::Generic;
-    const bool takesCause = cause.text.isEmpty() || (known && !cause.known);
-    const bool namesCauseFile = !cause.namesFile && cause.file.isEmpty() && !lineSpans.isEmpty();
-    const bool mayBeCause = takesCause || namesCauseFile;
-    bool reportsError = row != nullptr;
-    for (size_t i = 0; mayBeCause && !reportsError && i < std::size(errorWords); ++i)
-        reportsError = holds(errorWords[i]);
-    if (!reportsError)
-        return;
-    bool consequence = false;
-    for (const FailureLine &ending : failureLines)
-        consequence = consequence || (ending.says == Says::Generic && holds(ending.pattern));
-    for (size_t i = 0; !consequence && i < std::size(consequences); ++i)
-        consequence = holds(consequences[i]);
-
-    const QString line = shown(withoutComponent(text)).trimmed();
-    QString says;
-    if (row) {
-        switch (row->says) {
-        case Says::Line:
-            says = line;
-            break;
-        case Says::Fixed:
-            says = row->text.toString();
-            break;
-        case Says::FixedThenLine:
-            says = row->text.toString() + line;
-            break;
-        case Says::Generic:
-            break;
-        }
-    }
-
-    if (mayBeCause && !consequence) {
-        if (takesCause) {
-            cause.text = known ? says : line;
-            cause.known = known;
-            cause.isLine = !known || row->says == Says::Line;
-            cause.namesFile = !lineSpans.isEmpty();
-            cause.file.clear();
-        } else {
-            cause.file = shownName(lineSpans.constFirst().name);
-        }
-    }
-
-    if (!row)
-        return;
-    lastVerdict = Verdict::Failed;
-    if (row->says != Says::Generic) {
-        failureMessage = says;
-        return;
-    }
-    failureMessage = generic(text.contains(u"Conversion failed!") ? QString() : line);
 }
 
-QString OutputParser::generic(const QString &line) const
+QString OutputParser::said(const Statement &statement, QStringView text) const
+{
+    const FailureLine &row = *statement.row;
+    switch (row.says) {
+    case Says::Line:
+        return words(text);
+    case Says::Fixed:
+        return row.text.toString();
+    case Says::FixedThenLine:
+        return row.text.toString() + words(text);
+    case Says::Generic:
+        break;
+    }
+    return QString();
+}
+
+QString OutputParser::words(QStringView text) const
+{
+    return shown(withoutComponent(text)).trimmed();
+}
+
+QString OutputParser::reportedError() const
 {
     QString text = cause.text;
     if (cause.isLine && !cause.file.isEmpty()) {
@@ -441,6 +580,12 @@ QString OutputParser::generic(const QString &line) const
         }
         text = cause.file + QStringLiteral(": ") + text;
     }
+    return text;
+}
+
+QString OutputParser::generic(const QString &line) const
+{
+    const QString text = reportedError();
     // A known failure line says enough by itself, as it does where it is the
     // last line.
     if (cause.known)
@@ -489,13 +634,14 @@ bool OutputParser::startsOutsideNames(QStringView text, QStringView pattern) con
 QString OutputParser::shown(QStringView text) const
 {
     QString result = text.toString();
-    if (destinationName != shownDestinationName)
-        result.replace(destinationName, shownDestinationName);
+    for (const Name &name : names) {
+        if (name.text != name.shown)
+            result.replace(name.text, name.shown);
+    }
     return result;
 }
 
 QString OutputParser::shownName(qsizetype name) const
 {
-    const QString &text = names.at(name).text;
-    return text == destinationName ? shownDestinationName : text;
+    return names.at(name).shown;
 }

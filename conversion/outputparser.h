@@ -15,8 +15,9 @@ public:
     enum class Verdict { None, Completed, Failed };
 
     // The names given to the tool: text inside them is never taken for one of
-    // the tool's own messages. Messages show shownDestination in place of
-    // destination (the tool may be writing to a temporary file).
+    // the tool's own messages, whether the tool prints them as given or with
+    // its log's control characters replaced. Messages show shownDestination in
+    // place of destination (the tool may be writing to a temporary file).
     OutputParser(const QString &source, const QString &destination,
                  const QString &shownDestination = QString());
 
@@ -33,6 +34,9 @@ public:
     Verdict verdict() const { return lastVerdict; }
     // The cause of a failure, in the words the user sees.
     QString message() const { return failureMessage; }
+    // The error the tool reported since it last moved on, in the words the
+    // user sees; empty when there is none.
+    QString reportedError() const;
     // The last line with any text, trimmed.
     QString lastLine() const;
 
@@ -41,6 +45,8 @@ private:
     {
         QString text;
         QStringMatcher matcher;
+        // What messages show in its place.
+        QString shown;
     };
     // Where a name stands in the text, and which name it is.
     struct Span
@@ -50,11 +56,25 @@ private:
         qsizetype name;
     };
 
+    void addName(const QString &name, const QString &shown);
     void findNames();
     void cutLines(bool atEnd);
     void handleLine(QStringView line);
     void handleStatus(QStringView text);
+    // A line that is not a status line: what kind of statement it is, what
+    // it tells of the cause of a failure, and of how the run went.
+    struct Statement;
     void handleStatement(QStringView text);
+    Statement classify(QStringView text) const;
+    bool startsWithStreamSizes(QStringView text) const;
+    bool encodedNothing(QStringView text) const;
+    bool isEncoderSummary(QStringView text) const;
+    void updateCause(const Statement &statement, QStringView text);
+    void setVerdict(const Statement &statement, QStringView text);
+    // What a failure line tells the user.
+    QString said(const Statement &statement, QStringView text) const;
+    // A line as the user reads it: no component prefix, the shown destination.
+    QString words(QStringView text) const;
     // What a generic failure line says: the cause, or else the line itself.
     QString generic(const QString &line) const;
     void forgetCause();
@@ -69,8 +89,6 @@ private:
     QList<Name> names;
     qsizetype longestName = 0;
     bool namesBreakLines = false;
-    QString destinationName;
-    QString shownDestinationName;
 
     QString pending;
     QList<Span> nameSpans;

@@ -144,8 +144,11 @@ void VideoFileConverter::handleProgramEnded()
     QString err;
     switch (parser->verdict()) {
     case OutputParser::Verdict::Completed:
-        if (written->isStaged() && QFileInfo(written->toolPath()).size() == 0) {
-            err = QStringLiteral("Output file is empty, nothing was encoded");
+        // Whatever the tool said, a file that is not there is no conversion.
+        if (!written->holdsOutput()) {
+            err = parser->reportedError();
+            if (err.isEmpty())
+                err = QStringLiteral("Nothing was written to %1").arg(written->destinationPath());
             break;
         }
         if (!written->commit(&err)) {

@@ -146,7 +146,8 @@ void tst_Controller::destinationIsTheSource()
 
 void tst_Controller::completionFillsTheBar()
 {
-    script(durationLine + halfway + "[out#0/mp4] video:1kB audio:0kB muxing overhead: 1.5%\n",
+    script(durationLine + halfway +
+               "[out#0/mp4 @ 0x55d2b643af40] video:1kB audio:0kB muxing overhead: 1.5%\n",
            {"FAKETOOL_EXIT_AFTER_OUTPUT=1", "FAKETOOL_WRITE=converted"});
     QSignalSpy converting(backEnd, &BackEnd::isConvertingChanged);
     backEnd->onBtnStart();

@@ -302,6 +302,34 @@ void tst_OutputParser::verdicts_data()
         << QByteArrayList{status, summary7} << Verdict::Completed << QString();
     QTest::addRow("encoder summary") << QByteArrayList{"encoded 50 frames in 0.20s (250.00 fps)\n"}
                                      << Verdict::Completed << QString();
+    // A sequence of pictures is no one file whose size ffmpeg could tell.
+    QTest::addRow("output of no known size")
+        << QByteArrayList{status, "video:68kB audio:0kB subtitle:0kB other streams:0kB global "
+                                  "headers:0kB muxing overhead: unknown\n"}
+        << Verdict::Completed << QString();
+    QTest::addRow("nothing encoded, ffmpeg 7")
+        << QByteArrayList{"[out#0/ipod @ 0x55b6b9326300] video:0KiB audio:0KiB subtitle:0KiB "
+                          "other streams:0KiB global headers:0KiB muxing overhead: unknown\n"}
+        << Verdict::Failed << "Output file is empty, nothing was encoded";
+    // Windows prints the address without "0x".
+    QTest::addRow("muxing summary, ffmpeg 7 on Windows")
+        << QByteArrayList{"[out#0/mp4 @ 000001D2A3B4C5D0] video:181KiB audio:12KiB subtitle:0KiB "
+                          "other streams:0KiB global headers:0KiB muxing overhead: 0.7%\n"}
+        << Verdict::Completed << QString();
+    // x265 prints its summary after ffmpeg's, whatever ffmpeg made of the run.
+    QTest::addRow("encoder summary after a failed write")
+        << QByteArrayList{status,
+                          "Error writing trailer of out.mp4: No space left on device\n",
+                          "video:28kB audio:85kB subtitle:0kB other streams:0kB global "
+                          "headers:2kB muxing overhead: unknown\n",
+                          "Error closing file out.mp4: No space left on device\n",
+                          "\n",
+                          "encoded 250 frames in 3.10s (80.72 fps), 22.03 kb/s, Avg QP:34.79\n"}
+        << Verdict::Failed << "Error closing file out.mp4: No space left on device";
+    QTest::addRow("encoder summary after the muxing summary")
+        << QByteArrayList{status, summary, "x265 [info]: frame I:      1, Avg QP:30.83\n",
+                          "encoded 25 frames in 0.66s (37.70 fps), 23.35 kb/s, Avg QP:35.26\n"}
+        << Verdict::Completed << QString();
     QTest::addRow("nothing said") << QByteArrayList{"Stream mapping:\n", status} << Verdict::None
                                   << QString();
     QTest::addRow("recoverable complaint, then the summary")
@@ -372,6 +400,10 @@ void tst_OutputParser::verdicts_data()
         {"other letter case", "no such file or directory conversion failed!\n"},
         {"indented", "    comment         : Conversion failed! No such file or directory\n"},
         {"ordinary line", "Stream mapping:\n"},
+        // The summaries count only in their own form.
+        {"summary words in another line", "Metadata: muxing overhead: 1%\n"},
+        {"summary after other words", "Last line: video:1kB audio:1kB muxing overhead: 1%\n"},
+        {"encoder words in another form", "encoded by a frame server at 25 fps\n"},
     };
     for (const auto &line : harmless)
         QTest::addRow("says nothing: %s", line.name)
@@ -472,6 +504,18 @@ void tst_OutputParser::names_data()
         << "o"
         << QByteArray("Input #0, matroska,webm, from 'a':\n" + summary + "Conversion failed!\n")
         << Verdict::Failed << "Conversion failed";
+    // ffmpeg's log prints control characters in a name as "?".
+    QTest::addRow("a name as the log prints it")
+        << "/tmp/in.mkv"
+        << "/tmp/a\x1bNo space left on device.mp4"
+        << QByteArray("/tmp/a?No space left on device.mp4: Permission denied\n") << Verdict::Failed
+        << "/tmp/a?No space left on device.mp4: Permission denied";
+    QTest::addRow("a summary in a name as the log prints it")
+        << "/tmp/in.mkv"
+        << "/tmp/locked/a\x1b\x01muxing overhead: 1%.mkv"
+        << QByteArray("Input #0, matroska,webm, from '/tmp/in.mkv':\n"
+                      "/tmp/locked/a??muxing overhead: 1%.mkv: Permission denied\n")
+        << Verdict::Failed << "/tmp/locked/a??muxing overhead: 1%.mkv: Permission denied";
     QTest::addRow("a name that starts with a space")
         << " in.mkv"
         << "/tmp/out.mp4" << QByteArray(" in.mkv: No such file or directory\n") << Verdict::Failed
@@ -517,6 +561,7 @@ void tst_OutputParser::transcripts_data()
         {"no_samples", "Output file is empty, nothing was encoded"},
         {"no_samples_aac", "Output file is empty, nothing was encoded"},
         {"h264_only_into_wav", "Output file does not contain any stream"},
+        {"control_char_in_name", "Permission denied"},
     };
 
     const QJsonObject manifest =

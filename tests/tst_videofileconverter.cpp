@@ -58,12 +58,17 @@ private slots:
     void outputs();
     void directOutputs_data();
     void directOutputs();
+    void nothingWritten_data();
+    void nothingWritten();
+    void imageSequenceNames_data();
+    void imageSequenceNames();
     void sameFile_data();
     void sameFile();
     void silentEnd_data();
     void silentEnd();
     void newRunStartsClean();
     void realConversion();
+    void realImageSequence();
 
 private:
     QList<FakeToolRun> runs() const { return script->runs(); }
@@ -381,7 +386,7 @@ void tst_VideoFileConverter::newRunStartsClean()
     // character behind, and is replaced while it runs.
     QVERIFY(script->setOutput("  Duration: 00:00:10.00, start\n"
                               "frame=1 time=00:00:05.00 \n"
-                              "muxing overhead: 1%\n"
+                              "video:1kB audio:1kB muxing overhead: 1%\n"
                               "half a line \xe6\x97"));
     VideoFileConverter job;
     JobSpies spies(&job);
@@ -490,6 +495,115 @@ void tst_VideoFileConverter::directOutputs()
     QCOMPARE(runs().constFirst().args.at(runs().constFirst().args.size() - 2), dst);
 }
 
+void tst_VideoFileConverter::nothingWritten_data()
+{
+    QTest::addColumn<QString>("dst"); // %1 is the test's folder
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<bool>("write");      // the tool writes into the name it is given
+    QTest::addColumn<QString>("message"); // empty: done
+
+    const QByteArray summary = "video:1kB audio:1kB muxing overhead: 1.5%\n";
+    QTest::addRow("file left empty")
+        << "%1/out.mp4" << summary << false << "Nothing was written to %1/out.mp4";
+    QTest::addRow("folder that does not exist")
+        << "%1/missing/out.mp4" << summary << true << "Nothing was written to %1/missing/out.mp4";
+    QTest::addRow("the cause from the output")
+        << "%1/missing/out.mp4"
+        << "[file @ 0x5581] Error opening file: Input/output error\n" + summary << true
+        << "Error opening file: Input/output error";
+    QTest::addRow("device") << "/dev/null" << summary << false << QString();
+    // The tool is told the pattern and makes the names itself.
+    QTest::addRow("image sequence without its pictures")
+        << "%1/frame%03d.jpg" << summary << true << "Nothing was written to %1/frame%03d.jpg";
+}
+
+// Whatever the tool says, a run that leaves no file (or an empty one) where
+// the user asked is no conversion.
+void tst_VideoFileConverter::nothingWritten()
+{
+    QFETCH(QString, dst);
+    QFETCH(QByteArray, output);
+    QFETCH(bool, write);
+    QFETCH(QString, message);
+    dst.replace(QStringLiteral("%1"), dir->path());
+    message.replace(QStringLiteral("%1"), dir->path());
+
+    QVERIFY(script->setOutput(output));
+    if (write)
+        qputenv("FAKETOOL_WRITE", "written");
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    VideoFileConverter job;
+    JobSpies spies(&job);
+    QVERIFY(startFake(job, QStringLiteral("in.mkv"), dst));
+    QTRY_COMPARE(spies.completed.count() + spies.aborted.count(), 1);
+
+    if (message.isEmpty()) {
+        QCOMPARE(spies.completed.count(), 1);
+    } else {
+        QCOMPARE(spies.aborted.count(), 1);
+        QCOMPARE(spies.aborted.at(0).at(0).toString(), message);
+    }
+    // A sequence's pattern goes to the tool as it is, and nothing is left
+    // beside the destination.
+    if (OutputFile::isImageSequence(dst))
+        QCOMPARE(runs().constFirst().args.at(runs().constFirst().args.size() - 2), dst);
+    else if (!message.isEmpty())
+        QVERIFY(!QFileInfo::exists(dst));
+    QCOMPARE(QDir(dir->path())
+                 .entryList({QStringLiteral(".*")},
+                            QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void tst_VideoFileConverter::imageSequenceNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("first"); // empty: not a sequence
+
+    QTest::addRow("zero-padded") << "/tmp/frame%03d.jpg"
+                                 << "/tmp/frame001.jpg";
+    QTest::addRow("plain") << "%d.png"
+                           << "1.png";
+    QTest::addRow("width without zero") << "shot %3d.jpg"
+                                        << "shot 001.jpg";
+    QTest::addRow("two numbers") << "a%d_%02d.bmp"
+                                 << "a1_01.bmp";
+    QTest::addRow("escaped percent") << "100%% b%03d.jpg"
+                                     << "100% b001.jpg";
+    QTest::addRow("extension in capitals") << "Frame%05d.JPEG"
+                                           << "Frame00001.JPEG";
+    QTest::addRow("newer picture formats") << "f%d.qoi"
+                                           << "f1.qoi";
+    QTest::addRow("no number") << "frame.jpg"
+                               << "";
+    QTest::addRow("only an escaped percent") << "100%%.jpg"
+                                             << "";
+    QTest::addRow("another printf form") << "frame%s.jpg"
+                                         << "";
+    QTest::addRow("a sign") << "frame%-3d.jpg"
+                            << "";
+    QTest::addRow("percent at the end") << "frame%d.jpg%"
+                                        << "";
+    QTest::addRow("a film") << "clip%03d.mp4"
+                            << "";
+    QTest::addRow("an animated picture") << "anim%03d.gif"
+                                         << "";
+    QTest::addRow("no extension") << "frame%03d"
+                                  << "";
+    QTest::addRow("a dot in a folder only") << "/tmp/v1.0/frame%03d"
+                                            << "";
+}
+
+// The names ffmpeg's image writer numbers itself, as ffmpeg 4.1, 5.1 and 7.1 do.
+void tst_VideoFileConverter::imageSequenceNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, first);
+    QCOMPARE(OutputFile::isImageSequence(name), !first.isEmpty());
+    if (!first.isEmpty())
+        QCOMPARE(OutputFile::firstPicture(name), first);
+}
+
 void tst_VideoFileConverter::sameFile_data()
 {
     QTest::addColumn<QString>("other");
@@ -563,6 +677,36 @@ void tst_VideoFileConverter::realConversion()
     QStringList codecs = probed.codecs();
     codecs.sort();
     QCOMPARE(codecs, QStringList({"aac", "h264"}));
+}
+
+// A sequence of pictures is written under the names the user asked for, and
+// nothing else is left.
+void tst_VideoFileConverter::realImageSequence()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is needed for a real conversion");
+
+    const QString src = dir->filePath(QStringLiteral("clip.mkv"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=160x120:rate=10")) +
+                     QStringList{src},
+                 &error),
+             qPrintable(error));
+    const QStringList others = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    JobSpies spies(&job);
+    QVERIFY(job.start(src, dir->filePath(QStringLiteral("frame%02d.jpg")), "MJPEG", "None"));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count() + spies.aborted.count(), 1, 60000);
+    QVERIFY2(spies.aborted.isEmpty(), qPrintable(spies.aborted.value(0).value(0).toString()));
+
+    QStringList expected = others;
+    for (int frame = 1; frame <= 10; ++frame)
+        expected << QStringLiteral("frame%1.jpg").arg(frame, 2, 10, QLatin1Char('0'));
+    expected.sort();
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_VideoFileConverter)

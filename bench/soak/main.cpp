@@ -42,8 +42,9 @@ QString outcomeName(Outcome o)
 const QByteArray durationLine = "  Duration: 00:00:10.00, start: 0.000000, bitrate: 100 kb/s\n";
 const QByteArray halfway = "frame=  125 fps=0.0 q=-1.0 size=     256kB time=00:00:05.00 "
                            "bitrate= 419.4kbits/s speed=10x\r";
-const QByteArray summary = "[out#0/mp4] video:1kB audio:0kB subtitle:0kB other streams:0kB "
-                           "global headers:0kB muxing overhead: 1.5%\n";
+const QByteArray summary =
+    "[out#0/mp4 @ 0x55d2b643af40] video:1kB audio:0kB subtitle:0kB other streams:0kB "
+    "global headers:0kB muxing overhead: 1.5%\n";
 
 struct Kind
 {

@@ -70,7 +70,8 @@ int main()
         stamps.push_back(nowNs());
         say(line);
     }
-    say("\n[out#0/mp4] video:1kB audio:1kB subtitle:0kB other streams:0kB global headers:0kB "
+    say("\n[out#0/mp4 @ 0x55d2b643af40] video:1kB audio:1kB subtitle:0kB other streams:0kB global "
+        "headers:0kB "
         "muxing overhead: 1.0%\n");
 
     if (const char *path = std::getenv("STAMPTOOL_STAMPS")) {

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 using Streams = QMap<QString, QString>; // stream kind ("video", "audio") -> codec name
 
 // Takes the place of the file manager that QDesktopServices::openUrl starts.
@@ -49,6 +51,9 @@ private slots:
     void failure_data();
     void failure();
     void missingSource();
+    void imageSequence();
+    void nameAsFfmpegPrintsIt_data();
+    void nameAsFfmpegPrintsIt();
     void overwritePrompt_data();
     void overwritePrompt();
     void barSpeaks_data();
@@ -413,6 +418,81 @@ void tst_EndToEnd::missingSource()
     QVERIFY(!backEnd->isConverting());
     ui.closeAlert();
     QVERIFY(!QFile::exists(dst));
+}
+
+// A name with a frame number asks for one picture per frame: the pictures
+// get the names asked for, and nothing else is left.
+void tst_EndToEnd::imageSequence()
+{
+    fillForm(clip, caseDir + "/frame%03d.jpg", QString(), "MJPEG", "None");
+    QCOMPARE(backEnd->dstFileName(), caseDir + "/frame%03d.jpg");
+    ui.click(item("btnStart"));
+
+    QString title, desc;
+    STEP(ui.waitForAlert(60000, &title, &desc));
+    QCOMPARE(title, "Conversion done");
+    QCOMPARE(backEnd->progressValue(), 1.0);
+
+    // Two seconds at 25 frames a second.
+    QStringList expected;
+    for (int frame = 1; frame <= 50; ++frame)
+        expected << QString("frame%1.jpg").arg(frame, 3, 10, QLatin1Char('0'));
+    QCOMPARE(
+        QDir(caseDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+        expected);
+    QCOMPARE(probe(caseDir + "/frame001.jpg").value("video"), "mjpeg");
+    ui.closeAlert();
+}
+
+void tst_EndToEnd::nameAsFfmpegPrintsIt_data()
+{
+    QTest::addColumn<QString>("folder"); // made in the case's folder, mode 0555 when locked
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("reason");
+
+    QTest::addRow("folder missing") << "missing" << false << "No such file or directory";
+    QTest::addRow("folder locked") << "locked" << true << "Permission denied";
+}
+
+// ffmpeg prints a control character in a name as "?". Such a name, holding
+// the words of ffmpeg's summary, where nothing can be written: the run fails
+// and says why, and nothing is left.
+void tst_EndToEnd::nameAsFfmpegPrintsIt()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, locked);
+    QFETCH(QString, reason);
+    if (locked && geteuid() == 0)
+        QSKIP("root may write into any folder");
+
+    const QString folderPath = caseDir + u'/' + folder;
+    if (locked) {
+        QVERIFY(QDir().mkpath(folderPath));
+        QVERIFY(QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadGroup |
+                                                      QFileDevice::ExeGroup));
+    }
+    const QString dst = folderPath + "/out\x1b" + "muxing overhead: 1%.mkv";
+
+    fillIn("txtSource", clip);
+    // A name from a file dialog or a drop; no key types an escape character.
+    backEnd->setDstFileName(dst);
+    QTRY_COMPARE(item("txtDest")->property("text").toString(), dst);
+    pick("comboVideo", "H.264");
+    pick("comboAudio", "AAC");
+    ui.click(item("btnStart"));
+
+    QString title, text;
+    STEP(ui.waitForAlert(60000, &title, &text));
+    QCOMPARE(title, "Conversion failed");
+    QVERIFY2(text.contains(reason), qPrintable(text));
+    ui.closeAlert();
+
+    const QStringList left =
+        QDir(caseDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, locked ? QStringList{folder} : QStringList());
+    if (locked)
+        QVERIFY(QDir(folderPath).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void tst_EndToEnd::overwritePrompt_data()

@@ -6,6 +6,8 @@
 #
 #   sudo tests/data/transcripts/record.sh            # all versions
 #   VERSIONS="5.1" tests/data/transcripts/record.sh  # only some
+#   CASES="image_sequence" tests/data/transcripts/record.sh  # only some cases;
+#                                    the manifest keeps the others as they are
 #
 # Runs as root: it mounts a tiny tmpfs (disk full), runs ffmpeg as `nobody`
 # (folder not writable) and runs Debian 13's ffmpeg in a chroot.
@@ -31,6 +33,7 @@ ffmpeg41_dir=${FFMPEG41_DIR:-/work/ffmpeg41}
 ffmpeg41=$ffmpeg41_dir/node_modules/@ffmpeg-installer/linux-x64/ffmpeg
 trixie=${TRIXIE_ROOT:-/work/chroots/trixie}
 read -r -a versions <<<"${VERSIONS:-4.1 5.1 7.1}"
+read -r -a only_cases <<<"${CASES:-}"
 clean_env=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/tmp)
 
 [ "$(id -u)" -eq 0 ] || { echo "record.sh: run as root" >&2; exit 1; }
@@ -166,9 +169,12 @@ phrase_src_name='No such file or directory - Conversion failed! - Invalid data f
 phrase_dst_name='Conversion failed! Error opening input Duration: 00:10:00.00, out.mp4'
 newline_src_name=$'clip\nConversion failed!.mkv'
 newline_dst_name=$'out\nNo such file or directory.mp4'
+# ffmpeg's log prints the ESC as "?": the name is then no longer the one given.
+control_dst_name=$'out\x1bmuxing overhead: 1%.mkv'
 
 cases=()
-declare -A desc src dst codecs stop user
+# For a sequence of pictures: its first picture, and all of them.
+declare -A desc src dst codecs stop user first_picture pictures
 add() { # name, description, source, codec arguments, destination, [stop], [user]
     cases+=("$1")
     desc[$1]=$2
@@ -214,6 +220,12 @@ add phrases_in_names "Success whose source and destination names, and whose tags
     "$W/$phrase_src_name" "-c:v libx264 -c:a aac" "$W/$phrase_dst_name"
 add newline_in_name "Success whose source and destination names hold a line break followed by a failure phrase." \
     "$W/$newline_src_name" "-c:v libx264 -c:a aac" "$W/$newline_dst_name"
+add control_char_in_name "The destination folder is not writable (as folder_not_writable) and the destination's name holds an ESC, which ffmpeg's log prints as \"?\", followed by \"muxing overhead: \"." \
+    "$W/clip.mkv" "-c:v libx264 -c:a aac" "$W/locked/$control_dst_name" none nobody
+add image_sequence "A sequence of pictures: MJPEG into $W/frame%03d.jpg, audio None; ffmpeg writes frame001.jpg, frame002.jpg, ... The results are those of the first picture; whether it plays, of the sequence." \
+    "$W/clip.mkv" "-c:v mjpeg -an" "$W/frame%03d.jpg"
+first_picture[image_sequence]=$W/frame001.jpg
+pictures[image_sequence]="$W/frame[0-9][0-9][0-9].jpg"
 
 meta=$work/.meta
 prepare() {
@@ -228,22 +240,32 @@ record_case() { # version, case
     local v=$1 c=$2 d=${dst[$2]} args m
     read -r -a codec_args <<<"${codecs[$c]}"
     args=(-i "${src[$c]}" "${codec_args[@]}" "$d" -y)
+    local written=${first_picture[$c]:-$d}
     m=$meta/$v/$c
     mkdir -p "$meta/$v" "$here/$v" "$meta/args"
     printf '%s\0' "${args[@]}" >"$meta/args/$c"
-    rm -f "$d"
+    remove_output "$c"
     echo "== $v $c" >&2
     run_piped "${stop[$c]}" "$here/$v/$c.txt" tool "$v" "${user[$c]}" ffmpeg "${args[@]}"
     echo "$rc" >"$m.rc"
-    if [ -f "$d" ]; then
-        stat -c %s "$d" >"$m.size"
+    if [ -f "$written" ]; then
+        stat -c %s "$written" >"$m.size"
         if [ "$v" = 4.1 ]; then
             tool "$v" root ffmpeg -hide_banner -i "$d" >"$m.probe" 2>&1 </dev/null || true
         else
             tool "$v" root ffprobe -v error -show_entries format=duration:stream=index \
                 -of default=noprint_wrappers=1 "$d" >"$m.probe" 2>&1 </dev/null || true
         fi
-        rm -f "$d"
+    fi
+    remove_output "$c"
+}
+
+remove_output() { # case
+    local c=$1
+    rm -f "${dst[$c]}"
+    if [ -n "${pictures[$c]:-}" ]; then
+        # shellcheck disable=SC2086 # the pattern is meant to be expanded
+        rm -f ${pictures[$c]}
     fi
 }
 
@@ -275,6 +297,11 @@ def playable(text):
 cases = []
 for i in range(0, len(fields), 6):
     name, desc, src, dst, stop, user = fields[i:i + 6]
+    if not os.path.exists(os.path.join(meta, 'args', name)):
+        # Not recorded this time: kept as it was.
+        if name in old:
+            cases.append(old[name])
+        continue
     args = open(os.path.join(meta, 'args', name), 'rb').read().decode().split('\0')[:-1]
     results = dict(old.get(name, {}).get('results', {}))
     for v in versions:
@@ -310,8 +337,15 @@ for v in "${versions[@]}"; do
     7.1) setup_71 ;;
     esac
 done
+selected=("${cases[@]}")
+if [ ${#only_cases[@]} -gt 0 ]; then
+    for c in "${only_cases[@]}"; do
+        [ -n "${desc[$c]:-}" ] || { echo "record.sh: no case $c" >&2; exit 1; }
+    done
+    selected=("${only_cases[@]}")
+fi
 for v in "${versions[@]}"; do
-    for c in "${cases[@]}"; do
+    for c in "${selected[@]}"; do
         record_case "$v" "$c"
     done
 done
