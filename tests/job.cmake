@@ -11,3 +11,8 @@ add_dependencies(tst_videofileconverter faketool Quillrun)
 target_compile_definitions(tst_videofileconverter PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# Plain words for the failures recorded above.
+ostrevan_add_test(tst_failureexplanation tst_failureexplanation.cpp)
+target_compile_definitions(tst_failureexplanation PRIVATE
+    OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts")
