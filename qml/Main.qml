@@ -588,7 +588,7 @@ ApplicationWindow {
             if (alertLoader.item.action === "Show in folder")
                 Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
             else
-                window.made(outputLoader).show(runStatus.output)
+                window.made(outputLoader).showOutput(runStatus.output, runStatus.cause)
         }
     }
 
@@ -611,6 +611,7 @@ ApplicationWindow {
         objectName: "outputDlgLoader"
         active: false
         source: "OutputDlg.qml"
+        onLoaded: item.transientParent = window
     }
 
     Loader {
