@@ -60,6 +60,16 @@ QString folderName(const QString &path)
     return quoted(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
 }
 
+// A label as one word: a text view would otherwise break "H.264" after its
+// dot or "AC-3" after its dash. The joiner is invisible.
+QString unbroken(const QString &label)
+{
+    QString text = label;
+    text.replace(u'.', QStringLiteral(".\u2060"));
+    text.replace(u'-', QStringLiteral("-\u2060"));
+    return text;
+}
+
 bool fitsBoth(const QString &container, const QString &video, const QString &audio)
 {
     return CodecSupport::fits(container, video) && CodecSupport::fits(container, audio);
@@ -253,11 +263,13 @@ QString FailureExplanation::codecSentence() const
     QString subject;
     if (videoUnfit && audioUnfit)
         subject = tr("The %1 format cannot hold %2 video or %3 audio.")
-                      .arg(container, run.videoCodec, run.audioCodec);
+                      .arg(container, unbroken(run.videoCodec), unbroken(run.audioCodec));
     else if (videoUnfit)
-        subject = tr("The %1 format cannot hold %2 video.").arg(container, run.videoCodec);
+        subject =
+            tr("The %1 format cannot hold %2 video.").arg(container, unbroken(run.videoCodec));
     else
-        subject = tr("The %1 format cannot hold %2 audio.").arg(container, run.audioCodec);
+        subject =
+            tr("The %1 format cannot hold %2 audio.").arg(container, unbroken(run.audioCodec));
 
     // A codec the container holds in place of each refused one; with none,
     // leaving that stream out, as long as the other one stays.
@@ -265,14 +277,14 @@ QString FailureExplanation::codecSentence() const
     if (videoUnfit) {
         const QString fitting = firstFitting(container, videoCodecs);
         if (!fitting.isEmpty())
-            choices << fitting;
+            choices << unbroken(fitting);
         else if (run.audioCodec != none)
             choices << tr("None for video");
     }
     if (audioUnfit) {
         const QString fitting = firstFitting(container, audioCodecs);
         if (!fitting.isEmpty())
-            choices << fitting;
+            choices << unbroken(fitting);
         else if (run.videoCodec != none)
             choices << tr("None for audio");
     }

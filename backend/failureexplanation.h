@@ -48,7 +48,8 @@ public:
     explicit FailureExplanation(const Run &run);
 
     Kind kind() const { return what; }
-    // Empty where the failure has no plain words of its own.
+    // Empty where the failure has no plain words of its own. Codec labels in
+    // it hold word joiners (U+2060), which keep a view from breaking them.
     QString sentence() const { return plain; }
     // The tool's (or the job's) own words, without a repeat of the alert's title.
     QString toolLine() const { return detail; }

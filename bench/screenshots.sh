@@ -177,9 +177,9 @@ def unknown_duration(app):
 
 
 def failure_output(app):
-    # G.711 into .mp4: the cause stands among many lines of the tool's output.
-    app.pick("comboAudio", "G.711")
-    convert_until_alert(app, short, os.path.join(files, "refused.mp4"))
+    # H.265 into .flv: the cause stands among many lines of the tool's output.
+    app.pick("comboVideo", "H.265")
+    convert_until_alert(app, short, os.path.join(files, "refused.flv"))
     shoot(app, "14-alert-codec-refused")
     # The offer has the keyboard when the alert opens. The output opens in a
     # window of its own: the screen is shot.

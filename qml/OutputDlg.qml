@@ -101,6 +101,9 @@ ApplicationWindow {
             font.family: "monospace"
             font.pixelSize: 12
             Accessible.name: qsTr("Output of the converter tool")
+            background: Rectangle {
+                color: outputDlg.palette.base
+            }
             // The text takes Escape before any shortcut of the window sees it.
             Keys.onEscapePressed: outputDlg.close()
 

@@ -229,7 +229,8 @@ void tst_Controller::failureInPlainWords()
     QTRY_COMPARE_WITH_TIMEOUT(backEnd->isConverting(), false, 10000);
     QCOMPARE(backEnd->mustAlert(), true);
     QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
-    QCOMPARE(backEnd->alertDesc(), desc);
+    // Word joiners keep codec labels whole; they are not seen.
+    QCOMPARE(backEnd->alertDesc().remove(QChar(0x2060)), desc);
     QVERIFY(!backEnd->alertDesc().startsWith(backEnd->alertTitle()));
     QCOMPARE(status.cause(), cause);
 }

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using Kind = FailureExplanation::Kind;
@@ -13,6 +14,12 @@ using Kind = FailureExplanation::Kind;
 namespace {
 
 const QString transcriptFolder = QStringLiteral(OSTREVAN_TRANSCRIPTS);
+
+// The text as read: the word joiners that keep labels whole are invisible.
+QString read(QString text)
+{
+    return text.remove(QChar(0x2060));
+}
 
 QByteArray readFile(const QString &path)
 {
@@ -180,10 +187,13 @@ void tst_FailureExplanation::recordedFailures()
     const FailureExplanation failure(run);
 
     QCOMPARE(int(failure.kind()), kind);
-    QCOMPARE(failure.sentence(), sentence);
+    QCOMPARE(read(failure.sentence()), sentence);
+    // "H.264" and "AC-3" are not broken at the end of a line.
+    QVERIFY2(!failure.sentence().contains(QRegularExpression(QStringLiteral("[.-][0-9]"))),
+             qPrintable(failure.sentence()));
     QVERIFY(!failure.toolLine().isEmpty());
     QVERIFY2(run.message.endsWith(failure.toolLine()), qPrintable(failure.toolLine()));
-    const QString text = failure.text();
+    const QString text = read(failure.text());
     QCOMPARE(text, sentence.isEmpty() ? failure.toolLine() : sentence + u'\n' + failure.toolLine());
     QVERIFY2(!text.startsWith(QStringLiteral("Conversion failed")), qPrintable(text));
 
@@ -303,7 +313,7 @@ void tst_FailureExplanation::failuresWithoutRecording()
     run.videoCodec = video;
     run.audioCodec = audio;
     const FailureExplanation failure(run);
-    QCOMPARE(failure.text(), text);
+    QCOMPARE(read(failure.text()), text);
     QVERIFY(!failure.causeIn(QString::fromUtf8(output)).isEmpty() || failure.kind() == Kind::Other);
 }
 
