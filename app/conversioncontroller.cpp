@@ -1,6 +1,7 @@
 #include "conversioncontroller.h"
 
 #include "backend.h"
+#include "failureexplanation.h"
 #include "outputfile.h"
 #include "runstatus.h"
 #include "videofileconverter.h"
@@ -28,10 +29,23 @@ void beginStatus()
         status->begin();
 }
 
-void endStatus()
+void endStatus(const FailureExplanation *failure = nullptr)
 {
-    if (RunStatus *status = runStatusInstance)
-        status->end(converterInstance->output());
+    if (RunStatus *status = runStatusInstance) {
+        const QString output = converterInstance->output();
+        status->end(output, failure ? failure->causeIn(output) : QString());
+    }
+}
+
+FailureExplanation::Run failedRun(const BackEnd *backEnd, const QString &message)
+{
+    FailureExplanation::Run run;
+    run.message = message;
+    run.source = backEnd->srcFileName();
+    run.destination = backEnd->dstFileName();
+    run.videoCodec = backEnd->dstVideoCodec();
+    run.audioCodec = backEnd->dstAudioCodec();
+    return run;
 }
 
 void handleBtnStart()
@@ -54,7 +68,9 @@ void handleBtnStart()
                                  backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
         return;
     endStatus();
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), QStringLiteral("Quillrun not found."));
+    FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
+    run.toolMissing = true;
+    raiseAlert(backEnd, QStringLiteral("Conversion failed"), FailureExplanation(run).text());
     backEnd->setIsConverting(false);
 }
 
@@ -92,8 +108,12 @@ void handleAborted(QString err)
     BackEnd *backEnd = backEndInstance;
     if (!backEnd->isConverting())
         return;
-    endStatus();
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), err);
+    FailureExplanation::Run run = failedRun(backEnd, err);
+    run.lastLine = converterInstance->lastLine();
+    run.toolCrashed = converterInstance->toolCrashed();
+    const FailureExplanation failure(run);
+    endStatus(&failure);
+    raiseAlert(backEnd, QStringLiteral("Conversion failed"), failure.text());
     backEnd->setIsConverting(false);
 }
 

@@ -63,12 +63,13 @@ void RunStatus::report(qint64 position, qint64 duration, qint64 elapsed)
     emit changed();
 }
 
-void RunStatus::end(const QString &output)
+void RunStatus::end(const QString &output, const QString &cause)
 {
     isRunning = false;
     emit changed();
-    if (lastOutput != output) {
+    if (lastOutput != output || lastCause != cause) {
         lastOutput = output;
+        lastCause = cause;
         emit outputChanged();
     }
 }

@@ -18,6 +18,7 @@ class RunStatus : public QObject
     Q_PROPERTY(int percent READ percent NOTIFY changed)
     Q_PROPERTY(QString barText READ barText NOTIFY changed)
     Q_PROPERTY(QString output READ output NOTIFY outputChanged)
+    Q_PROPERTY(QString cause READ cause NOTIFY outputChanged)
 
 public:
     explicit RunStatus(QObject *parent = nullptr);
@@ -30,6 +31,8 @@ public:
     int percent() const;
     QString barText() const;
     QString output() const { return lastOutput; }
+    // The line of the output that says why the run failed; empty when unknown.
+    QString cause() const { return lastCause; }
 
     // A run begins: the clock for the estimate starts.
     Q_INVOKABLE void begin();
@@ -37,7 +40,7 @@ public:
     // the time since begin(); a negative elapsed reads the clock.
     Q_INVOKABLE void report(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs = -1);
     // The run has ended; output is everything the tool printed.
-    Q_INVOKABLE void end(const QString &output);
+    Q_INVOKABLE void end(const QString &output, const QString &cause = QString());
 
     // "42 % · 1:10 left", "42 %" or "0:42 converted".
     static QString describe(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
@@ -56,6 +59,7 @@ private:
     qint64 durationMsecs = 0;
     qint64 elapsedMsecs = 0;
     QString lastOutput;
+    QString lastCause;
 };
 
 // The window's run status; null while there is none.

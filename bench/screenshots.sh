@@ -177,11 +177,18 @@ def unknown_duration(app):
 
 
 def failure_output(app):
-    convert_until_alert(app, text, os.path.join(files, "failed.mkv"))
-    # The offer has the keyboard when the alert opens.
+    # H.265 into .flv: the cause stands among many lines of the tool's output.
+    app.pick("comboVideo", "H.265")
+    convert_until_alert(app, short, os.path.join(files, "refused.flv"))
+    shoot(app, "14-alert-codec-refused")
+    # The offer has the keyboard when the alert opens. The output opens in a
+    # window of its own: the screen is shot.
     app.key("space")
-    time.sleep(0.7)
-    shoot(app, "14-tool-output")
+    time.sleep(1)
+    path = os.path.join(out, "14-tool-output.png")
+    subprocess.run(["import", "-window", "root", "-crop", "1024x768+0+0", path], check=True,
+                   timeout=30)
+    print(path)
     app.key("Escape")
 
 

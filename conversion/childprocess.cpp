@@ -22,6 +22,7 @@ ChildProcess::~ChildProcess()
 bool ChildProcess::start(const QString &path, const QStringList &args)
 {
     restarts = 0;
+    crashEnd = false;
     return launch(path, args);
 }
 
@@ -110,6 +111,7 @@ void ChildProcess::handleFinished(int n, QProcess::ExitStatus e)
             return;
         // Nothing runs after a failed restart: that is the end of the program.
     }
+    crashEnd = e == QProcess::CrashExit;
     emit programEnded();
 }
 

@@ -21,6 +21,10 @@ public:
     // Ends a running program at once (no quit request); a no-op when none runs.
     void kill();
 
+    // Whether the program's reported end was a crash: one after every
+    // restart allowed, since any other is restarted.
+    bool endedInCrash() const { return crashEnd; }
+
     // Crash restarts allowed within one run before a crash counts as the end.
     static constexpr int maxRestarts = 3;
 
@@ -46,6 +50,7 @@ private:
     QString program;
     QStringList arguments;
     int restarts = 0;
+    bool crashEnd = false;
     // Set while the channel kills or collects a program itself: that end and
     // the output it flushes belong to a run nobody waits for any more.
     bool discarding = false;

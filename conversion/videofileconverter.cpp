@@ -105,6 +105,16 @@ qint64 VideoFileConverter::durationMsecs() const
     return parser ? parser->durationMsecs() : 0;
 }
 
+QString VideoFileConverter::lastLine() const
+{
+    return parser ? parser->lastLine() : QString();
+}
+
+bool VideoFileConverter::toolCrashed() const
+{
+    return channel->endedInCrash();
+}
+
 void VideoFileConverter::dropRun()
 {
     channel->kill();

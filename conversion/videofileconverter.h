@@ -40,6 +40,10 @@ public:
     qint64 positionMsecs() const;
     qint64 durationMsecs() const;
     QString output() const { return printed; }
+    // The last line with any text that the tool printed in that run.
+    QString lastLine() const;
+    // Whether that run's tool crashed each time it was started again.
+    bool toolCrashed() const;
 
 signals:
     void progress(double val);

@@ -17,3 +17,8 @@ ostrevan_add_test(tst_choicetable tst_choicetable.cpp)
 target_link_libraries(tst_choicetable PRIVATE Qt6::Quick ostrevan_test_support)
 target_compile_definitions(tst_choicetable PRIVATE
     OSTREVAN_CODEC_TABLE="${PROJECT_SOURCE_DIR}/backend/codectable.inc")
+
+# Plain words for the failures recorded above.
+ostrevan_add_test(tst_failureexplanation tst_failureexplanation.cpp)
+target_compile_definitions(tst_failureexplanation PRIVATE
+    OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts")

@@ -331,6 +331,8 @@ void tst_ChildProcess::crashRestarts()
             QVERIFY(ToolProcesses::gone(all.at(i).pid));
         }
         QCOMPARE(received, QByteArray("run\n").repeated(round * expectedRuns));
+        // Only a crash after the last restart allowed is the end.
+        QCOMPARE(channel.endedInCrash(), crash == "always");
     }
 }
 

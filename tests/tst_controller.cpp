@@ -28,6 +28,8 @@ private slots:
     void destinationIsTheSource();
     void completionFillsTheBar();
     void failureKeepsTheBar();
+    void failureInPlainWords_data();
+    void failureInPlainWords();
     void stopDropsLaterReports();
     void stopKillsAToolThatIgnoresQuit();
     void reportsWhileIdle();
@@ -109,7 +111,9 @@ void tst_Controller::startWithoutTool()
     QCOMPARE(backEnd->progressValue(), 0.0);
     QCOMPARE(backEnd->mustAlert(), true);
     QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
-    QCOMPARE(backEnd->alertDesc(), QStringLiteral("Quillrun not found."));
+    QCOMPARE(backEnd->alertDesc(),
+             QStringLiteral("The converter, Quillrun, could not be started. Reinstall Ostrevan to "
+                            "put it back.\nQuillrun not found."));
 }
 
 void tst_Controller::destinationIsTheSource_data()
@@ -175,6 +179,61 @@ void tst_Controller::failureKeepsTheBar()
     QCOMPARE(backEnd->mustAlert(), true);
     QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
     QCOMPARE(backEnd->alertDesc(), QStringLiteral("out.mp4: No such file or directory"));
+}
+
+void tst_Controller::failureInPlainWords_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArrayList>("env");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("cause"); // the line of the output that says why
+    QTest::addColumn<QString>("audio");
+
+    const QByteArray refused = "[mp4 @ 0x55d0] Could not find tag for codec pcm_mulaw in stream "
+                               "#1, codec not currently supported in container";
+    QTest::addRow("a codec the container refuses")
+        << durationLine + refused + "\nConversion failed!\n"
+        << QByteArrayList{"FAKETOOL_EXIT_AFTER_OUTPUT=1"}
+        << "The .mp4 format cannot hold G.711 audio. Choose AAC, or the .mkv container.\n"
+           "Could not find tag for codec pcm_mulaw in stream #1, codec not currently supported "
+           "in container"
+        << QString::fromUtf8(refused) << "G.711";
+    QTest::addRow("a tool that keeps crashing")
+        << durationLine + halfway << QByteArrayList{"FAKETOOL_CRASH=always"}
+        << "The converter, Quillrun, crashed again and again while converting “in.mkv”. Try once "
+           "more; if it keeps crashing, the source may be damaged.\nQuillrun ended before the "
+           "conversion was complete.\n" +
+               QString::fromLatin1(halfway).trimmed()
+        << QString() << "AAC";
+    QTest::addRow("no cause: the title is not said again")
+        << durationLine + "Conversion failed!\n"
+        << QByteArrayList{"FAKETOOL_EXIT_AFTER_OUTPUT=1"}
+        << "The converter stopped with an error while converting “in.mkv”. Its output may say why."
+        << QString() << "AAC";
+}
+
+// The alert says in plain words what happened, then the tool's own line; its
+// title stays "Conversion failed" and the text never says it again.
+void tst_Controller::failureInPlainWords()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArrayList, env);
+    QFETCH(QString, desc);
+    QFETCH(QString, cause);
+    QFETCH(QString, audio);
+
+    RunStatus status;
+    script(output, env);
+    backEnd->setDstVideoCodec(QStringLiteral("H.264"));
+    backEnd->setDstAudioCodec(audio);
+    backEnd->onBtnStart();
+    QTRY_COMPARE_WITH_TIMEOUT(backEnd->isConverting(), false, 10000);
+    QCOMPARE(backEnd->mustAlert(), true);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
+    // Word joiners keep codec labels whole; they are not seen.
+    QCOMPARE(backEnd->alertDesc().remove(QChar(0x2060)), desc);
+    QVERIFY(!backEnd->alertDesc().startsWith(backEnd->alertTitle()));
+    QCOMPARE(status.cause(), cause);
 }
 
 void tst_Controller::stopDropsLaterReports()

@@ -82,14 +82,19 @@ void tst_RunStatus::followsOneRun()
     QCOMPARE(status.percent(), -1);
     QCOMPARE(status.barText(), QString());
     QCOMPARE(status.output(), QStringLiteral("the tool's words\n"));
+    QCOMPARE(status.cause(), QString());
     QCOMPARE(output.count(), 1);
+    // The same output with the line that says why is news too.
+    status.end(QStringLiteral("the tool's words\n"), QStringLiteral("the tool's words"));
+    QCOMPARE(status.cause(), QStringLiteral("the tool's words"));
+    QCOMPARE(output.count(), 2);
 
     // The clock runs from begin().
     status.begin();
     QTest::qWait(30);
     status.report(1000, 2000);
     QCOMPARE(status.barText(), QStringLiteral("50 %"));
-    QCOMPARE(changed.count(), 6);
+    QCOMPARE(changed.count(), 7);
 }
 
 void tst_RunStatus::recordsItself()

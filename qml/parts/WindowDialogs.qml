@@ -72,7 +72,7 @@ Item {
             if (alertLoader.item.action === "Show in folder")
                 Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
             else
-                dialogs.made(outputLoader).show(runStatus.output)
+                dialogs.made(outputLoader).showOutput(runStatus.output, runStatus.cause)
         }
     }
 
@@ -95,6 +95,7 @@ Item {
         objectName: "outputDlgLoader"
         active: false
         source: "../OutputDlg.qml"
+        onLoaded: item.transientParent = dialogs.Window.window
     }
 
     Loader {

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -325,22 +326,36 @@ void tst_EndToEnd::failure_data()
     QTest::addColumn<bool>("withTool");
     QTest::addColumn<QString>("reason"); // the start of the alert's text
 
-    QTest::addRow("a text file as source") << true << "out.mkv"
-                                           << "Same as source"
-                                           << "Same as source" << true << "%1";
+    // The plain sentence, then the tool's line.
+    QTest::addRow("a text file as source")
+        << true << "out.mkv"
+        << "Same as source"
+        << "Same as source" << true
+        << "“notes.mkv” is not a video or sound file that can be converted, or it is damaged. "
+           "Choose another source.\n%1";
     QTest::addRow("H.264 into .wav, no audio")
         << false << "out.wav"
         << "H.264"
-        << "None" << true << "Output file does not contain any stream";
-    QTest::addRow("G.711 into .mp4") << false << "out.mp4"
-                                     << "Same as source"
-                                     << "G.711" << true << "Conversion failed";
-    QTest::addRow("unknown extension") << false << "out.xyz"
-                                       << "Same as source"
-                                       << "Same as source" << true << "Invalid output format";
+        << "None" << true
+        << "The .wav format cannot hold H.264 video. Choose the .mkv container.\n"
+           "Output file does not contain any stream";
+    QTest::addRow("G.711 into .mp4")
+        << false << "out.mp4"
+        << "Same as source"
+        << "G.711" << true
+        << "The .mp4 format cannot hold G.711 audio. Choose AAC, or the .mkv container.\n"
+           "Could not find tag for codec pcm_mulaw";
+    QTest::addRow("unknown extension")
+        << false << "out.xyz"
+        << "Same as source"
+        << "Same as source" << true
+        << "The converter does not know the .xyz format. Choose a container from the list, such "
+           "as .mkv.\nInvalid output format";
     QTest::addRow("tool missing") << false << "out.mkv"
                                   << "H.264"
-                                  << "AAC" << false << "Quillrun not found.";
+                                  << "AAC" << false
+                                  << "The converter, Quillrun, could not be started. Reinstall "
+                                     "Ostrevan to put it back.\nQuillrun not found.";
 }
 
 void tst_EndToEnd::failure()
@@ -371,6 +386,8 @@ void tst_EndToEnd::failure()
     QString title, text;
     STEP(ui.waitForAlert(60000, &title, &text));
     QCOMPARE(title, "Conversion failed");
+    // Word joiners keep codec labels whole; they are not seen.
+    text.remove(QChar(0x2060));
     QVERIFY2(text.startsWith(reason), qPrintable(text));
 
     QVERIFY(!backEnd->isConverting());
@@ -392,7 +409,8 @@ void tst_EndToEnd::failure()
             QVERIFY2(shown.contains(src) &&
                          shown.contains("Invalid data found when processing input"),
                      qPrintable(shown));
-        QTest::keyClick(window, Qt::Key_Escape);
+        // A window of its own.
+        QTest::keyClick(qobject_cast<QWindow *>(ui.object("outputDlg")), Qt::Key_Escape);
         QTRY_VERIFY(!ui.isShowing("outputDlg"));
         QCOMPARE(backEnd->srcFileName(), src);
         return;

@@ -798,7 +798,9 @@ void tst_Faults::toolMissing()
                      audioAac));
 
     STEP(pressStart());
-    STEP(expectAlert(5000, failedTitle, QStringLiteral("Quillrun not found.")));
+    STEP(expectAlert(5000, failedTitle,
+                     QStringLiteral("The converter, Quillrun, could not be started. Reinstall "
+                                    "Ostrevan to put it back.\nQuillrun not found.")));
     STEP(verifyFormUsable());
     QCOMPARE(backEnd->progressValue(), 0.0);
     STEP(verifyUnchanged(files.source, files.sourceBefore));

@@ -22,6 +22,12 @@ TestCase {
         visible: false
     }
 
+    // Another program again, which pastes whole lines.
+    TextEdit {
+        id: clipboardReader
+        visible: false
+    }
+
     SignalSpy {
         id: startSpy
         signalName: "btnStart"
@@ -1036,6 +1042,86 @@ TestCase {
         // Selectable, and copied as it is.
         text.selectAll()
         compare(text.selectedText.replace(/\u2029/g, "\n"), output)
+        // A window of its own, which takes the keyboard.
+        tryCompare(dialog, "active", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+    }
+
+    // A run's whole output, long and with long lines, in a window of its own
+    // that opens at the line that says why.
+    function test_longOutputOpensAtTheCause() {
+        const options = "[libx264 @ 0x55d1806f8d80] 264 - core 164 - options:"
+            + " cabac=1 ref=3 deblock=1:0:0 analyse=0x3:0x113 me=hex subme=7".repeat(12) + "\n"
+        const cause = "[mp4 @ 0x55d0] Could not find tag for codec pcm_mulaw in stream #1,"
+            + " codec not currently supported in container"
+        let output = "ffmpeg version 5.1\n" + options
+        for (let i = 0; i < 300; ++i)
+            output += "frame=" + i + " fps=0.0 q=28.0 size=0kB time=00:00:0" + (i % 10) + ".00\r"
+        output += "\n" + cause + "\r\n"
+        for (let i = 0; i < 200; ++i)
+            output += "[aac @ 0x55d1] Qavg: " + i + "\n"
+        output += "Conversion failed!\n"
+        const shown = output.replace(/\r\n?/g, "\n")
+
+        const status = child("runStatus")
+        status.begin()
+        status.end(output, cause)
+        activateWindow()
+        const alert = showPendingAlert("Conversion failed", "The .mp4 format cannot hold G.711 audio.")
+        mouseClick(findChild(alert.contentItem, "btnAction"))
+        tryCompare(alert, "visible", false)
+
+        const dialog = opened("outputDlg")
+        const text = findChild(dialog.contentItem, "outputText")
+        const view = findChild(dialog.contentItem, "outputView")
+        compare(dialog.transientParent, win)
+        compare(text.text, shown)
+        tryVerify(() => text.activeFocus)
+        tryCompare(dialog, "active", true)
+
+        // At the cause, highlighted, and in sight.
+        const causeAt = shown.indexOf(cause)
+        compare(dialog.causeStart, causeAt)
+        compare(text.cursorPosition, causeAt)
+        const highlight = findChild(text, "causeHighlight")
+        verify(highlight.visible)
+        const causeRect = text.positionToRectangle(causeAt)
+        compare(highlight.y, causeRect.y)
+        verify(highlight.height >= causeRect.height)
+        tryVerify(() => view.contentY <= causeRect.y
+                  && causeRect.y + causeRect.height <= view.contentY + view.height,
+                  5000, "the cause is out of sight")
+
+        // Long lines wrap within the view, or scroll sideways when not wrapped.
+        const optionsEnd = shown.indexOf("\n", shown.indexOf("options:"))
+        let end = text.positionToRectangle(optionsEnd)
+        verify(end.x + end.width <= text.width, "wrapped line beyond the view")
+        mouseClick(findChild(dialog.contentItem, "chkWrapLines"))
+        tryVerify(() => view.contentWidth > view.width * 2)
+        end = text.positionToRectangle(optionsEnd)
+        view.contentX = view.contentWidth - view.width
+        verify(end.x >= view.contentX && end.x <= view.contentX + view.width,
+               "the end of a long line cannot be reached")
+
+        // The window takes any size the user gives it; the text follows.
+        verify(dialog.maximumWidth > dialog.minimumWidth)
+        verify(dialog.maximumHeight > dialog.minimumHeight)
+        dialog.width = 1000
+        dialog.height = 700
+        tryCompare(view, "width", 1000)
+
+        // Copy all takes the whole text and leaves the view and the cursor be.
+        text.cursorPosition = causeAt
+        const viewY = view.contentY
+        mouseClick(findChild(dialog.contentItem, "btnCopyAll"))
+        compare(text.selectedText, "")
+        compare(text.cursorPosition, causeAt)
+        compare(view.contentY, viewY)
+        clipboardReader.text = ""
+        clipboardReader.paste()
+        compare(clipboardReader.text, shown)
+
         keyClick(Qt.Key_Escape)
         tryCompare(dialog, "visible", false)
     }
@@ -1049,7 +1135,7 @@ TestCase {
         const alert = showPendingAlert("Conversion failed", "Something went wrong.")
         compare(win.activeFocusItem.objectName, "btnAction")
         keyClick(Qt.Key_Space)
-        opened("outputDlg")
+        tryCompare(opened("outputDlg"), "active", true)
         compare(findChild(alert.contentItem, "label1").text, "Something went wrong.")
         keyClick(Qt.Key_Escape)
         tryCompare(child("outputDlg"), "visible", false)

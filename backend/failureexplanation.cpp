@@ -1,0 +1,408 @@
+#include "failureexplanation.h"
+
+#include "codecsupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// The window's lists, in its order: suggestions are taken from the front.
+const char *const containers[] = {".mkv", ".mp4",  ".ts",  ".mov", ".avi", ".flv", ".mpeg",
+                                  ".wmv", ".wma",  ".m4v", ".m4a", ".asf", ".wav", ".flac",
+                                  ".ac3", ".aiff", ".au",  ".aac", ".ra"};
+const char *const videoCodecs[] = {"H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"};
+const char *const audioCodecs[] = {"AAC", "AC-3", "FLAC", "G.711"};
+
+const QString sameAsSource = QStringLiteral("Same as source");
+const QString none = QStringLiteral("None");
+// The alert's title, which the tool's account of a run sometimes begins with.
+const QString failedTitle = QStringLiteral("Conversion failed");
+
+// How ffmpeg says that a container does not take a codec, across versions.
+const char *const refusals[] = {
+    "Could not find tag for codec", "codec not currently supported in container",
+    "not compatible with",          "is not supported in",
+    "support is experimental",      "Unsupported audio codec",
+    "Unsupported video codec",      "incorrect codec parameters",
+};
+
+// ffmpeg's names of the codecs a source may bring, by kind.
+const QRegularExpression audioName(QStringLiteral(
+    "\\b(aac|ac3|eac3|flac|opus|vorbis|mp2|mp3|alac|dts|truehd|wmav2|amr_nb|pcm_\\w+)\\b"));
+const QRegularExpression videoName(QStringLiteral(
+    "\\b(h264|hevc|mpeg1video|mpeg2video|mpeg4|msmpeg4v\\d|mjpeg|prores|vp8|vp9|av1|theora|wmv\\d|"
+    "flv1|h263|dvvideo|rawvideo)\\b"));
+
+bool refusesCodec(const QString &text)
+{
+    for (const char *phrase : refusals) {
+        if (text.contains(QLatin1String(phrase)))
+            return true;
+    }
+    return false;
+}
+
+QString quoted(const QString &text)
+{
+    return QStringLiteral("“%1”").arg(text);
+}
+
+QString fileName(const QString &path)
+{
+    return quoted(QFileInfo(path).fileName());
+}
+
+QString folderName(const QString &path)
+{
+    return quoted(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+}
+
+// A label as one word: a text view would otherwise break "H.264" after its
+// dot or "AC-3" after its dash. The joiner is invisible.
+QString unbroken(const QString &label)
+{
+    QString text = label;
+    text.replace(u'.', QStringLiteral(".\u2060"));
+    text.replace(u'-', QStringLiteral("-\u2060"));
+    return text;
+}
+
+bool fitsBoth(const QString &container, const QString &video, const QString &audio)
+{
+    return CodecSupport::fits(container, video) && CodecSupport::fits(container, audio);
+}
+
+template <size_t N> QString firstFitting(const QString &container, const char *const (&labels)[N])
+{
+    for (const char *label : labels) {
+        if (CodecSupport::fits(container, QLatin1String(label)))
+            return QLatin1String(label);
+    }
+    return {};
+}
+
+template <size_t N> bool refusesAll(const QString &container, const char *const (&labels)[N])
+{
+    return firstFitting(container, labels).isEmpty();
+}
+
+} // namespace
+
+FailureExplanation::FailureExplanation(const Run &facts) : run(facts)
+{
+    const QString suffix = QFileInfo(run.destination).suffix();
+    container = suffix.isEmpty() ? QString() : u'.' + suffix.toLower();
+
+    // The alert's title says that it failed; the text never says so again.
+    detail = run.message.trimmed();
+    if (detail == failedTitle)
+        detail.clear();
+    else if (detail.startsWith(failedTitle + u'\n'))
+        detail = detail.mid(failedTitle.size() + 1).trimmed();
+    if (detail.isEmpty() && !run.lastLine.startsWith(failedTitle))
+        detail = run.lastLine.trimmed();
+
+    what = classify();
+    plain = describe();
+}
+
+QString FailureExplanation::text() const
+{
+    if (plain.isEmpty())
+        return detail;
+    if (detail.isEmpty())
+        return plain;
+    return plain + u'\n' + detail;
+}
+
+FailureExplanation::Kind FailureExplanation::classify() const
+{
+    if (run.toolMissing)
+        return Kind::ToolMissing;
+
+    const QString &t = detail;
+    auto says = [&](const char *phrase) { return t.contains(QLatin1String(phrase)); };
+    // Which of the two files the line is about; one name may hold the other.
+    bool aboutSource = !run.source.isEmpty() && t.contains(run.source);
+    bool aboutDestination = !run.destination.isEmpty() && t.contains(run.destination);
+    if (aboutSource && aboutDestination) {
+        aboutSource = run.source.size() > run.destination.size();
+        aboutDestination = !aboutSource;
+    }
+
+    if (says("No space left on device"))
+        return Kind::DiskFull;
+    if (aboutDestination) {
+        if (says("No such file or directory"))
+            return Kind::FolderMissing;
+        if (says("Permission denied"))
+            return Kind::FolderNotWritable;
+        if (says("Read-only file system"))
+            return Kind::FolderReadOnly;
+    }
+    if (aboutSource) {
+        if (says("No such file or directory"))
+            return Kind::SourceMissing;
+        if (says("Permission denied"))
+            return Kind::SourceUnreadable;
+        if (says("Invalid data found when processing input"))
+            return Kind::SourceNotMedia;
+    }
+    if (says("Invalid output format") || says("output format for"))
+        return Kind::UnknownContainer;
+
+    const bool unfit = !fitsBoth(container, run.videoCodec, run.audioCodec);
+    const bool noStreams = says("does not contain any stream");
+    // A stream the container cannot hold is left out, and may leave nothing.
+    if (refusesCodec(t) || (noStreams && unfit))
+        return Kind::CodecRefused;
+    if (noStreams)
+        return Kind::NoStreams;
+    if (run.toolCrashed)
+        return Kind::ToolCrashed;
+    // Whatever else the tool said, a refused pair is the likely cause.
+    if (unfit)
+        return Kind::CodecRefused;
+    return Kind::Other;
+}
+
+QString FailureExplanation::describe() const
+{
+    switch (what) {
+    case Kind::CodecRefused:
+        return codecSentence();
+    case Kind::SourceMissing:
+        return tr("The source file %1 was not found. It may have been moved or deleted; "
+                  "choose it again.")
+            .arg(fileName(run.source));
+    case Kind::SourceUnreadable:
+        return tr("You may not read the source file %1. Choose a file you may read, or change "
+                  "its permissions.")
+            .arg(fileName(run.source));
+    case Kind::SourceNotMedia:
+        return tr("%1 is not a video or sound file that can be converted, or it is damaged. "
+                  "Choose another source.")
+            .arg(fileName(run.source));
+    case Kind::FolderMissing:
+        return tr("The folder %1 does not exist. Choose another folder for the converted file.")
+            .arg(folderName(run.destination));
+    case Kind::FolderNotWritable:
+        return tr("You may not write to the folder %1. Choose another folder for the converted "
+                  "file.")
+            .arg(folderName(run.destination));
+    case Kind::FolderReadOnly:
+        return tr("The folder %1 is on a read-only disk. Choose another folder for the "
+                  "converted file.")
+            .arg(folderName(run.destination));
+    case Kind::DiskFull:
+        return tr("The disk is full: %1 could not be written. Free some space, or choose a "
+                  "folder on another disk.")
+            .arg(fileName(run.destination));
+    case Kind::UnknownContainer:
+        if (container.isEmpty())
+            return tr("The destination %1 has no extension to tell its format. Choose a "
+                      "container from the list, such as .mkv.")
+                .arg(fileName(run.destination));
+        return tr("The converter does not know the %1 format. Choose a container from the list, "
+                  "such as .mkv.")
+            .arg(container);
+    case Kind::NoStreams:
+        return noStreamsSentence();
+    case Kind::ToolMissing:
+        return tr("The converter, Quillrun, could not be started. Reinstall Ostrevan to put it "
+                  "back.");
+    case Kind::ToolCrashed:
+        return tr("The converter, Quillrun, crashed again and again while converting %1. Try "
+                  "once more; if it keeps crashing, the source may be damaged.")
+            .arg(fileName(run.source));
+    case Kind::Other:
+        break;
+    }
+    if (detail.isEmpty())
+        return tr("The converter stopped with an error while converting %1. Its output may say "
+                  "why.")
+            .arg(fileName(run.source));
+    return {};
+}
+
+QString FailureExplanation::codecSentence() const
+{
+    const bool videoUnfit = !CodecSupport::fits(container, run.videoCodec);
+    const bool audioUnfit = !CodecSupport::fits(container, run.audioCodec);
+    const QString other = otherContainer();
+
+    if (!videoUnfit && !audioUnfit) {
+        // The chosen labels fit: the source's own stream, copied, did not.
+        bool video = detail.contains(QLatin1String("video codec"), Qt::CaseInsensitive);
+        bool audio = detail.contains(QLatin1String("audio codec"), Qt::CaseInsensitive);
+        if (!video && !audio) {
+            video = videoName.match(detail).hasMatch();
+            audio = audioName.match(detail).hasMatch();
+        }
+        if (video == audio) {
+            // Only one of them was copied: that is the one.
+            video = run.videoCodec == sameAsSource && run.audioCodec != sameAsSource;
+            audio = run.audioCodec == sameAsSource && run.videoCodec != sameAsSource;
+        }
+        if (video && !audio)
+            return tr("The %1 format cannot hold the source's video as it is. Choose a video "
+                      "codec, or the %2 container.")
+                .arg(container, other);
+        if (audio && !video)
+            return tr("The %1 format cannot hold the source's audio as it is. Choose an audio "
+                      "codec, or the %2 container.")
+                .arg(container, other);
+        return tr("The %1 format cannot hold the source's streams as they are. Choose other "
+                  "codecs, or the %2 container.")
+            .arg(container, other);
+    }
+
+    QString subject;
+    if (videoUnfit && audioUnfit)
+        subject = tr("The %1 format cannot hold %2 video or %3 audio.")
+                      .arg(container, unbroken(run.videoCodec), unbroken(run.audioCodec));
+    else if (videoUnfit)
+        subject =
+            tr("The %1 format cannot hold %2 video.").arg(container, unbroken(run.videoCodec));
+    else
+        subject =
+            tr("The %1 format cannot hold %2 audio.").arg(container, unbroken(run.audioCodec));
+
+    // A codec the container holds in place of each refused one; with none,
+    // leaving that stream out, as long as the other one stays.
+    QStringList choices;
+    if (videoUnfit) {
+        const QString fitting = firstFitting(container, videoCodecs);
+        if (!fitting.isEmpty())
+            choices << unbroken(fitting);
+        else if (run.audioCodec != none)
+            choices << tr("None for video");
+    }
+    if (audioUnfit) {
+        const QString fitting = firstFitting(container, audioCodecs);
+        if (!fitting.isEmpty())
+            choices << unbroken(fitting);
+        else if (run.videoCodec != none)
+            choices << tr("None for audio");
+    }
+    const QString codecs =
+        choices.size() == 2 ? tr("%1 and %2").arg(choices.at(0), choices.at(1)) : choices.value(0);
+
+    QString remedy;
+    if (!codecs.isEmpty() && !other.isEmpty())
+        remedy = tr("Choose %1, or the %2 container.").arg(codecs, other);
+    else if (!codecs.isEmpty())
+        remedy = tr("Choose %1.").arg(codecs);
+    else if (!other.isEmpty())
+        remedy = tr("Choose the %1 container.").arg(other);
+    return remedy.isEmpty() ? subject : subject + u' ' + remedy;
+}
+
+QString FailureExplanation::noStreamsSentence() const
+{
+    const bool noVideo = run.videoCodec == none;
+    const bool noAudio = run.audioCodec == none;
+    if (noVideo && noAudio)
+        return tr("Video and audio are both set to None, so there is nothing to write. Choose a "
+                  "codec for either.");
+    // The container takes no stream of the kind that is kept.
+    if (noAudio && refusesAll(container, videoCodecs))
+        return tr("The %1 format holds no video, and audio is set to None. Choose an audio "
+                  "codec, or the %2 container.")
+            .arg(container, otherContainer());
+    if (noVideo && refusesAll(container, audioCodecs))
+        return tr("The %1 format holds no audio, and video is set to None. Choose a video "
+                  "codec, or the %2 container.")
+            .arg(container, otherContainer());
+    if (noAudio)
+        return tr("The source %1 has no video, and audio is set to None. Choose an audio codec.")
+            .arg(fileName(run.source));
+    if (noVideo)
+        return tr("The source %1 has no audio, and video is set to None. Choose a video codec.")
+            .arg(fileName(run.source));
+    return tr("The source %1 has no video or audio to write to %2. Choose another source.")
+        .arg(fileName(run.source), fileName(run.destination));
+}
+
+QString FailureExplanation::otherContainer() const
+{
+    for (const char *candidate : containers) {
+        const QString name = QLatin1String(candidate);
+        if (name != container && fitsBoth(name, run.videoCodec, run.audioCodec))
+            return name;
+    }
+    return {};
+}
+
+QString FailureExplanation::causeIn(const QString &output) const
+{
+    // Lines as a text view shows them: a carriage return ends one too.
+    QString text = output;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    const QStringList lines = text.split(u'\n');
+
+    // The tool's line as the alert shows it, if it stands in the output as
+    // it is; otherwise the first line with the words that tell the cause.
+    const QString own = detail.section(u'\n', 0, 0).trimmed();
+    if (!own.isEmpty()) {
+        for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+            if (line->contains(own))
+                return *line;
+        }
+    }
+
+    QStringList phrases;
+    switch (what) {
+    case Kind::DiskFull:
+        phrases << QStringLiteral("No space left on device");
+        break;
+    case Kind::SourceMissing:
+    case Kind::FolderMissing:
+        phrases << QStringLiteral("No such file or directory");
+        break;
+    case Kind::SourceUnreadable:
+    case Kind::FolderNotWritable:
+        phrases << QStringLiteral("Permission denied");
+        break;
+    case Kind::FolderReadOnly:
+        phrases << QStringLiteral("Read-only file system");
+        break;
+    case Kind::SourceNotMedia:
+        phrases << QStringLiteral("Invalid data found when processing input");
+        break;
+    case Kind::UnknownContainer:
+        phrases << QStringLiteral("output format for");
+        break;
+    case Kind::NoStreams:
+        phrases << QStringLiteral("does not contain any stream");
+        break;
+    case Kind::CodecRefused:
+        for (const char *phrase : refusals)
+            phrases << QLatin1String(phrase);
+        phrases << QStringLiteral("does not contain any stream");
+        break;
+    case Kind::Other:
+    case Kind::ToolMissing:
+    case Kind::ToolCrashed:
+        break;
+    }
+    // The names may hold any words; only the rest of a line counts.
+    if (phrases.isEmpty())
+        return {};
+    for (const QString &line : lines) {
+        QString rest = line;
+        if (!run.source.isEmpty())
+            rest.remove(run.source);
+        if (!run.destination.isEmpty())
+            rest.remove(run.destination);
+        for (const QString &phrase : std::as_const(phrases)) {
+            if (rest.contains(phrase))
+                return line;
+        }
+    }
+    return {};
+}
