@@ -1,13 +1,16 @@
 #include "conversioncontroller.h"
 
 #include "backend.h"
+#include "desktopsession.h"
 #include "outputfile.h"
 #include "runstatus.h"
 #include "videofileconverter.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 VideoFileConverter *converterInstance = nullptr;
+DesktopSession *desktopSessionInstance = nullptr;
 
 namespace {
 
@@ -34,6 +37,20 @@ void endStatus()
         status->end(converterInstance->output());
 }
 
+// The desktop outside the window follows the run too: the dock's progress,
+// the hold on suspend and, at the end, a notification.
+void sessionStarted()
+{
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runStarted();
+}
+
+void sessionEnded(bool success, const QString &title, const QString &body)
+{
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runEnded(success, title, body, backEndInstance->dstFileName());
+}
+
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
@@ -50,10 +67,13 @@ void handleBtnStart()
     }
     backEnd->setIsConverting(true);
     beginStatus();
+    // Before the tool starts: it may end before start() returns.
+    sessionStarted();
     if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
                                  backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
         return;
     endStatus();
+    sessionEnded(false, QStringLiteral("Conversion failed"), QStringLiteral("Quillrun not found."));
     raiseAlert(backEnd, QStringLiteral("Conversion failed"), QStringLiteral("Quillrun not found."));
     backEnd->setIsConverting(false);
 }
@@ -62,7 +82,10 @@ void handleBtnStop()
 {
     qDebug() << "Button clicked" << Qt::endl;
     backEndInstance->setIsConverting(false);
-    endStatus();
+    if (RunStatus *status = runStatusInstance)
+        status->stop(converterInstance->output());
+    // The user is at the window and needs no notice.
+    sessionEnded(false, QString(), QString());
     // Once the form says idle, no tool of ours may go on writing the output.
     if (!converterInstance->stop(stopWaitMsecs))
         converterInstance->kill();
@@ -71,6 +94,8 @@ void handleBtnStop()
 void handleProgress(double val)
 {
     backEndInstance->setProgressValue(val);
+    if (DesktopSession *session = desktopSessionInstance)
+        session->progress(val);
     if (RunStatus *status = runStatusInstance)
         status->report(converterInstance->positionMsecs(), converterInstance->durationMsecs());
 }
@@ -82,6 +107,8 @@ void handleCompleted()
         return;
     backEnd->setProgressValue(1);
     endStatus();
+    sessionEnded(true, QStringLiteral("Conversion done"),
+                 QStringLiteral("%1 is ready.").arg(QFileInfo(backEnd->dstFileName()).fileName()));
     raiseAlert(backEnd, QStringLiteral("Conversion done"),
                QStringLiteral("The conversion completed successfully."));
     backEnd->setIsConverting(false);
@@ -93,6 +120,7 @@ void handleAborted(QString err)
     if (!backEnd->isConverting())
         return;
     endStatus();
+    sessionEnded(false, QStringLiteral("Conversion failed"), err);
     raiseAlert(backEnd, QStringLiteral("Conversion failed"), err);
     backEnd->setIsConverting(false);
 }
@@ -108,6 +136,13 @@ void setUp()
                          Qt::DirectConnection);
         QObject::connect(backEnd, &BackEnd::btnStop, backEnd, handleBtnStop, Qt::DirectConnection);
     }
+    desktopSessionInstance = new DesktopSession;
+    // A notification's "Show output" opens the window's view of it.
+    QObject::connect(desktopSessionInstance, &DesktopSession::outputRequested,
+                     desktopSessionInstance, [] {
+                         if (RunStatus *status = runStatusInstance)
+                             status->requestOutput();
+                     });
     converterInstance = new VideoFileConverter;
     QObject::connect(converterInstance, &VideoFileConverter::progress, converterInstance,
                      handleProgress, Qt::DirectConnection);
@@ -119,6 +154,10 @@ void setUp()
 
 void tearDown()
 {
+    // Let go of the desktop first: a run that ends as the window closes
+    // brings no notification.
+    delete desktopSessionInstance;
+    desktopSessionInstance = nullptr;
     converterInstance->stop(stopWaitMsecs);
     delete converterInstance;
     converterInstance = nullptr;

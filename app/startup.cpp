@@ -3,6 +3,8 @@
 #include "backend.h"
 #include "commandline.h"
 #include "conversioncontroller.h"
+#include "desktopsession.h"
+#include "singleinstance.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -34,6 +36,19 @@ void chooseTextRendering()
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 
+// The files of a later start: the source, unless a run is on, and the window
+// comes forward with them.
+bool takeFiles(const QStringList &files, const QString &activationToken)
+{
+    BackEnd *backEnd = backEndInstance;
+    if (!backEnd || backEnd->isConverting())
+        return false;
+    backEnd->setSrcFileName(files.constFirst());
+    if (DesktopSession *session = desktopSessionInstance)
+        session->bringWindowForward(activationToken);
+    return true;
+}
+
 } // namespace
 
 namespace Startup {
@@ -46,6 +61,14 @@ QUrl mainDocument()
 int run(int &argc, char **argv, const QUrl &document)
 {
     QGuiApplication app(argc, argv);
+    // Wayland's application id and the docks' key to our desktop entry.
+    QGuiApplication::setDesktopFileName(DesktopSession::desktopEntry());
+
+    // An Ostrevan already open takes the files instead.
+    const QStringList files = CommandLine::files(QCoreApplication::arguments());
+    if (!files.isEmpty() && SingleInstance::handOver(files))
+        return 0;
+
     chooseRenderer();
     chooseTextRendering();
     auto *engine = new QQmlApplicationEngine;
@@ -63,6 +86,10 @@ int run(int &argc, char **argv, const QUrl &document)
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/favicon.ico")));
 
     ConversionController::setUp();
+    auto *window = engine->rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QWindow *>(engine->rootObjects().constFirst());
+    desktopSessionInstance->setWindow(window);
 
     if (BackEnd *backEnd = backEndInstance) {
         backEnd->setAppVersion(QStringLiteral("1.0.1"));
@@ -71,6 +98,7 @@ int run(int &argc, char **argv, const QUrl &document)
         const QString source = CommandLine::sourceFile(QCoreApplication::arguments());
         if (!source.isEmpty())
             backEnd->setSrcFileName(source);
+        SingleInstance::listen(takeFiles, window);
     }
 
     const int result = QGuiApplication::exec();
