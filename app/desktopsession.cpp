@@ -112,12 +112,12 @@ void DesktopSession::runEnded(bool success, const QString &title, const QString 
 void DesktopSession::notify(const QString &title, const QString &body, bool success,
                             const QString &destination)
 {
-    // The user is looking at the window and sees the end there.
-    if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+    // The user is looking at the window and sees the end there; without a
+    // window (no document) there is nothing to tell about or bring forward.
+    if (!window || QGuiApplication::applicationState() == Qt::ApplicationActive)
         return;
     // The task bar entry asks for attention until the window is shown.
-    if (window)
-        window->alert(0);
+    window->alert(0);
     sendNotification(title, body, success, destination);
 }
 

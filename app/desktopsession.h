@@ -32,7 +32,7 @@ public:
     // The share done, 0 to 1; values outside are clamped for the dock.
     void progress(double ratio);
     // The run is over. With a title, the user is told how it went unless the
-    // window is active (success offers the destination's folder, failure the
+    // window is active or there is none (success offers the destination's folder, failure the
     // tool's output); an empty title ends it quietly, as after Stop.
     void runEnded(bool success, const QString &title, const QString &body,
                   const QString &destination);

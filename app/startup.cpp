@@ -36,6 +36,10 @@ void chooseTextRendering()
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 }
 
+} // namespace
+
+namespace Startup {
+
 // The files of a later start: the source, unless a run is on, and the window
 // comes forward with them.
 bool takeFiles(const QStringList &files, const QString &activationToken)
@@ -48,10 +52,6 @@ bool takeFiles(const QStringList &files, const QString &activationToken)
         session->bringWindowForward(activationToken);
     return true;
 }
-
-} // namespace
-
-namespace Startup {
 
 QUrl mainDocument()
 {
