@@ -21,3 +21,9 @@ if(UNIX AND NOT APPLE)
             ENVIRONMENT "${environment}" LABELS unit RESOURCE_LOCK xvfb)
     endif()
 endif()
+
+# For scripts/check-wayland.sh: a file dragged through the compositor.
+if(UNIX AND NOT APPLE)
+    qt_add_executable(wayland_dragsource wayland/dragsource.cpp)
+    target_link_libraries(wayland_dragsource PRIVATE Qt6::Gui)
+endif()
