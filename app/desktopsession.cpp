@@ -27,6 +27,9 @@ namespace {
 const QString appName = QStringLiteral("Ostrevan");
 const QString holdReason = QStringLiteral("Converting a file");
 
+// The dock moves in steps of a percent; finer would only flood the bus.
+constexpr double dockStep = 0.01;
+
 #ifdef OSTREVAN_DBUS
 const QString notifications = QStringLiteral("org.freedesktop.Notifications");
 const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
@@ -42,9 +45,6 @@ const QString outputAction = QStringLiteral("show-output");
 
 // The portal's flag for suspend (logout 1, user switch 2, suspend 4, idle 8).
 constexpr uint portalSuspendFlag = 4;
-
-// The dock moves in steps of a percent; finer would only flood the bus.
-constexpr double dockStep = 0.01;
 
 // The handle the portal wants to place its dialogs (none for Inhibit) and to
 // tell the application: an X11 window by its id; on Wayland a handle needs

@@ -6,6 +6,7 @@
 #include "desktopsession.h"
 #include "singleinstance.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -45,7 +46,8 @@ namespace Startup {
 bool takeFiles(const QStringList &files, const QString &activationToken)
 {
     BackEnd *backEnd = backEndInstance;
-    if (!backEnd || backEnd->isConverting())
+    // Any program of the session may call; a relative name means nothing here.
+    if (!backEnd || backEnd->isConverting() || !QDir::isAbsolutePath(files.constFirst()))
         return false;
     backEnd->setSrcFileName(files.constFirst());
     if (DesktopSession *session = desktopSessionInstance)
