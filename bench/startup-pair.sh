@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of two builds of the program side by side, on a private session
 # bus (dbus-run-session) as on a desktop: time until the X server maps the
-# window and memory 3 s after the launch, alternating the builds so that a
+# window, its processor time and memory 3 s after the launch, alternating the builds so that a
 # busy machine weighs on both alike. With --file, each start names a file,
 # as "Open with" does.
 #
@@ -32,7 +32,7 @@ declare -A cmd=([before]="$before/bin/appOstrevan" [after]="$after/bin/appOstrev
 measure() {
     LAUNCH_LOG="$work/$1.log" launch_until_visible ${cmd[$1]} "${file[@]}" || return 1
     sleep_until_ms 3000
-    echo "$WINDOW_MS $(memory_kb "$LAUNCHED")" >>"$work/$1"
+    echo "$WINDOW_MS $(memory_kb "$LAUNCHED") $(($(cpu_ns "$LAUNCHED") / 1000))" >>"$work/$1"
     finish_launched
 }
 
@@ -48,14 +48,15 @@ mb() { awk -v c="$2" '{ print $c / 1024 }' "$work/$1" | summary 1; }
 echo
 echo "### Start-up, two builds alternating ($runs runs each${file:+, with a file named}): median (min–max)"
 echo
-echo "| build | window mapped after, ms | private memory at 3 s, MB | of which dirty, MB | PSS, MB | RSS, MB |"
-echo "| --- | --- | --- | --- | --- | --- |"
+echo "| build | window mapped after, ms | processor time in 3 s, ms | private memory at 3 s, MB | of which dirty, MB | PSS, MB | RSS, MB |"
+echo "| --- | --- | --- | --- | --- | --- | --- |"
 for name in before after; do
-    echo "| $name | $(cut -d' ' -f1 "$work/$name" | summary 0) | $(mb "$name" 4) | $(mb "$name" 5) | $(mb "$name" 3) | $(mb "$name" 2) |"
+    echo "| $name | $(cut -d' ' -f1 "$work/$name" | summary 0) | $(awk '{ print $6 / 1000 }' "$work/$name" | summary 1) | $(mb "$name" 4) | $(mb "$name" 5) | $(mb "$name" 3) | $(mb "$name" 2) |"
 done
 med() { cut -d' ' -f"$2" "$work/$1" | median; }
 echo
 echo "After − before (medians): time $(( $(med after 1 | cut -d. -f1) - $(med before 1 | cut -d. -f1) )) ms," \
+    "processor $(awk -v a="$(med after 6)" -v b="$(med before 6)" 'BEGIN { printf "%+.1f", (a - b) / 1000 }') ms," \
     "RSS $(awk -v a="$(med after 2)" -v b="$(med before 2)" 'BEGIN { printf "%+.2f", (a - b) / 1024 }') MB," \
     "dirty $(awk -v a="$(med after 5)" -v b="$(med before 5)" 'BEGIN { printf "%+.2f", (a - b) / 1024 }') MB," \
     "private $(awk -v a="$(med after 4)" -v b="$(med before 4)" 'BEGIN { printf "%+.2f", (a - b) / 1024 }') MB"
