@@ -125,7 +125,9 @@ void DesktopSession::bringWindowForward(const QString &activationToken)
 {
     if (!window)
         return;
-    // Qt's Wayland window hands this to the compositor when asked to activate.
+    // Where Qt's Wayland window supports xdg-activation it takes the token from
+    // the environment when asked to activate, and the compositor lets it come
+    // forward.
     if (!activationToken.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     if (window->windowStates() & Qt::WindowMinimized)
