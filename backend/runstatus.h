@@ -43,7 +43,7 @@ public:
 
     // Asks the window to show the last run's output (a notification's
     // "Show output").
-    void requestOutput() { emit outputRequested(); }
+    Q_INVOKABLE void requestOutput() { emit outputRequested(); }
 
     // "42 % · 1:10 left", "42 %" or "0:42 converted".
     static QString describe(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);

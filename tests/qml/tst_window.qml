@@ -1058,6 +1058,18 @@ TestCase {
         tryCompare(dialog, "visible", false)
     }
 
+    // A notification's "Show output" opens the same view.
+    function test_notificationShowsTheOutput() {
+        const status = child("runStatus")
+        status.begin()
+        status.end("the tool's words\n")
+        status.requestOutput()
+        const dialog = opened("outputDlg")
+        compare(findChild(dialog.contentItem, "outputText").text, "the tool's words\n")
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
     // The offer has the keyboard when the alert opens.
     function test_offerByKeyboard() {
         const status = child("runStatus")
