@@ -6,16 +6,10 @@
 
 namespace CommandLine {
 
-QString sourceFile(const QStringList &arguments)
+namespace {
+
+QString absoluteFile(QString file)
 {
-    QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to convert."));
-    // Unknown options are no reason to refuse the file beside them.
-    parser.parse(arguments);
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty() || files.constFirst().isEmpty())
-        return {};
-    QString file = files.constFirst();
     // A desktop that hands over an address instead of a path.
     if (file.startsWith(QLatin1String("file:"))) {
         const QUrl url(file);
@@ -23,6 +17,33 @@ QString sourceFile(const QStringList &arguments)
             file = url.toLocalFile();
     }
     return QFileInfo(file).absoluteFilePath();
+}
+
+} // namespace
+
+QStringList files(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to convert."));
+    // Unknown options are no reason to refuse the files beside them.
+    parser.parse(arguments);
+    QStringList result;
+    for (const QString &file : parser.positionalArguments()) {
+        if (!file.isEmpty())
+            result << absoluteFile(file);
+    }
+    return result;
+}
+
+QString sourceFile(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to convert."));
+    parser.parse(arguments);
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty() || files.constFirst().isEmpty())
+        return {};
+    return absoluteFile(files.constFirst());
 }
 
 } // namespace CommandLine

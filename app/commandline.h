@@ -11,4 +11,7 @@ namespace CommandLine {
 // Empty when there is none.
 QString sourceFile(const QStringList &arguments);
 
+// Every file named, in order, each as sourceFile() gives the first.
+QStringList files(const QStringList &arguments);
+
 } // namespace CommandLine

@@ -1,14 +1,17 @@
 #include "conversioncontroller.h"
 
 #include "backend.h"
+#include "desktopsession.h"
 #include "failureexplanation.h"
 #include "outputfile.h"
 #include "runstatus.h"
 #include "videofileconverter.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 VideoFileConverter *converterInstance = nullptr;
+DesktopSession *desktopSessionInstance = nullptr;
 
 namespace {
 
@@ -48,6 +51,20 @@ FailureExplanation::Run failedRun(const BackEnd *backEnd, const QString &message
     return run;
 }
 
+// The desktop outside the window follows the run too: the dock's progress,
+// the hold on suspend and, at the end, a notification.
+void sessionStarted()
+{
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runStarted();
+}
+
+void sessionEnded(bool success, const QString &title, const QString &body)
+{
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runEnded(success, title, body, backEndInstance->dstFileName());
+}
+
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
@@ -64,13 +81,17 @@ void handleBtnStart()
     }
     backEnd->setIsConverting(true);
     beginStatus();
+    // Before the tool starts: it may end before start() returns.
+    sessionStarted();
     if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
                                  backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
         return;
     endStatus();
     FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
     run.toolMissing = true;
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), FailureExplanation(run).text());
+    const QString text = FailureExplanation(run).text();
+    sessionEnded(false, QStringLiteral("Conversion failed"), text);
+    raiseAlert(backEnd, QStringLiteral("Conversion failed"), text);
     backEnd->setIsConverting(false);
 }
 
@@ -78,7 +99,10 @@ void handleBtnStop()
 {
     qDebug() << "Button clicked" << Qt::endl;
     backEndInstance->setIsConverting(false);
-    endStatus();
+    if (RunStatus *status = runStatusInstance)
+        status->stop(converterInstance->output());
+    // The user is at the window and needs no notice.
+    sessionEnded(false, QString(), QString());
     // Once the form says idle, no tool of ours may go on writing the output.
     if (!converterInstance->stop(stopWaitMsecs))
         converterInstance->kill();
@@ -87,6 +111,8 @@ void handleBtnStop()
 void handleProgress(double val)
 {
     backEndInstance->setProgressValue(val);
+    if (DesktopSession *session = desktopSessionInstance)
+        session->progress(val);
     if (RunStatus *status = runStatusInstance)
         status->report(converterInstance->positionMsecs(), converterInstance->durationMsecs());
 }
@@ -98,6 +124,8 @@ void handleCompleted()
         return;
     backEnd->setProgressValue(1);
     endStatus();
+    sessionEnded(true, QStringLiteral("Conversion done"),
+                 QStringLiteral("%1 is ready.").arg(QFileInfo(backEnd->dstFileName()).fileName()));
     raiseAlert(backEnd, QStringLiteral("Conversion done"),
                QStringLiteral("The conversion completed successfully."));
     backEnd->setIsConverting(false);
@@ -113,6 +141,7 @@ void handleAborted(QString err)
     run.toolCrashed = converterInstance->toolCrashed();
     const FailureExplanation failure(run);
     endStatus(&failure);
+    sessionEnded(false, QStringLiteral("Conversion failed"), failure.text());
     raiseAlert(backEnd, QStringLiteral("Conversion failed"), failure.text());
     backEnd->setIsConverting(false);
 }
@@ -128,6 +157,13 @@ void setUp()
                          Qt::DirectConnection);
         QObject::connect(backEnd, &BackEnd::btnStop, backEnd, handleBtnStop, Qt::DirectConnection);
     }
+    desktopSessionInstance = new DesktopSession;
+    // A notification's "Show output" opens the window's view of it.
+    QObject::connect(desktopSessionInstance, &DesktopSession::outputRequested,
+                     desktopSessionInstance, [] {
+                         if (RunStatus *status = runStatusInstance)
+                             status->requestOutput();
+                     });
     converterInstance = new VideoFileConverter;
     QObject::connect(converterInstance, &VideoFileConverter::progress, converterInstance,
                      handleProgress, Qt::DirectConnection);
@@ -139,6 +175,10 @@ void setUp()
 
 void tearDown()
 {
+    // Let go of the desktop first: a run that ends as the window closes
+    // brings no notification.
+    delete desktopSessionInstance;
+    desktopSessionInstance = nullptr;
     converterInstance->stop(stopWaitMsecs);
     delete converterInstance;
     converterInstance = nullptr;

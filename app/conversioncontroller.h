@@ -1,5 +1,6 @@
 #pragma once
 
+class DesktopSession;
 class VideoFileConverter;
 
 // Joins the back-end's Start and Stop to the conversion job, and the job's
@@ -13,3 +14,6 @@ void tearDown();
 
 // The application's one conversion job; null outside setUp()..tearDown().
 extern VideoFileConverter *converterInstance;
+
+// What the desktop learns of the runs; null outside setUp()..tearDown().
+extern DesktopSession *desktopSessionInstance;

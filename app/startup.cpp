@@ -3,7 +3,10 @@
 #include "backend.h"
 #include "commandline.h"
 #include "conversioncontroller.h"
+#include "desktopsession.h"
+#include "singleinstance.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -38,6 +41,20 @@ void chooseTextRendering()
 
 namespace Startup {
 
+// The files of a later start: the source, unless a run is on, and the window
+// comes forward with them.
+bool takeFiles(const QStringList &files, const QString &activationToken)
+{
+    BackEnd *backEnd = backEndInstance;
+    // Any program of the session may call; a relative name means nothing here.
+    if (!backEnd || backEnd->isConverting() || !QDir::isAbsolutePath(files.constFirst()))
+        return false;
+    backEnd->setSrcFileName(files.constFirst());
+    if (DesktopSession *session = desktopSessionInstance)
+        session->bringWindowForward(activationToken);
+    return true;
+}
+
 QUrl mainDocument()
 {
     return QUrl(QStringLiteral("qrc:/OstrevanQml/Main.qml"), QUrl::TolerantMode);
@@ -46,6 +63,14 @@ QUrl mainDocument()
 int run(int &argc, char **argv, const QUrl &document)
 {
     QGuiApplication app(argc, argv);
+    // Wayland's application id and the docks' key to our desktop entry.
+    QGuiApplication::setDesktopFileName(DesktopSession::desktopEntry());
+
+    // An Ostrevan already open takes the files instead.
+    const QStringList files = CommandLine::files(QCoreApplication::arguments());
+    if (!files.isEmpty() && SingleInstance::handOver(files))
+        return 0;
+
     chooseRenderer();
     chooseTextRendering();
     auto *engine = new QQmlApplicationEngine;
@@ -63,6 +88,10 @@ int run(int &argc, char **argv, const QUrl &document)
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/images/favicon.ico")));
 
     ConversionController::setUp();
+    auto *window = engine->rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QWindow *>(engine->rootObjects().constFirst());
+    desktopSessionInstance->setWindow(window);
 
     if (BackEnd *backEnd = backEndInstance) {
         backEnd->setAppVersion(QStringLiteral(OSTREVAN_VERSION));
@@ -71,6 +100,7 @@ int run(int &argc, char **argv, const QUrl &document)
         const QString source = CommandLine::sourceFile(QCoreApplication::arguments());
         if (!source.isEmpty())
             backEnd->setSrcFileName(source);
+        SingleInstance::listen(takeFiles, window);
     }
 
     const int result = QGuiApplication::exec();

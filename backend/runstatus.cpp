@@ -38,6 +38,10 @@ int RunStatus::percent() const
 
 QString RunStatus::barText() const
 {
+    // The bar keeps its fill after Stop; without a word it would pass for a
+    // run that hangs.
+    if (stopped)
+        return QStringLiteral("Stopped");
     if (!isRunning || !reported)
         return {};
     return describe(positionMsecs, durationMsecs, elapsedMsecs);
@@ -48,6 +52,7 @@ void RunStatus::begin()
     clock.start();
     isRunning = true;
     reported = false;
+    stopped = false;
     positionMsecs = durationMsecs = elapsedMsecs = 0;
     emit changed();
 }
@@ -65,7 +70,18 @@ void RunStatus::report(qint64 position, qint64 duration, qint64 elapsed)
 
 void RunStatus::end(const QString &output, const QString &cause)
 {
+    finish(output, cause, false);
+}
+
+void RunStatus::stop(const QString &output)
+{
+    finish(output, QString(), true);
+}
+
+void RunStatus::finish(const QString &output, const QString &cause, bool byUser)
+{
     isRunning = false;
+    stopped = byUser;
     emit changed();
     if (lastOutput != output || lastCause != cause) {
         lastOutput = output;

@@ -7,8 +7,8 @@
 
 // What the progress bar and the window's title say about the running
 // conversion: the percent and the time left, or, while the input's duration
-// is unknown, how much has been converted so far; and the tool's whole
-// output once a run has ended.
+// is unknown, how much has been converted so far; "Stopped" after Stop; and
+// the tool's whole output once a run has ended.
 class RunStatus : public QObject
 {
     Q_OBJECT
@@ -41,6 +41,12 @@ public:
     Q_INVOKABLE void report(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs = -1);
     // The run has ended; output is everything the tool printed.
     Q_INVOKABLE void end(const QString &output, const QString &cause = QString());
+    // The user stopped the run: the bar says so until the next begin().
+    Q_INVOKABLE void stop(const QString &output);
+
+    // Asks the window to show the last run's output (a notification's
+    // "Show output").
+    Q_INVOKABLE void requestOutput() { emit outputRequested(); }
 
     // "42 % · 1:10 left", "42 %" or "0:42 converted".
     static QString describe(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
@@ -50,11 +56,15 @@ public:
 signals:
     void changed();
     void outputChanged();
+    void outputRequested();
 
 private:
+    void finish(const QString &output, const QString &cause, bool byUser);
+
     QElapsedTimer clock;
     bool isRunning = false;
     bool reported = false;
+    bool stopped = false;
     qint64 positionMsecs = 0;
     qint64 durationMsecs = 0;
     qint64 elapsedMsecs = 0;

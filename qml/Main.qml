@@ -140,6 +140,8 @@ ApplicationWindow {
     RunStatus {
         id: runStatus
         objectName: "runStatus"
+        // A notification's "Show output".
+        onOutputRequested: window.made(outputLoader).show(runStatus.output)
     }
 
     // A source set by a dialog, a drop or the command line proposes a

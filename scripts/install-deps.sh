@@ -16,6 +16,7 @@ packages=(
     ffmpeg
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
     binutils-mingw-w64-x86-64 desktop-file-utils appstream python3 python3-xlib
+    dbus-daemon dbus-bin dunst weston qt6-wayland
     "$@"
 )
 

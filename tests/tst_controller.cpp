@@ -240,6 +240,7 @@ void tst_Controller::stopDropsLaterReports()
 {
     // On "q" the tool ends without a completion line: the job reports that as
     // a failure, which must not reach the user after Stop.
+    RunStatus status;
     script(durationLine + halfway);
     backEnd->onBtnStart();
     QTRY_COMPARE(backEnd->progressValue(), 0.5);
@@ -254,6 +255,13 @@ void tst_Controller::stopDropsLaterReports()
     QTRY_COMPARE(recordedInput(), QByteArray("71"));
     QTest::qWait(100); // nothing may arrive later either
     QCOMPARE(backEnd->mustAlert(), false);
+    // The bar keeps its fill and says why it stands still, until the next Start.
+    QCOMPARE(status.barText(), QStringLiteral("Stopped"));
+    QVERIFY(!status.running());
+    script(durationLine);
+    backEnd->onBtnStart();
+    QVERIFY(status.running());
+    QCOMPARE(status.barText(), QString());
 }
 
 void tst_Controller::stopKillsAToolThatIgnoresQuit()

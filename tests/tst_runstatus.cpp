@@ -95,6 +95,18 @@ void tst_RunStatus::followsOneRun()
     status.report(1000, 2000);
     QCOMPARE(status.barText(), QStringLiteral("50 %"));
     QCOMPARE(changed.count(), 7);
+
+    // Stopped by the user: said on the bar, and no share in the title, until
+    // the next run; late reports of the stopped tool change nothing.
+    status.stop(QStringLiteral("stopped output\n"));
+    QVERIFY(!status.running());
+    QCOMPARE(status.barText(), QStringLiteral("Stopped"));
+    QCOMPARE(status.percent(), -1);
+    QCOMPARE(status.output(), QStringLiteral("stopped output\n"));
+    status.report(1500, 2000, 100);
+    QCOMPARE(status.barText(), QStringLiteral("Stopped"));
+    status.begin();
+    QCOMPARE(status.barText(), QString());
 }
 
 void tst_RunStatus::recordsItself()

@@ -997,6 +997,24 @@ TestCase {
         verify(!bar.indeterminate)
     }
 
+    // After Stop the bar keeps its fill and says so, until the next run.
+    function test_barSaysStopped() {
+        const status = child("runStatus")
+        backend.isConverting = true
+        status.begin()
+        backend.progressValue = 0.4
+        status.report(40000, 100000, 30000)
+        status.stop("")
+        backend.isConverting = false
+        compare(child("progressText").text, "Stopped")
+        verify(child("progressText").visible)
+        compare(child("progressFill").width, 0.4 * child("progressBar").width)
+        compare(win.title, "Ostrevan")
+        status.begin()
+        compare(child("progressText").text, "")
+        status.end("")
+    }
+
     function showPendingAlert(title, desc) {
         backend.alertTitle = title
         backend.alertDesc = desc
@@ -1123,6 +1141,18 @@ TestCase {
         compare(clipboardReader.text, shown)
 
         keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "visible", false)
+    }
+
+    // A notification's "Show output" opens the same view.
+    function test_notificationShowsTheOutput() {
+        const status = child("runStatus")
+        status.begin()
+        status.end("the tool's words\n")
+        status.requestOutput()
+        const dialog = opened("outputDlg")
+        compare(findChild(dialog.contentItem, "outputText").text, "the tool's words\n")
+        dialog.close()
         tryCompare(dialog, "visible", false)
     }
 
