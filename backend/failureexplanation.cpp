@@ -1,6 +1,8 @@
 #include "failureexplanation.h"
 
+#include "choicetable.h"
 #include "codecsupport.h"
+#include "outputparser.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,12 +11,7 @@
 
 namespace {
 
-// The window's lists, in its order: suggestions are taken from the front.
-const char *const containers[] = {".mkv", ".mp4",  ".ts",  ".mov", ".avi", ".flv", ".mpeg",
-                                  ".wmv", ".wma",  ".m4v", ".m4a", ".asf", ".wav", ".flac",
-                                  ".ac3", ".aiff", ".au",  ".aac", ".ra"};
-const char *const videoCodecs[] = {"H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"};
-const char *const audioCodecs[] = {"AAC", "AC-3", "FLAC", "G.711"};
+using Choices = ChoiceTable::Kind;
 
 const QString sameAsSource = QStringLiteral("Same as source");
 const QString none = QStringLiteral("None");
@@ -75,18 +72,21 @@ bool fitsBoth(const QString &container, const QString &video, const QString &aud
     return CodecSupport::fits(container, video) && CodecSupport::fits(container, audio);
 }
 
-template <size_t N> QString firstFitting(const QString &container, const char *const (&labels)[N])
+// Suggestions come from the window's list, in its order: the first encoder
+// the container takes.
+QString firstFitting(const QString &container, Choices kind)
 {
-    for (const char *label : labels) {
-        if (CodecSupport::fits(container, QLatin1String(label)))
-            return QLatin1String(label);
+    for (const ChoiceTable::Choice &row : ChoiceTable::rows()) {
+        if (row.kind == kind && row.offered && row.encodes &&
+            CodecSupport::fits(container, row.label))
+            return row.label;
     }
     return {};
 }
 
-template <size_t N> bool refusesAll(const QString &container, const char *const (&labels)[N])
+bool refusesAll(const QString &container, Choices kind)
 {
-    return firstFitting(container, labels).isEmpty();
+    return firstFitting(container, kind).isEmpty();
 }
 
 } // namespace
@@ -126,8 +126,12 @@ FailureExplanation::Kind FailureExplanation::classify() const
     const QString &t = detail;
     auto says = [&](const char *phrase) { return t.contains(QLatin1String(phrase)); };
     // Which of the two files the line is about; one name may hold the other.
-    bool aboutSource = !run.source.isEmpty() && t.contains(run.source);
-    bool aboutDestination = !run.destination.isEmpty() && t.contains(run.destination);
+    auto mentions = [&](const QString &name) {
+        return !name.isEmpty() &&
+               (t.contains(name) || t.contains(OutputParser::printedByLog(name)));
+    };
+    bool aboutSource = mentions(run.source);
+    bool aboutDestination = mentions(run.destination);
     if (aboutSource && aboutDestination) {
         aboutSource = run.source.size() > run.destination.size();
         aboutDestination = !aboutSource;
@@ -275,14 +279,14 @@ QString FailureExplanation::codecSentence() const
     // leaving that stream out, as long as the other one stays.
     QStringList choices;
     if (videoUnfit) {
-        const QString fitting = firstFitting(container, videoCodecs);
+        const QString fitting = firstFitting(container, Choices::Video);
         if (!fitting.isEmpty())
             choices << unbroken(fitting);
         else if (run.audioCodec != none)
             choices << tr("None for video");
     }
     if (audioUnfit) {
-        const QString fitting = firstFitting(container, audioCodecs);
+        const QString fitting = firstFitting(container, Choices::Audio);
         if (!fitting.isEmpty())
             choices << unbroken(fitting);
         else if (run.videoCodec != none)
@@ -309,11 +313,11 @@ QString FailureExplanation::noStreamsSentence() const
         return tr("Video and audio are both set to None, so there is nothing to write. Choose a "
                   "codec for either.");
     // The container takes no stream of the kind that is kept.
-    if (noAudio && refusesAll(container, videoCodecs))
+    if (noAudio && refusesAll(container, Choices::Video))
         return tr("The %1 format holds no video, and audio is set to None. Choose an audio "
                   "codec, or the %2 container.")
             .arg(container, otherContainer());
-    if (noVideo && refusesAll(container, audioCodecs))
+    if (noVideo && refusesAll(container, Choices::Audio))
         return tr("The %1 format holds no audio, and video is set to None. Choose a video "
                   "codec, or the %2 container.")
             .arg(container, otherContainer());
@@ -329,8 +333,7 @@ QString FailureExplanation::noStreamsSentence() const
 
 QString FailureExplanation::otherContainer() const
 {
-    for (const char *candidate : containers) {
-        const QString name = QLatin1String(candidate);
+    for (const QString &name : ChoiceTable::labels(Choices::Container)) {
         if (name != container && fitsBoth(name, run.videoCodec, run.audioCodec))
             return name;
     }
