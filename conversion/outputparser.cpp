@@ -188,9 +188,9 @@ QStringView withoutComponent(QStringView line)
     return line.mid(close + 2);
 }
 
-// A text as ffmpeg's log prints it: the control characters other than
-// backspace, tab and line and page breaks become "?".
-QString printedByLog(const QString &text)
+} // namespace
+
+QString OutputParser::printedByLog(const QString &text)
 {
     QString printed = text;
     for (QChar &c : printed) {
@@ -200,8 +200,6 @@ QString printedByLog(const QString &text)
     }
     return printed;
 }
-
-} // namespace
 
 OutputParser::OutputParser(const QString &source, const QString &destination,
                            const QString &shownDestination)

@@ -40,6 +40,10 @@ public:
     // The last line with any text, trimmed.
     QString lastLine() const;
 
+    // A text as ffmpeg's log prints it: the control characters other than
+    // backspace, tab and line and page breaks become "?".
+    static QString printedByLog(const QString &text);
+
 private:
     struct Name
     {

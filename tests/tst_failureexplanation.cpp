@@ -115,6 +115,12 @@ void tst_FailureExplanation::recordedFailures_data()
           "You may not write to the folder “/tmp/ostrevan-rec/locked”. Choose another folder for "
           "the converted file.",
           "Permission denied"}},
+        // The same folder, with ffmpeg's own words inside the destination's name.
+        {"control_char_in_name",
+         {Kind::FolderNotWritable,
+          "You may not write to the folder “/tmp/ostrevan-rec/locked”. Choose another folder for "
+          "the converted file.",
+          "Permission denied"}},
         {"codec_refused_mp4",
          {Kind::CodecRefused,
           "The .mp4 format cannot hold G.711 audio. Choose AAC, or the .mkv container.",
