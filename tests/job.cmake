@@ -11,3 +11,8 @@ add_dependencies(tst_videofileconverter faketool Quillrun)
 target_compile_definitions(tst_videofileconverter PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# The reader of the tool's description of a source, on recorded descriptions.
+ostrevan_add_test(tst_mediadescription tst_mediadescription.cpp)
+target_compile_definitions(tst_mediadescription PRIVATE
+    OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
