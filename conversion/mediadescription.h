@@ -35,7 +35,15 @@ struct MediaChapter
 
 struct MediaDescription
 {
-    enum class Problem { None, Missing, NotMedia, NoAccess, Unreadable };
+    enum class Problem {
+        None,
+        Missing,
+        NotMedia,
+        NoAccess,
+        Unreadable, // for another reason, or none the tool gave
+        NoTool,     // the tool could not be started
+        TimedOut,   // the tool did not finish in time
+    };
 
     // The tool described the source; otherwise problem says why not.
     bool readable = false;

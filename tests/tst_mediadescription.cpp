@@ -1,4 +1,5 @@
 #include "mediadescription.h"
+#include "sourcesummary.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@ private slots:
     void sayingWhy();
     void fieldsOfAStreamLine_data();
     void fieldsOfAStreamLine();
+    void summary_data();
+    void summary();
 };
 
 namespace {
@@ -246,6 +249,55 @@ void tst_MediaDescription::fieldsOfAStreamLine()
     QCOMPARE(d.streams[0].frameRate, frameRate);
     QCOMPARE(d.streams[0].isDefault, isDefault);
     QCOMPARE(d.streams[0].title, QStringLiteral("T"));
+}
+
+void tst_MediaDescription::summary_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("multitrack") << QStringLiteral("multitrack")
+                                << QStringLiteral("0:03 · H.264 1280×720 30 fps · 2 audio: English "
+                                                  "AAC, French AAC · 1 subtitle: English SRT · 2 "
+                                                  "chapters");
+    QTest::addRow("picture_subtitles")
+        << QStringLiteral("picture_subtitles")
+        << QStringLiteral("0:03 · MPEG-2 720×576 25 fps · 2 audio: English AC-3, French MP2 · 2 "
+                          "subtitles: English DVD picture, French SRT");
+    QTest::addRow("cover_mp3") << QStringLiteral("cover_mp3")
+                               << QStringLiteral("0:03 · 1 audio: MP3 · cover picture");
+    QTest::addRow("prores_mov") << QStringLiteral("prores_mov")
+                                << QStringLiteral("0:02 · ProRes 320×240 25 fps · 1 audio: PCM");
+    QTest::addRow("not_media") << QStringLiteral("not_media")
+                               << QStringLiteral(
+                                      "Quillrun cannot read this file: it is not a video "
+                                      "or audio file it knows.");
+    QTest::addRow("missing") << QStringLiteral("missing")
+                             << QStringLiteral("This file does not exist.");
+}
+
+void tst_MediaDescription::summary()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QString, expected);
+
+    const QDir dir(QStringLiteral(OSTREVAN_DESCRIPTIONS));
+    QFile manifestFile(dir.filePath(QStringLiteral("manifest.json")));
+    QVERIFY(manifestFile.open(QIODevice::ReadOnly));
+    QString source;
+    for (const QJsonValue entry :
+         QJsonDocument::fromJson(manifestFile.readAll()).object().value(u"cases").toArray()) {
+        if (entry.toObject().value(u"name").toString() == caseName)
+            source = entry.toObject().value(u"source").toString();
+    }
+    // Every version's description gives the same line.
+    for (const char *version : {"4.1", "5.1", "7.1"}) {
+        QFile file(dir.filePath(QLatin1String(version) + u'/' + caseName + QStringLiteral(".txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const MediaDescription d = read(source, QString::fromUtf8(file.readAll()), 4096);
+        QCOMPARE(SourceSummary::text(d), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_MediaDescription)
