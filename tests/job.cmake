@@ -16,3 +16,11 @@ target_compile_definitions(tst_videofileconverter PRIVATE
 ostrevan_add_test(tst_mediadescription tst_mediadescription.cpp)
 target_compile_definitions(tst_mediadescription PRIVATE
     OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
+
+# The describing run, with the stand-in tool on a real source and the fake tool.
+ostrevan_add_test(tst_sourcedescriber tst_sourcedescriber.cpp)
+target_link_libraries(tst_sourcedescriber PRIVATE ostrevan_test_support)
+add_dependencies(tst_sourcedescriber faketool Quillrun)
+target_compile_definitions(tst_sourcedescriber PRIVATE
+    FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
