@@ -24,3 +24,13 @@ add_dependencies(tst_sourcedescriber faketool Quillrun)
 target_compile_definitions(tst_sourcedescriber PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# Which streams go into each container: the arguments as a table, and real
+# conversions into every container read back with ffprobe.
+ostrevan_add_test(tst_streammapping tst_streammapping.cpp)
+target_link_libraries(tst_streammapping PRIVATE ostrevan_test_support)
+add_dependencies(tst_streammapping Quillrun)
+target_compile_definitions(tst_streammapping PRIVATE
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
+    OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
+set_tests_properties(tst_streammapping PROPERTIES TIMEOUT 900)
