@@ -215,7 +215,8 @@ bool tst_StreamMapping::makeSources()
     if (!MediaFixtures::runFfmpeg(
             MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=320x240:rate=25")) +
                 MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) +
-                MediaFixtures::lavfi(QStringLiteral("sine=duration=1:frequency=660")) +
+                MediaFixtures::lavfi(
+                    QStringLiteral("sine=duration=1:frequency=660,pan=stereo|c0=c0|c1=c0")) +
                 QStringList{"-i",
                             dir.filePath(QStringLiteral("en.srt")),
                             "-i",
@@ -332,14 +333,18 @@ void tst_StreamMapping::intoEveryContainer()
         QVERIFY2(QFileInfo(dst).size() > 0, qPrintable(args.join(u' ') + u'\n' + output));
 
         QProcess probe;
-        probe.start(QStringLiteral("ffprobe"),
-                    {"-v", "error", "-show_entries",
-                     "stream=codec_type,codec_name:stream_tags=language:stream_disposition="
-                     "attached_pic:chapter=id",
-                     "-of", "json", dst});
+        probe.start(
+            QStringLiteral("ffprobe"),
+            {"-v", "error", "-show_entries",
+             "stream=codec_type,codec_name,channels:stream_tags=language:stream_disposition="
+             "attached_pic:chapter=id",
+             "-of", "json", dst});
         QVERIFY(probe.waitForFinished(60000));
         const QJsonObject found = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+        // Tracks are told apart by their channels (English mono, French
+        // stereo): not every container keeps languages.
         QStringList got;
+        QStringList languages;
         for (const QJsonValue v : found.value(u"streams").toArray()) {
             const QJsonObject s = v.toObject();
             const QString kind = s.value(u"codec_type").toString();
@@ -348,12 +353,14 @@ void tst_StreamMapping::intoEveryContainer()
             QString entry = kind;
             if (s.value(u"disposition").toObject().value(u"attached_pic").toInt())
                 entry = QStringLiteral("cover");
+            else if (kind == u"audio")
+                entry += QStringLiteral(" %1ch").arg(s.value(u"channels").toInt());
+            got << entry;
             const QString language = s.value(u"tags").toObject().value(u"language").toString();
-            if (kind == u"audio" || kind == u"subtitle")
-                entry += u' ' + (language == u"und" ? QString() : language);
-            got << entry.trimmed();
+            languages << (language == u"und" ? QString() : language);
         }
         QStringList expected;
+        QStringList expectedLanguages;
         for (const int index : plan.keptStreams) {
             for (const MediaStream &s : d.streams) {
                 if (s.index != index)
@@ -362,12 +369,11 @@ void tst_StreamMapping::intoEveryContainer()
                     expected << QStringLiteral("cover");
                 else if (s.kind == MediaStream::Kind::Video)
                     expected << QStringLiteral("video");
+                else if (s.kind == MediaStream::Kind::Audio)
+                    expected << QStringLiteral("audio %1ch").arg(s.channels);
                 else
-                    expected << ((s.kind == MediaStream::Kind::Audio
-                                      ? QStringLiteral("audio ")
-                                      : QStringLiteral("subtitle ")) +
-                                 s.language)
-                                    .trimmed();
+                    expected << QStringLiteral("subtitle");
+                expectedLanguages << s.language;
             }
         }
         qInfo("%s into %s (%s, %s): %s%s%s", qPrintable(QFileInfo(source).fileName()),
@@ -375,9 +381,13 @@ void tst_StreamMapping::intoEveryContainer()
               qPrintable(got.join(QStringLiteral(", "))), plan.note.isEmpty() ? "" : " — ",
               qPrintable(plan.note));
         QCOMPARE(got, expected);
-        if (!d.chapters.isEmpty() && !plan.note.contains(u"chapters")) {
-            QCOMPARE(found.value(u"chapters").toArray().size(), d.chapters.size());
+        // A language that is kept is the right one; Matroska and MP4 keep them all.
+        for (qsizetype i = 0; i < languages.size(); ++i) {
+            if (!languages[i].isEmpty() || container == u".mkv" || container == u".mp4")
+                QCOMPARE(languages[i], expectedLanguages[i]);
         }
+        if (!d.chapters.isEmpty() && !plan.note.contains(u"chapters"))
+            QCOMPARE(found.value(u"chapters").toArray().size(), d.chapters.size());
     }
 }
 
