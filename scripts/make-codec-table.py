@@ -208,7 +208,6 @@ def make_container_traits(ffmpeg):
                     continue
                 dst = attempt(container, samples[codec], ["-map", "0", "-c", "copy"])
                 copies[codec] = fits_as(dst, kind, codec) and decodes(ffmpeg, dst, kind)
-            video_codecs = [c for c, (k, _) in SAMPLES.items() if k == "video"]
             audio_codecs = [c for c, (k, _) in SAMPLES.items() if k == "audio"]
             fitting_audio = [c for c in audio_codecs if copies[c]]
             # Subtitles are tried beside a sound the container holds.
@@ -222,23 +221,17 @@ def make_container_traits(ffmpeg):
                     refused.append((container, codec))
 
             def counted(src, kind, codecs):
-                # With a codec that fits as it is, else with one of the window's.
-                fitting = [ENCODERS[c] for c in codecs if copies[c]]
-                if not fitting:
-                    labels = VIDEO if kind == "video" else AUDIO
-                    fitting = [next((options[1] for options in labels.values()
-                                     if fits(ffmpeg, samples[codecs[0]], folder, container,
-                                             options, kind)), None)]
-                    fitting = [f for f in fitting if f]
+                fitting = [c for c in codecs if copies[c]]
                 if not fitting:
                     return 0
-                dst = attempt(container, src, ["-map", "0", "-c:" + kind[0], fitting[0]])
+                dst = attempt(container, src, ["-map", "0", "-c:" + kind[0], ENCODERS[fitting[0]]])
                 found = probe_streams(dst) if dst else None
                 if not found:
                     return 1
                 n = sum(1 for s in found["streams"] if s.get("codec_type") == kind)
                 return -1 if n >= 2 else 1
 
+            video_codecs = [c for c, (k, _) in SAMPLES.items() if k == "video"]
             videos = counted(two_video, "video", video_codecs)
             audios = counted(two_audio, "audio", audio_codecs)
 
