@@ -5,6 +5,7 @@
 #include "outputfile.h"
 #include "outputparser.h"
 #include "toolcontract.h"
+#include "toollocations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -61,13 +62,9 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
 {
     dropRun();
 
-    const QString primary = primaryTool.isEmpty()
-                                ? QCoreApplication::applicationDirPath() + u'/' +
-                                      QLatin1String(ToolContract::toolFolder) + u'/' +
-                                      QLatin1String(ToolContract::toolFileName)
-                                : primaryTool;
-    const QString fallback =
-        fallbackTool.isEmpty() ? QString::fromUtf8(ToolContract::fallbackPath) : fallbackTool;
+    const QStringList tools = ToolLocations::candidates(primaryTool, fallbackTool);
+    const QString &primary = tools.at(0);
+    const QString &fallback = tools.at(1);
 
     outputFile = std::make_unique<OutputFile>(dst);
     const QStringList args = buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec);

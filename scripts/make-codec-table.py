@@ -95,6 +95,217 @@ def main():
         for container, label in refused:
             table.write('{"%s", "%s"},\n' % (container, label))
     print("%d pairs refused; written to %s" % (len(refused), os.path.normpath(TABLE)))
+    make_container_traits(ffmpeg, containers)
+
+
+# What each container holds besides one stream of each kind, for the stream
+# maps: how many video and audio streams, which subtitles (as they are, or
+# turned into which form), cover pictures, chapters; and which codecs of a
+# source cannot be copied into it as they are.
+TRAITS = os.path.join(HERE, "..", "conversion", "containertraits.inc")
+
+# Source codecs tried as they are: name -> (kind, options that make a sample).
+SAMPLES = {
+    "h264": ("video", ["-c:v", "libx264", "-preset", "ultrafast"]),
+    "hevc": ("video", ["-c:v", "libx265", "-preset", "ultrafast", "-x265-params", "log-level=none"]),
+    "mpeg2video": ("video", ["-c:v", "mpeg2video"]),
+    "mpeg4": ("video", ["-c:v", "mpeg4"]),
+    "mjpeg": ("video", ["-c:v", "mjpeg"]),
+    "prores": ("video", ["-c:v", "prores_ks"]),
+    "vp9": ("video", ["-c:v", "libvpx-vp9", "-deadline", "realtime"]),
+    "wmv2": ("video", ["-c:v", "wmv2"]),
+    "aac": ("audio", ["-c:a", "aac"]),
+    "ac3": ("audio", ["-c:a", "ac3"]),
+    "mp3": ("audio", ["-c:a", "libmp3lame"]),
+    "mp2": ("audio", ["-c:a", "mp2"]),
+    "flac": ("audio", ["-c:a", "flac"]),
+    "opus": ("audio", ["-c:a", "libopus"]),
+    "vorbis": ("audio", ["-c:a", "libvorbis"]),
+    "pcm_s16le": ("audio", ["-c:a", "pcm_s16le"]),
+    "pcm_mulaw": ("audio", ["-c:a", "pcm_mulaw"]),
+    "wmav2": ("audio", ["-c:a", "wmav2"]),
+    "subrip": ("subtitle", ["-c:s", "srt"]),
+    "ass": ("subtitle", ["-c:s", "ass"]),
+    "webvtt": ("subtitle", ["-c:s", "webvtt"]),
+    "mov_text": ("subtitle", ["-c:s", "mov_text"]),
+    "dvd_subtitle": ("subtitle", ["-c:s", "dvdsub"]),
+    "dvb_subtitle": ("subtitle", ["-c:s", "dvbsub"]),
+}
+# Forms a subtitle is turned into where it does not fit as it is, in order.
+TEXT_FORMS = ["mov_text", "srt", "ass", "webvtt"]
+PICTURE_FORMS = ["dvdsub", "dvbsub"]
+
+
+def probe_streams(path):
+    out = run(["ffprobe", "-v", "error", "-show_entries",
+               "stream=codec_type,codec_name:stream_disposition=attached_pic:chapter=id",
+               "-of", "json", path])
+    if out.returncode != 0:
+        return None
+    return json.loads(out.stdout)
+
+
+def fits_as(path, kind, codec):
+    found = probe_streams(path) if path else None
+    return bool(found) and any(s.get("codec_type") == kind and s.get("codec_name") == codec
+                               for s in found["streams"])
+
+
+# The codec name ffprobe gives what each subtitle encoder makes.
+DECODED = {"mov_text": "mov_text", "srt": "subrip", "ass": "ass", "webvtt": "webvtt",
+           "dvdsub": "dvd_subtitle", "dvbsub": "dvb_subtitle"}
+
+
+def decodes(ffmpeg, path, kind):
+    if kind == "subtitle":
+        return True
+    out = run([ffmpeg, "-v", "error", "-i", path, "-map", "0:" + kind[0], "-f", "null", "-"])
+    return out.returncode == 0 and not out.stderr.strip()
+
+
+def write_vobsub(base):
+    # ffmpeg draws no picture subtitles itself; this writes a VobSub pair.
+    subprocess.run([sys.executable, os.path.join(HERE, "..", "tests", "data", "descriptions",
+                                                 "make-vobsub.py"), base, "0.1", "0.3"],
+                   check=True)
+
+
+def make_container_traits(ffmpeg, containers):
+    with tempfile.TemporaryDirectory(prefix="ostrevan-traits-") as folder:
+        def path(name):
+            return os.path.join(folder, name)
+
+        def make(args, name):
+            result = run([ffmpeg, "-v", "error"] + args + ["-y", path(name)])
+            if result.returncode != 0:
+                sys.exit("cannot make %s: %s" % (name, result.stderr))
+            return path(name)
+
+        video = ["-f", "lavfi", "-i", "testsrc=duration=0.5:size=160x120:rate=25"]
+        audio = ["-f", "lavfi", "-i", "sine=duration=0.5:sample_rate=48000"]
+        with open(path("text.srt"), "w") as srt:
+            srt.write("1\n00:00:00,100 --> 00:00:00,400\nHello\n")
+        write_vobsub(path("pictures"))
+        with open(path("chapters.txt"), "w") as chapters:
+            chapters.write(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=250\n"
+                           "title=A\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=250\nEND=500\ntitle=B\n")
+        samples = {}
+        for codec, (kind, options) in SAMPLES.items():
+            if kind == "video":
+                args = video + options + ["-an"]
+            elif kind == "audio":
+                args = audio + options + ["-vn"]
+            else:
+                # With a sound beside it, as in a film: ffmpeg 5.1 writes a
+                # broken Matroska file of encoded subtitles alone.
+                subtitles = path("pictures.idx") if "_subtitle" in codec else path("text.srt")
+                args = audio + ["-i", subtitles, "-map", "0", "-map", "1", "-c:a", "mp2"] + (
+                    ["-c:s", "copy"] if codec == "dvd_subtitle" else options)
+            # Matroska has no place for mov_text.
+            samples[codec] = make(args, "sample-%s.%s" % (codec, "mp4" if codec == "mov_text" else "mkv"))
+        two_video = make(video + video + ["-map", "0", "-map", "1", "-c:v", "mjpeg"], "two-video.mkv")
+        two_audio = make(audio + audio + ["-map", "0", "-map", "1", "-c:a", "pcm_s16le"],
+                         "two-audio.mkv")
+        cover = make(audio + ["-f", "lavfi", "-i", "testsrc=duration=0.04:size=64x64",
+                              "-frames:v", "1", "-map", "0", "-map", "1", "-c:a", "libmp3lame",
+                              "-c:v", "mjpeg", "-disposition:v", "attached_pic"], "cover.mp3")
+        chaptered = make(audio + ["-i", path("chapters.txt"), "-map_chapters", "1", "-c:a",
+                                  "pcm_s16le"], "chapters.mka")
+
+        def attempt(container, src, options):
+            dst = path("out" + container)
+            if os.path.exists(dst):
+                os.remove(dst)
+            result = run([ffmpeg, "-v", "error", "-i", src] + options + [dst, "-y"])
+            return dst if result.returncode == 0 else None
+
+        rows = []
+        refused = []
+        for container in containers:
+            copies = {}
+            for codec, (kind, _) in SAMPLES.items():
+                if kind == "subtitle":
+                    continue
+                dst = attempt(container, samples[codec], ["-map", "0", "-c", "copy"])
+                copies[codec] = fits_as(dst, kind, codec) and decodes(ffmpeg, dst, kind)
+            audio_codecs = [c for c, (k, _) in SAMPLES.items() if k == "audio"]
+            fitting_audio = [c for c in audio_codecs if copies[c]]
+            # Subtitles are tried beside a sound the container holds.
+            beside = ["-c:a", ENCODERS[fitting_audio[0]]] if fitting_audio else ["-an"]
+            for codec, (kind, _) in SAMPLES.items():
+                if kind == "subtitle":
+                    dst = attempt(container, samples[codec], ["-map", "0", "-c:s", "copy"] + beside)
+                    copies[codec] = fits_as(dst, kind, codec)
+            for codec in SAMPLES:
+                if not copies[codec]:
+                    refused.append((container, codec))
+
+            def counted(src, kind, codecs):
+                fitting = [c for c in codecs if copies[c]]
+                if not fitting:
+                    return 0
+                dst = attempt(container, src, ["-map", "0", "-c:" + kind[0], ENCODERS[fitting[0]]])
+                found = probe_streams(dst) if dst else None
+                if not found:
+                    return 1
+                n = sum(1 for s in found["streams"] if s.get("codec_type") == kind)
+                return -1 if n >= 2 else 1
+
+            video_codecs = [c for c, (k, _) in SAMPLES.items() if k == "video"]
+            videos = counted(two_video, "video", video_codecs)
+            audios = counted(two_audio, "audio", audio_codecs)
+
+            def form(sample, kind_forms):
+                for encoder in kind_forms:
+                    dst = attempt(container, samples[sample], ["-map", "0", "-c:s", encoder] + beside)
+                    if fits_as(dst, "subtitle", DECODED[encoder]):
+                        return encoder
+                return ""
+
+            text = form("subrip", TEXT_FORMS)
+            pictures = form("dvd_subtitle", PICTURE_FORMS)
+            covers = False
+            if fitting_audio:
+                dst = attempt(container, cover, ["-map", "0", "-c:a", ENCODERS[fitting_audio[0]],
+                                                 "-c:v", "copy"])
+                found = probe_streams(dst) if dst else None
+                covers = bool(found) and any(s.get("disposition", {}).get("attached_pic")
+                                             for s in found["streams"])
+            chapters = False
+            if fitting_audio:
+                dst = attempt(container, chaptered, ["-map", "0", "-map_chapters", "0", "-c:a",
+                                                     ENCODERS[fitting_audio[0]]])
+                found = probe_streams(dst) if dst else None
+                chapters = bool(found) and len(found.get("chapters", [])) == 2
+            rows.append((container, videos, audios, text, pictures, covers, chapters))
+            print("%-6s video %2d audio %2d text %-8s pictures %-7s covers %-5s chapters %s" %
+                  (container, videos, audios, text or "-", pictures or "-", covers, chapters))
+        version = run([ffmpeg, "-version"]).stdout.splitlines()[0].split(" Copyright")[0]
+    with open(TRAITS, "w", encoding="utf-8") as table:
+        table.write("// Made by scripts/make-codec-table.py with %s; do not edit.\n" % version)
+        table.write("// Container; video and audio streams it holds (-1: any number); the form\n"
+                    "// text and picture subtitles take where they do not fit as they are\n"
+                    "// (empty: none fit); cover pictures; chapters.\n")
+        table.write("#ifdef CONTAINER_TRAITS\n")
+        for container, videos, audios, text, pictures, covers, chapters in rows:
+            table.write('{"%s", %d, %d, "%s", "%s", %s, %s},\n' % (
+                container, videos, audios, text, pictures, str(covers).lower(),
+                str(chapters).lower()))
+        table.write("#endif\n// The source codecs tried as they are into every container.\n")
+        table.write("#ifdef COPY_TRIED\n")
+        for codec in SAMPLES:
+            table.write('"%s",\n' % codec)
+        table.write("#endif\n// Container and source codec of each pair that cannot be copied as it is.\n")
+        table.write("#ifdef COPY_REFUSED\n")
+        for container, codec in refused:
+            table.write('{"%s", "%s"},\n' % (container, codec))
+        table.write("#endif\n")
+    print("written to %s" % os.path.normpath(TRAITS))
+
+
+# The encoder that makes each sample codec.
+ENCODERS = {codec: next(options[i + 1] for i, o in enumerate(options) if o.startswith("-c:"))
+            for codec, (_, options) in SAMPLES.items()}
 
 
 if __name__ == "__main__":

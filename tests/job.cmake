@@ -22,3 +22,25 @@ target_compile_definitions(tst_choicetable PRIVATE
 ostrevan_add_test(tst_failureexplanation tst_failureexplanation.cpp)
 target_compile_definitions(tst_failureexplanation PRIVATE
     OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts")
+# The reader of the tool's description of a source, on recorded descriptions.
+ostrevan_add_test(tst_mediadescription tst_mediadescription.cpp)
+target_compile_definitions(tst_mediadescription PRIVATE
+    OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
+
+# The describing run, with the stand-in tool on a real source and the fake tool.
+ostrevan_add_test(tst_sourcedescriber tst_sourcedescriber.cpp)
+target_link_libraries(tst_sourcedescriber PRIVATE ostrevan_test_support)
+add_dependencies(tst_sourcedescriber faketool Quillrun)
+target_compile_definitions(tst_sourcedescriber PRIVATE
+    FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# Which streams go into each container: the arguments as a table, and real
+# conversions into every container read back with ffprobe.
+ostrevan_add_test(tst_streammapping tst_streammapping.cpp)
+target_link_libraries(tst_streammapping PRIVATE ostrevan_test_support)
+add_dependencies(tst_streammapping Quillrun)
+target_compile_definitions(tst_streammapping PRIVATE
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
+    OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
+set_tests_properties(tst_streammapping PROPERTIES TIMEOUT 900)

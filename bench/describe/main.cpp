@@ -1,0 +1,175 @@
+// Time from choosing a source to its description (the describer runs the
+// stand-in tool, which becomes ffmpeg), and how late the event loop runs a
+// 1 ms timer meanwhile: the window must not stall while a source is read.
+//
+//   bench_describe [work folder] [runs]
+
+#include "benchutil.h"
+#include "sourcedescriber.h"
+#include "sourcesummary.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace {
+
+bool makeSource(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin",
+                                            "-v",
+                                            "error",
+                                            "-y",
+                                            "-f",
+                                            "lavfi",
+                                            "-i",
+                                            "testsrc=duration=60:size=1280x720:rate=30",
+                                            "-f",
+                                            "lavfi",
+                                            "-i",
+                                            "sine=duration=60",
+                                            "-f",
+                                            "lavfi",
+                                            "-i",
+                                            "sine=duration=60:frequency=660",
+                                            "-map",
+                                            "0",
+                                            "-map",
+                                            "1",
+                                            "-map",
+                                            "2",
+                                            "-c:v",
+                                            "libx264",
+                                            "-preset",
+                                            "ultrafast",
+                                            "-crf",
+                                            "40",
+                                            "-c:a",
+                                            "aac",
+                                            "-metadata:s:a:0",
+                                            "language=eng",
+                                            "-metadata:s:a:1",
+                                            "language=fre",
+                                            path});
+    return ffmpeg.waitForFinished(300000) && ffmpeg.exitCode() == 0;
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(u' ', 0, 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString work = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                  : QDir::temp().filePath(QStringLiteral("ostrevan-bench"));
+    const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 30;
+    QDir().mkpath(work);
+    const QString source = QDir(work).filePath(QStringLiteral("Film – deux langues.mkv"));
+    if (!QFile::exists(source) && !makeSource(source)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(source));
+        return 1;
+    }
+
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent"));
+
+    // The event loop's lateness: how much later than asked a 1 ms timer fires.
+    qint64 lastTick = 0;
+    double worstLateMs = 0;
+    bool measuring = false;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = Bench::nowNs();
+        if (measuring && lastTick > 0)
+            worstLateMs = std::max(worstLateMs, (now - lastTick) / 1e6 - 1.0);
+        lastTick = now;
+    });
+    ticker.start();
+
+    // Each round measures, side by side: the describer (Quillrun, which
+    // becomes ffmpeg, then the reader); ffmpeg alone started the same way, the
+    // floor; and the event loop left idle as long, the machine's own lateness.
+    std::vector<double> times;
+    std::vector<double> bare;
+    std::vector<double> lateness;
+    std::vector<double> idleLateness;
+    QString summary;
+    const auto settle = [] {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const auto measure = [&](const std::function<void(QEventLoop &)> &begin) {
+        settle();
+        QEventLoop loop;
+        lastTick = 0;
+        worstLateMs = 0;
+        measuring = true;
+        const qint64 startNs = Bench::nowNs();
+        begin(loop);
+        loop.exec();
+        measuring = false;
+        return std::pair<double, double>((Bench::nowNs() - startNs) / 1e6, worstLateMs);
+    };
+    for (int i = 0; i < runs + 1; ++i) {
+        const auto [ms, late] = measure([&](QEventLoop &loop) {
+            QObject::connect(&describer, &SourceDescriber::described, &loop, &QEventLoop::quit);
+            describer.describe(source);
+        });
+        summary = SourceSummary::text(describer.description());
+        QProcess ffmpeg;
+        const auto [bareMs, bareLate] = measure([&](QEventLoop &loop) {
+            QObject::connect(&ffmpeg, &QProcess::finished, &loop, &QEventLoop::quit);
+            ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+            ffmpeg.setStandardInputFile(QProcess::nullDevice());
+            ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-i"), source});
+        });
+        Q_UNUSED(bareLate)
+        const auto [idleMs, idleLate] = measure([&, ms = ms](QEventLoop &loop) {
+            QTimer::singleShot(int(ms), &loop, &QEventLoop::quit);
+        });
+        Q_UNUSED(idleMs)
+        if (i == 0)
+            continue; // the first round warms the disk cache and the dynamic loader
+        times.push_back(ms);
+        lateness.push_back(late);
+        bare.push_back(bareMs);
+        idleLateness.push_back(idleLate);
+    }
+
+    const Bench::Summary t = Bench::summarize(times);
+    const Bench::Summary b = Bench::summarize(bare);
+    const Bench::Summary l = Bench::summarize(lateness);
+    const Bench::Summary il = Bench::summarize(idleLateness);
+    Bench::printTable(
+        QStringLiteral("Describing a source (%1 rounds, a 60 s H.264 1280×720 .mkv with 2 AAC "
+                       "tracks; load average %2 at the end)")
+            .arg(runs)
+            .arg(loadAverage()),
+        {"figure", "median (min–max)", "goal", "met"},
+        {{"choice → description", Bench::describe(t, 1) + " ms", "≤ 150 ms",
+          Bench::yesNo(t.median <= 150)},
+         {"ffmpeg -i alone, started the same way", Bench::describe(b, 1) + " ms", "", ""},
+         {"event loop's worst lateness, per description", Bench::describe(l, 1) + " ms", "< 50 ms",
+          Bench::yesNo(l.max < 50)},
+         {"event loop's worst lateness, idle as long", Bench::describe(il, 1) + " ms", "", ""}});
+    std::printf("\nSummary line: %s\n", qPrintable(summary));
+    return 0;
+}

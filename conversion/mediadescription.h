@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// What the converter tool says about a source before anything is converted.
+struct MediaStream
+{
+    enum class Kind { Video, Audio, Subtitle, Data, Attachment, Other };
+
+    int index = -1; // the source's own stream number, as in "-map 0:<index>"
+    Kind kind = Kind::Other;
+    QString codec;    // the tool's codec name: "h264", "aac", "subrip", …
+    QString language; // ISO 639-2 code as the source tags it ("eng"), or empty
+    QString title;
+    int width = 0;
+    int height = 0;
+    double frameRate = 0; // frames per second; 0 when not given
+    int channels = 0;
+    int sampleRate = 0;
+    bool isDefault = false;
+    bool attachedPicture = false; // a cover picture, not a moving video
+
+    // Drawn subtitles (DVD, DVB, Blu-ray), which cannot become text.
+    bool isPictureSubtitle() const;
+};
+
+struct MediaChapter
+{
+    qint64 startMsecs = 0;
+    qint64 endMsecs = 0;
+    QString title;
+};
+
+struct MediaDescription
+{
+    enum class Problem {
+        None,
+        Missing,
+        NotMedia,
+        NoAccess,
+        Unreadable, // for another reason, or none the tool gave
+        NoTool,     // the tool could not be started
+        TimedOut,   // the tool did not finish in time
+    };
+
+    // The tool described the source; otherwise problem says why not.
+    bool readable = false;
+    Problem problem = Problem::Unreadable;
+    // The tool's own words for a source it could not read.
+    QString problemLine;
+
+    QString format;            // the demuxer's names, e.g. "matroska,webm"
+    qint64 durationMsecs = -1; // -1 when the tool does not know it
+    QString title;
+    QList<MediaStream> streams;
+    QList<MediaChapter> chapters;
+
+    QList<MediaStream> streamsOf(MediaStream::Kind kind) const;
+    // Moving video only: cover pictures are not counted.
+    QList<MediaStream> videoStreams() const;
+    QList<MediaStream> coverPictures() const;
+};
+
+// Reads the tool's description of its input: what `tool -i SOURCE` prints
+// ("Input #0, …", "Duration: …", "Stream #0:1(eng): Audio: …", chapters and
+// metadata blocks). Fed decoded text in pieces of any size. The source's name
+// and any tag may hold any text, the tool's own words included; neither is
+// taken for the description's structure.
+class DescriptionReader
+{
+public:
+    explicit DescriptionReader(const QString &source);
+
+    void feed(QStringView text);
+    // The tool has ended: what is left is its last line.
+    void finish();
+
+    const MediaDescription &description() const { return result; }
+
+private:
+    void cutLines(bool atEnd);
+    // Where the line that starts at pending[begin] ends (at its "\n"), or -1
+    // when more text is needed to know.
+    qsizetype lineEnd(qsizetype begin, bool atEnd) const;
+    void handleLine(QStringView line);
+    void handleStreamLine(QStringView text);
+    void handleChapterLine(QStringView text);
+    void handleMetadata(QStringView key, QStringView value, bool continued);
+    void noteProblem(QStringView line);
+
+    QString sourceName;
+    QString pending;
+    MediaDescription result;
+
+    enum class Section { Before, Input, After };
+    Section section = Section::Before;
+    // What a Metadata block below this indentation belongs to.
+    enum class Owner { None, Input, Chapter, Stream, Other };
+    Owner blockOwner = Owner::None;
+    qsizetype blockIndent = -1; // indentation of the block's heading, -1 outside one
+    QString lastKey;
+    Owner lineOwner = Owner::None; // what the last structural line was
+};

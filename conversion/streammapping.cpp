@@ -1,0 +1,254 @@
+#include "streammapping.h"
+
+#include "sourcesummary.h"
+#include "videofileconverter.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+struct ContainerTraits
+{
+    const char *container;
+    int videoStreams; // -1: any number
+    int audioStreams;
+    const char *textForm;    // what text subtitles become where they do not fit as they are
+    const char *pictureForm; // the same for picture subtitles
+    bool coverPictures;
+    bool chapters;
+};
+
+struct Pair
+{
+    const char *container;
+    const char *codec;
+};
+
+constexpr ContainerTraits containerTraits[] = {
+#define CONTAINER_TRAITS
+#include "containertraits.inc"
+#undef CONTAINER_TRAITS
+};
+
+constexpr const char *copyTried[] = {
+#define COPY_TRIED
+#include "containertraits.inc"
+#undef COPY_TRIED
+};
+
+constexpr Pair copyRefused[] = {
+#define COPY_REFUSED
+#include "containertraits.inc"
+#undef COPY_REFUSED
+};
+
+const ContainerTraits *traitsOf(const QString &container)
+{
+    const QString ext = container.toLower();
+    for (const ContainerTraits &t : containerTraits) {
+        if (ext == QLatin1String(t.container))
+            return &t;
+    }
+    return nullptr;
+}
+
+// What the job makes of a codec label: "copy", an encoder, or empty for none.
+// Asked of the job itself, so that both always agree.
+QString encoderFor(const QString &videoLabel, const QString &audioLabel, const QString &flag)
+{
+    const QStringList args = VideoFileConverter::buildArguments(
+        QStringLiteral("in"), QStringLiteral("out"), videoLabel, audioLabel);
+    const qsizetype at = args.indexOf(flag);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+// The source's default stream among several, else the first.
+MediaStream preferred(const QList<MediaStream> &streams)
+{
+    for (const MediaStream &s : streams) {
+        if (s.isDefault)
+            return s;
+    }
+    return streams.first();
+}
+
+QString trackName(const MediaStream &s)
+{
+    QString name = s.title;
+    if (name.isEmpty() && !s.language.isEmpty())
+        name = s.language;
+    return name;
+}
+
+} // namespace
+
+bool StreamMapping::copyFits(const QString &container, const QString &codec)
+{
+    const QString ext = container.toLower();
+    for (const Pair &pair : copyRefused) {
+        if (ext == QLatin1String(pair.container) && codec == QLatin1String(pair.codec))
+            return false;
+    }
+    return true;
+}
+
+StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &container,
+                               const QString &videoLabel, const QString &audioLabel)
+{
+    StreamPlan plan;
+    const ContainerTraits *traits = traitsOf(container);
+    if (!source.readable || !traits)
+        return plan;
+
+    const QString videoEncoder = encoderFor(videoLabel, audioLabel, QStringLiteral("-c:v"));
+    const QString audioEncoder = encoderFor(videoLabel, audioLabel, QStringLiteral("-c:a"));
+    const QString ext = container.toLower();
+    QStringList notes;
+
+    // Which streams go in, and each subtitle's form.
+    QList<int> kept;
+    QHash<int, QString> subtitleForm;
+    bool coverKept = false;
+
+    const auto pickKind = [&](const QList<MediaStream> &streams, const QString &encoder, int room,
+                              bool isVideo) {
+        if (streams.isEmpty() || encoder.isEmpty())
+            return; // none in the source, or left out by the user's choice
+        if (room == 0) {
+            notes
+                << (isVideo ? tr("The %1 holds no video.") : tr("The %1 holds no audio.")).arg(ext);
+            return;
+        }
+        QList<MediaStream> fitting;
+        QStringList refusedCodecs;
+        for (const MediaStream &s : streams) {
+            if (encoder == u"copy" && !copyFits(ext, s.codec)) {
+                if (!refusedCodecs.contains(s.codec))
+                    refusedCodecs << s.codec;
+            } else {
+                fitting << s;
+            }
+        }
+        for (const QString &codec : refusedCodecs) {
+            notes << (isVideo ? tr("The %1 cannot hold the source's %2 video as it is: choose a "
+                                   "video codec.")
+                              : tr("The %1 cannot hold the source's %2 audio as it is: choose an "
+                                   "audio codec."))
+                         .arg(ext, SourceSummary::codecName(codec));
+        }
+        if (fitting.isEmpty())
+            return;
+        if (room == 1 && fitting.size() > 1) {
+            const MediaStream chosen = preferred(fitting);
+            const QString name = trackName(chosen);
+            if (isVideo)
+                notes << tr("The %1 will hold 1 of %2 videos.").arg(ext).arg(fitting.size());
+            else if (name.isEmpty())
+                notes << tr("The %1 will hold 1 of %2 audio tracks: the source's default.")
+                             .arg(ext)
+                             .arg(fitting.size());
+            else
+                notes << tr("The %1 will hold 1 of %2 audio tracks: %3, the source's default.")
+                             .arg(ext)
+                             .arg(fitting.size())
+                             .arg(name);
+            kept << chosen.index;
+            return;
+        }
+        for (const MediaStream &s : fitting)
+            kept << s.index;
+    };
+
+    pickKind(source.videoStreams(), videoEncoder, traits->videoStreams, true);
+    pickKind(source.streamsOf(MediaStream::Kind::Audio), audioEncoder, traits->audioStreams, false);
+
+    const QList<MediaStream> covers = source.coverPictures();
+    if (!covers.isEmpty() && !videoEncoder.isEmpty()) {
+        // A container of one video stream has room for a cover only beside no video.
+        bool roomLeft = traits->videoStreams != 1;
+        if (!roomLeft) {
+            roomLeft = true;
+            for (const MediaStream &v : source.videoStreams())
+                roomLeft = roomLeft && !kept.contains(v.index);
+        }
+        if (traits->coverPictures && roomLeft) {
+            kept << covers.first().index;
+            coverKept = true;
+        } else {
+            notes << tr("The %1 will not hold the cover picture.").arg(ext);
+        }
+    }
+
+    const QList<MediaStream> subtitles = source.streamsOf(MediaStream::Kind::Subtitle);
+    int subtitlesKept = 0;
+    bool picturesLeft = false;
+    bool textLeft = false;
+    for (const MediaStream &s : subtitles) {
+        const bool picture = s.isPictureSubtitle();
+        const char *form = picture ? traits->pictureForm : traits->textForm;
+        bool tried = false;
+        for (const char *codec : copyTried)
+            tried = tried || s.codec == QLatin1String(codec);
+        QString chosen;
+        if (tried && copyFits(ext, s.codec))
+            chosen = QStringLiteral("copy");
+        else if (*form)
+            chosen = QString::fromLatin1(form);
+        if (chosen.isEmpty()) {
+            (picture ? picturesLeft : textLeft) = true;
+            continue;
+        }
+        kept << s.index;
+        subtitleForm.insert(s.index, chosen);
+        ++subtitlesKept;
+    }
+    if (subtitlesKept < subtitles.size()) {
+        if (subtitlesKept == 0 && subtitles.size() == 1)
+            notes << tr("The %1 will not hold the subtitle.").arg(ext);
+        else if (subtitlesKept == 0)
+            notes
+                << tr("The %1 will hold none of the %2 subtitles.").arg(ext).arg(subtitles.size());
+        else if (picturesLeft && !textLeft)
+            notes << tr("The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.")
+                         .arg(ext)
+                         .arg(subtitlesKept)
+                         .arg(subtitles.size());
+        else
+            notes << tr("The %1 will hold %2 of %3 subtitles: text subtitles do not fit.")
+                         .arg(ext)
+                         .arg(subtitlesKept)
+                         .arg(subtitles.size());
+    }
+
+    if (!source.chapters.isEmpty() && !traits->chapters)
+        notes << tr("The %1 will not hold the chapters.").arg(ext);
+
+    // In the source's order; the destination numbers each kind from 0.
+    std::sort(kept.begin(), kept.end());
+    int videoOut = 0;
+    int subtitleOut = 0;
+    for (const int index : std::as_const(kept)) {
+        const MediaStream *s = nullptr;
+        for (const MediaStream &candidate : source.streams) {
+            if (candidate.index == index)
+                s = &candidate;
+        }
+        plan.maps << QStringLiteral("-map") << QStringLiteral("0:%1").arg(index);
+        if (s->kind == MediaStream::Kind::Video) {
+            if (s->attachedPicture && coverKept)
+                plan.overrides << QStringLiteral("-c:v:%1").arg(videoOut) << QStringLiteral("copy");
+            ++videoOut;
+        } else if (s->kind == MediaStream::Kind::Subtitle) {
+            plan.maps << QStringLiteral("-c:s:%1").arg(subtitleOut) << subtitleForm.value(index);
+            ++subtitleOut;
+        }
+    }
+    plan.keptStreams = kept;
+    plan.maps << QStringLiteral("-map_metadata") << QStringLiteral("0")
+              << QStringLiteral("-map_chapters") << QStringLiteral("0");
+    plan.note = notes.join(u' ');
+    return plan;
+}

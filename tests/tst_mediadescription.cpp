@@ -1,0 +1,304 @@
+#include "mediadescription.h"
+#include "sourcesummary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <cmath>
+
+// The reader on what ffmpeg 4.1, 5.1 and 7.1 really print for sources made by
+// tests/data/descriptions/record.sh, checked against what ffprobe found in the
+// same files.
+class tst_MediaDescription : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recorded_data();
+    void recorded();
+    void sayingWhy_data();
+    void sayingWhy();
+    void fieldsOfAStreamLine_data();
+    void fieldsOfAStreamLine();
+    void summary_data();
+    void summary();
+};
+
+namespace {
+
+QString kindName(MediaStream::Kind kind)
+{
+    switch (kind) {
+    case MediaStream::Kind::Video:
+        return QStringLiteral("video");
+    case MediaStream::Kind::Audio:
+        return QStringLiteral("audio");
+    case MediaStream::Kind::Subtitle:
+        return QStringLiteral("subtitle");
+    case MediaStream::Kind::Data:
+        return QStringLiteral("data");
+    case MediaStream::Kind::Attachment:
+        return QStringLiteral("attachment");
+    case MediaStream::Kind::Other:
+        break;
+    }
+    return QStringLiteral("other");
+}
+
+MediaDescription read(const QString &source, const QString &output, qsizetype chunk)
+{
+    DescriptionReader reader(source);
+    for (qsizetype at = 0; at < output.size(); at += chunk)
+        reader.feed(QStringView(output).mid(at, chunk));
+    reader.finish();
+    return reader.description();
+}
+
+} // namespace
+
+void tst_MediaDescription::recorded_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QJsonValue>("truth");
+    QTest::addColumn<qsizetype>("chunk");
+
+    const QDir dir(QStringLiteral(OSTREVAN_DESCRIPTIONS));
+    QFile manifestFile(dir.filePath(QStringLiteral("manifest.json")));
+    QVERIFY(manifestFile.open(QIODevice::ReadOnly));
+    const QJsonObject manifest = QJsonDocument::fromJson(manifestFile.readAll()).object();
+    int versions = 0;
+    for (const QJsonValue version : manifest.value(u"versions").toArray()) {
+        if (!dir.exists(version.toString()))
+            continue;
+        ++versions;
+        for (const QJsonValue entry : manifest.value(u"cases").toArray()) {
+            const QJsonObject c = entry.toObject();
+            QFile file(dir.filePath(version.toString() + u'/' + c.value(u"output").toString()));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QString output = QString::fromUtf8(file.readAll());
+            // Whole, in ffmpeg's own pieces' sizes, and a character at a time.
+            for (const qsizetype chunk : {output.size() + 1, qsizetype(61), qsizetype(1)}) {
+                QTest::addRow("%s %s by %lld", qPrintable(version.toString()),
+                              qPrintable(c.value(u"name").toString()),
+                              qlonglong(std::min(chunk, output.size())))
+                    << c.value(u"source").toString() << output << c.value(u"truth") << chunk;
+            }
+        }
+    }
+    QVERIFY2(versions >= 2, "recorded descriptions missing");
+}
+
+void tst_MediaDescription::recorded()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, output);
+    QFETCH(QJsonValue, truth);
+    QFETCH(qsizetype, chunk);
+
+    const MediaDescription d = read(source, output, chunk);
+    if (truth.isNull()) {
+        QVERIFY(!d.readable);
+        QVERIFY(d.problem != MediaDescription::Problem::None);
+        QVERIFY(d.streams.isEmpty());
+        return;
+    }
+    const QJsonObject t = truth.toObject();
+    QVERIFY(d.readable);
+    QCOMPARE(d.problem, MediaDescription::Problem::None);
+    // ffmpeg prints hundredths of a second.
+    QVERIFY2(std::abs(d.durationMsecs - t.value(u"duration_ms").toInteger()) <= 10,
+             qPrintable(QString::number(d.durationMsecs)));
+    QCOMPARE(d.title, t.value(u"title").toString());
+
+    const QJsonArray streams = t.value(u"streams").toArray();
+    QCOMPARE(d.streams.size(), streams.size());
+    for (qsizetype i = 0; i < streams.size(); ++i) {
+        const QJsonObject ts = streams[i].toObject();
+        const MediaStream &s = d.streams[i];
+        QCOMPARE(s.index, ts.value(u"index").toInt());
+        QCOMPARE(kindName(s.kind), ts.value(u"kind").toString());
+        QCOMPARE(s.codec, ts.value(u"codec").toString());
+        const QString language = ts.value(u"language").toString();
+        QCOMPARE(s.language, language == u"und" ? QString() : language);
+        QCOMPARE(s.title, ts.value(u"title").toString());
+        QCOMPARE(s.isDefault, ts.value(u"default").toBool());
+        QCOMPARE(s.attachedPicture, ts.value(u"attached_pic").toBool());
+        if (s.kind == MediaStream::Kind::Video || s.kind == MediaStream::Kind::Subtitle) {
+            QCOMPARE(s.width, ts.value(u"width").toInt());
+            QCOMPARE(s.height, ts.value(u"height").toInt());
+        }
+        if (s.kind == MediaStream::Kind::Video && !s.attachedPicture) {
+            const double rate = ts.value(u"frame_rate").toDouble();
+            QVERIFY2(std::abs(s.frameRate - rate) <= rate * 0.01,
+                     qPrintable(QString::number(s.frameRate)));
+        }
+        if (s.kind == MediaStream::Kind::Audio) {
+            QCOMPARE(s.channels, ts.value(u"channels").toInt());
+            QCOMPARE(s.sampleRate, ts.value(u"sample_rate").toInt());
+        }
+    }
+
+    const QJsonArray chapters = t.value(u"chapters").toArray();
+    QCOMPARE(d.chapters.size(), chapters.size());
+    for (qsizetype i = 0; i < chapters.size(); ++i) {
+        const QJsonObject tc = chapters[i].toObject();
+        QCOMPARE(d.chapters[i].startMsecs, tc.value(u"start_ms").toInteger());
+        QCOMPARE(d.chapters[i].endMsecs, tc.value(u"end_ms").toInteger());
+        QCOMPARE(d.chapters[i].title, tc.value(u"title").toString());
+    }
+}
+
+void tst_MediaDescription::sayingWhy_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<MediaDescription::Problem>("problem");
+
+    // A name that holds another problem's words must not decide.
+    QTest::addRow("name holds words, 5.1")
+        << QStringLiteral("/m/Permission denied.mkv")
+        << QStringLiteral("/m/Permission denied.mkv: No such file or directory\n")
+        << MediaDescription::Problem::Missing;
+    QTest::addRow("name holds words, 7.1")
+        << QStringLiteral("/m/x: Invalid data found when processing input")
+        << QStringLiteral("[in#0 @ 0x55] Error opening input: Permission denied\n"
+                          "Error opening input file /m/x: Invalid data found when processing "
+                          "input.\nError opening input files: Permission denied\n")
+        << MediaDescription::Problem::NoAccess;
+    QTest::addRow("name breaks the line")
+        << QStringLiteral("a\nInput #0, matroska,webm, from 'b':\n  Stream #0:0: Video: h264")
+        << QStringLiteral("a\nInput #0, matroska,webm, from 'b':\n  Stream #0:0: Video: h264: "
+                          "Invalid data found when processing input\n")
+        << MediaDescription::Problem::NotMedia;
+    QTest::addRow("not the tool") << QStringLiteral("a.mkv")
+                                  << QStringLiteral(
+                                         "Error: ffmpeg not found beside Quillrun or on PATH.\n")
+                                  << MediaDescription::Problem::Unreadable;
+    QTest::addRow("nothing at all")
+        << QStringLiteral("a.mkv") << QString() << MediaDescription::Problem::Unreadable;
+}
+
+void tst_MediaDescription::sayingWhy()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, output);
+    QFETCH(MediaDescription::Problem, problem);
+
+    for (const qsizetype chunk : {output.size() + 1, qsizetype(1)}) {
+        const MediaDescription d = read(source, output, chunk);
+        QVERIFY(!d.readable);
+        QVERIFY(d.streams.isEmpty());
+        QCOMPARE(d.problem, problem);
+    }
+}
+
+void tst_MediaDescription::fieldsOfAStreamLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<double>("frameRate");
+    QTest::addColumn<bool>("isDefault");
+
+    // Lines of sources the recordings do not hold.
+    QTest::addRow("eac3 7.1, default and forced")
+        << QStringLiteral("  Stream #0:1[0x1100](deu): Audio: eac3 ([135][0][0][0] / 0x0087), "
+                          "48000 Hz, 7.1, fltp, 768 kb/s (default) (forced)")
+        << QStringLiteral("eac3") << QStringLiteral("deu") << 8 << 0.0 << true;
+    QTest::addRow("unnamed channels")
+        << QStringLiteral("  Stream #0:2(und): Audio: pcm_s24le, 96000 Hz, 3 channels, s32, "
+                          "6912 kb/s")
+        << QStringLiteral("pcm_s24le") << QString() << 3 << 0.0 << false;
+    QTest::addRow("NTSC rate, side data after")
+        << QStringLiteral("  Stream #0:0[0x1](und): Video: hevc (Main 10) (hvc1 / 0x31637668), "
+                          "yuv420p10le(tv, bt2020nc/bt2020/smpte2084), 3840x2160 [SAR 1:1 DAR "
+                          "16:9], 23.98 fps, 23.98 tbr, 24k tbn (default)")
+        << QStringLiteral("hevc") << QString() << 0 << 23.98 << true;
+    QTest::addRow("mov_text tag is no disposition")
+        << QStringLiteral("  Stream #0:3(eng): Subtitle: mov_text (tx3g / 0x67337874), 0 kb/s")
+        << QStringLiteral("mov_text") << QStringLiteral("eng") << 0 << 0.0 << false;
+}
+
+void tst_MediaDescription::fieldsOfAStreamLine()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, codec);
+    QFETCH(QString, language);
+    QFETCH(int, channels);
+    QFETCH(double, frameRate);
+    QFETCH(bool, isDefault);
+
+    const MediaDescription d = read(
+        QStringLiteral("s.mkv"),
+        QStringLiteral("Input #0, matroska,webm, from 's.mkv':\n  Duration: 01:02:03.40, start: "
+                       "0.000000, bitrate: N/A\n") +
+            line + QStringLiteral("\n    Metadata:\n      title           : T\n"),
+        1);
+    QVERIFY(d.readable);
+    QCOMPARE(d.durationMsecs, ((1 * 60 + 2) * 60 + 3) * 1000 + 400);
+    QCOMPARE(d.streams.size(), 1);
+    QCOMPARE(d.streams[0].codec, codec);
+    QCOMPARE(d.streams[0].language, language);
+    QCOMPARE(d.streams[0].channels, channels);
+    QCOMPARE(d.streams[0].frameRate, frameRate);
+    QCOMPARE(d.streams[0].isDefault, isDefault);
+    QCOMPARE(d.streams[0].title, QStringLiteral("T"));
+}
+
+void tst_MediaDescription::summary_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<QString>("expected");
+
+    QTest::addRow("multitrack") << QStringLiteral("multitrack")
+                                << QStringLiteral("0:03 · H.264 1280×720 30 fps · 2 audio: English "
+                                                  "AAC, French AAC · 1 subtitle: English SRT · 2 "
+                                                  "chapters");
+    QTest::addRow("picture_subtitles")
+        << QStringLiteral("picture_subtitles")
+        << QStringLiteral("0:03 · MPEG-2 720×576 25 fps · 2 audio: English AC-3, French MP2 · 2 "
+                          "subtitles: English DVD picture, French SRT");
+    QTest::addRow("cover_mp3") << QStringLiteral("cover_mp3")
+                               << QStringLiteral("0:03 · 1 audio: MP3 · cover picture");
+    QTest::addRow("prores_mov") << QStringLiteral("prores_mov")
+                                << QStringLiteral("0:02 · ProRes 320×240 25 fps · 1 audio: PCM");
+    QTest::addRow("not_media") << QStringLiteral("not_media")
+                               << QStringLiteral(
+                                      "Quillrun cannot read this file: it is not a video "
+                                      "or audio file it knows.");
+    QTest::addRow("missing") << QStringLiteral("missing")
+                             << QStringLiteral("This file does not exist.");
+}
+
+void tst_MediaDescription::summary()
+{
+    QFETCH(QString, caseName);
+    QFETCH(QString, expected);
+
+    const QDir dir(QStringLiteral(OSTREVAN_DESCRIPTIONS));
+    QFile manifestFile(dir.filePath(QStringLiteral("manifest.json")));
+    QVERIFY(manifestFile.open(QIODevice::ReadOnly));
+    QString source;
+    for (const QJsonValue entry :
+         QJsonDocument::fromJson(manifestFile.readAll()).object().value(u"cases").toArray()) {
+        if (entry.toObject().value(u"name").toString() == caseName)
+            source = entry.toObject().value(u"source").toString();
+    }
+    // Every version's description gives the same line.
+    for (const char *version : {"4.1", "5.1", "7.1"}) {
+        QFile file(dir.filePath(QLatin1String(version) + u'/' + caseName + QStringLiteral(".txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const MediaDescription d = read(source, QString::fromUtf8(file.readAll()), 4096);
+        QCOMPARE(SourceSummary::text(d), expected);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_MediaDescription)
+#include "tst_mediadescription.moc"
