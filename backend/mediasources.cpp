@@ -1,11 +1,51 @@
 #include "mediasources.h"
 
-#include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+
+namespace {
+
+// "clip2" before "clip10", as file managers list them; QCollator does so only
+// where Qt was built with ICU.
+bool naturalLess(const QString &a, const QString &b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype si = i;
+            const qsizetype sj = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            QStringView x = QStringView(a).mid(si, i - si);
+            QStringView y = QStringView(b).mid(sj, j - sj);
+            while (x.size() > 1 && x.front() == u'0')
+                x = x.mid(1);
+            while (y.size() > 1 && y.front() == u'0')
+                y = y.mid(1);
+            if (x.size() != y.size())
+                return x.size() < y.size();
+            if (const int c = x.compare(y); c != 0)
+                return c < 0;
+            continue;
+        }
+        const int c = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive);
+        if (c != 0)
+            return c < 0;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
+}
+
+} // namespace
 
 namespace MediaSources {
 
@@ -38,10 +78,6 @@ Found expand(const QStringList &paths)
             found.files.append(path);
         }
     };
-    QCollator natural;
-    natural.setNumericMode(true);
-    natural.setCaseSensitivity(Qt::CaseInsensitive);
-
     for (const QString &path : paths) {
         const QFileInfo info(path);
         if (info.isFile()) {
@@ -62,8 +98,7 @@ Found expand(const QStringList &paths)
             else
                 ++found.skipped;
         }
-        std::sort(inside.begin(), inside.end(),
-                  [&](const QString &a, const QString &b) { return natural.compare(a, b) < 0; });
+        std::sort(inside.begin(), inside.end(), naturalLess);
         for (const QString &file : inside)
             take(QFileInfo(file));
     }
