@@ -3,3 +3,4 @@
 
 ostrevan_add_test(tst_destinationnames tst_destinationnames.cpp)
 ostrevan_add_test(tst_batchmodel tst_batchmodel.cpp)
+ostrevan_add_test(tst_batchstore tst_batchstore.cpp)
