@@ -121,12 +121,12 @@ void BatchModel::setFolder(const QString &path)
     emit folderChanged();
 }
 
-QStringList BatchModel::namesBesides(int index) const
+QSet<QString> BatchModel::namesBesides(int index) const
 {
-    QStringList names;
+    QSet<QString> names;
     for (int i = 0; i < rows.size(); ++i) {
         if (i != index && !rows.at(i).destination.isEmpty())
-            names.append(rows.at(i).destination);
+            names.insert(DestinationNames::key(rows.at(i).destination));
     }
     return names;
 }
@@ -139,39 +139,41 @@ void BatchModel::rename()
         if (waitsToStart(row.state))
             row.destination.clear();
     }
-    for (int i = 0; i < rows.size(); ++i) {
-        Row &row = rows[i];
+    QSet<QString> taken = namesBesides(-1);
+    for (Row &row : rows) {
         if (!waitsToStart(row.state))
             continue;
-        row.destination = DestinationNames::freeName(row.source, containerExt, destinationFolder,
-                                                     namesBesides(i));
+        row.destination =
+            DestinationNames::freeName(row.source, containerExt, destinationFolder, taken);
+        taken.insert(DestinationNames::key(row.destination));
     }
     if (!rows.isEmpty())
         emit dataChanged(index(0), index(int(rows.size()) - 1), {DestinationRole});
 }
 
-void BatchModel::append(const QString &source, State state, const QString &cause)
+void BatchModel::append(const QString &source, State state, const QString &cause,
+                        QSet<QString> *taken)
 {
     Row row;
     row.id = ++lastId;
     row.source = source;
     row.state = state;
     row.cause = cause;
-    row.destination =
-        DestinationNames::freeName(source, containerExt, destinationFolder, namesBesides(-1));
+    row.destination = DestinationNames::freeName(source, containerExt, destinationFolder, *taken);
+    taken->insert(DestinationNames::key(row.destination));
     rows.append(row);
 }
 
 int BatchModel::add(const QStringList &paths)
 {
     const MediaSources::Found found = MediaSources::expand(paths);
+    QSet<QString> listed;
+    for (const Row &row : rows)
+        listed.insert(DestinationNames::key(row.source));
     QStringList fresh;
     for (const QString &file : found.files) {
         // The same file twice would be converted twice under two names.
-        const bool listed = std::any_of(rows.cbegin(), rows.cend(), [&](const Row &row) {
-            return DestinationNames::sameName(row.source, file);
-        });
-        if (!listed)
+        if (!listed.contains(DestinationNames::key(file)))
             fresh.append(file);
     }
     if (skippedFiles != found.skipped) {
@@ -180,9 +182,10 @@ int BatchModel::add(const QStringList &paths)
     }
     if (fresh.isEmpty())
         return 0;
+    QSet<QString> taken = namesBesides(-1);
     beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + fresh.size()) - 1);
     for (const QString &file : fresh)
-        append(file, Waiting, QString());
+        append(file, Waiting, QString(), &taken);
     endInsertRows();
     emit countChanged();
     emit statesChanged();
@@ -260,7 +263,7 @@ QString BatchModel::claim(quint64 id)
     if (i < 0)
         return {};
     Row &row = rows[i];
-    const QStringList others = namesBesides(i);
+    const QSet<QString> others = namesBesides(i);
     if (row.destination.isEmpty() ||
         (!DestinationNames::isSequence(row.destination) &&
          DestinationNames::isTaken(row.destination, row.source, others))) {
@@ -390,9 +393,10 @@ void BatchModel::restore(const QList<Row> &restored)
 {
     if (restored.isEmpty())
         return;
+    QSet<QString> taken = namesBesides(-1);
     beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + restored.size()) - 1);
     for (const Row &row : restored)
-        append(row.source, row.state == Failed ? Failed : Waiting, row.cause);
+        append(row.source, row.state == Failed ? Failed : Waiting, row.cause, &taken);
     endInsertRows();
     emit countChanged();
     emit statesChanged();

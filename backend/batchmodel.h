@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -122,10 +123,11 @@ signals:
     void statesChanged();
 
 private:
-    void append(const QString &source, State state, const QString &cause);
+    void append(const QString &source, State state, const QString &cause, QSet<QString> *taken);
     void rename();
     void changed(int index, const QList<int> &roles);
-    QStringList namesBesides(int index) const;
+    // The destinations of all rows but one (-1: all), as DestinationNames keys.
+    QSet<QString> namesBesides(int index) const;
     QString detail(const Row &row) const;
 
     QList<Row> rows;

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace DestinationNames {
 
 bool isSequence(const QString &name)
@@ -16,28 +14,31 @@ bool isSequence(const QString &name)
     return frameNumber.match(QFileInfo(name).fileName()).hasMatch();
 }
 
-bool sameName(const QString &a, const QString &b)
+QString key(const QString &name)
 {
+    const QString path = QFileInfo(name).absoluteFilePath();
 #ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+    return path.toCaseFolded();
 #else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    return path;
 #endif
-    return QFileInfo(a).absoluteFilePath().compare(QFileInfo(b).absoluteFilePath(), cs) == 0;
 }
 
-bool isTaken(const QString &name, const QString &source, const QStringList &taken)
+bool sameName(const QString &a, const QString &b)
+{
+    return key(a) == key(b);
+}
+
+bool isTaken(const QString &name, const QString &source, const Taken &taken)
 {
     const QFileInfo file(name);
     // A dangling link counts: the converted file would go where it leads.
-    return file.exists() || file.isSymLink() || sameName(name, source) ||
-           OutputFile::sameFile(name, source) ||
-           std::any_of(taken.cbegin(), taken.cend(),
-                       [&](const QString &other) { return sameName(name, other); });
+    return taken.contains(key(name)) || file.exists() || file.isSymLink() ||
+           sameName(name, source) || OutputFile::sameFile(name, source);
 }
 
 QString freeName(const QString &source, const QString &ext, const QString &folder,
-                 const QStringList &taken)
+                 const Taken &taken)
 {
     if (source.isEmpty())
         return {};

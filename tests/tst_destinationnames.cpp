@@ -92,9 +92,9 @@ void tst_DestinationNames::freeName()
     QVERIFY(dir.isValid());
     for (const QString &name : onDisk)
         QVERIFY(touch(dir.filePath(name)));
-    QStringList takenPaths;
+    DestinationNames::Taken takenPaths;
     for (const QString &name : taken)
-        takenPaths << dir.filePath(name);
+        takenPaths.insert(DestinationNames::key(dir.filePath(name)));
 
     const QString name = DestinationNames::freeName(
         dir.filePath(source), ext, folder.isEmpty() ? QString() : dir.filePath(folder), takenPaths);
