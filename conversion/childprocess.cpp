@@ -137,6 +137,8 @@ void ChildProcess::handleFinished(int n, QProcess::ExitStatus e)
 
 void ChildProcess::handleStarted()
 {
+    if (discarding)
+        return;
     keepAlive = true;
     if (restarts == 0)
         emit started();
