@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -74,18 +75,48 @@ QString writeLoop(const Workload &work, const QString &outFolder, const QString 
     return scriptPath;
 }
 
+// The window's loop: a 10 ms timer and how late it comes.
+class LatenessProbe
+{
+public:
+    LatenessProbe()
+    {
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = Bench::nowNs();
+            worstNs = std::max(worstNs, now - lastTick - tickNs);
+            lastTick = now;
+        });
+        lastTick = Bench::nowNs();
+        tick.start(10);
+    }
+    double worstMs() const { return worstNs / 1e6; }
+
+private:
+    static constexpr qint64 tickNs = 10'000'000;
+    QTimer tick;
+    qint64 lastTick = 0;
+    qint64 worstNs = 0;
+};
+
 Timing runLoop(const QString &script, const QString &outFolder, int expected)
 {
     emptyFolder(outFolder);
     QProcess sh;
     sh.setStandardOutputFile(QProcess::nullDevice());
     sh.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QObject::connect(&sh, &QProcess::finished, &loop, &QEventLoop::quit);
     const qint64 t0 = Bench::nowNs();
+    // The same probe while this process only waits: the machine's own lateness.
+    const LatenessProbe probe;
     sh.start(QStringLiteral("sh"), {script});
-    if (!sh.waitForFinished(-1) || sh.exitCode() != 0)
+    loop.exec();
+    if (sh.exitStatus() != QProcess::NormalExit || sh.exitCode() != 0)
         qFatal("the shell loop failed");
     Timing t;
     t.wall = (Bench::nowNs() - t0) / 1e9;
+    t.lateMs = probe.worstMs();
     t.converted = int(QDir(outFolder).entryList(QDir::Files).size());
     if (t.converted != expected)
         qFatal("the shell loop made %d files of %d", t.converted, expected);
@@ -110,27 +141,14 @@ Timing runOurs(const Workload &work, const QString &outFolder)
         loop.quit();
     });
 
-    // The window's loop: a 10 ms timer and how late it comes.
-    constexpr qint64 tickNs = 10'000'000;
-    qint64 lastTick = 0;
-    qint64 worstNs = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = Bench::nowNs();
-        worstNs = std::max(worstNs, now - lastTick - tickNs);
-        lastTick = now;
-    });
-
     const qint64 t0 = Bench::nowNs();
-    lastTick = t0;
-    tick.start(10);
+    std::optional<LatenessProbe> probe(std::in_place);
     runner.start();
     loop.exec();
-    tick.stop();
     Timing t;
     t.wall = (Bench::nowNs() - t0) / 1e9;
-    t.lateMs = worstNs / 1e6;
+    t.lateMs = probe->worstMs();
+    probe.reset();
     t.converted = summary.converted;
     t.atOnce = runner.runsAtOnce();
     if (summary.failed != 0 || summary.converted != work.sources.size())
@@ -199,6 +217,7 @@ int main(int argc, char *argv[])
     QList<QStringList> rows;
     QList<QStringList> goals;
     double worstLate = 0;
+    double worstFloor = 0;
     bool allMet = true;
     for (const Workload &work : workloads) {
         const QString ours = folder + QStringLiteral("/out-ours");
@@ -209,7 +228,7 @@ int main(int argc, char *argv[])
         runOurs(work, ours);
 
         int atOnce = 1;
-        std::vector<double> loopWall, ourWall, ratio, late;
+        std::vector<double> loopWall, ourWall, ratio, late, loopLate;
         for (int r = 0; r < rounds; ++r) {
             Timing l, o;
             if (r % 2 == 0) {
@@ -223,12 +242,15 @@ int main(int argc, char *argv[])
             ourWall.push_back(o.wall);
             ratio.push_back(o.wall / l.wall);
             late.push_back(o.lateMs);
+            loopLate.push_back(l.lateMs);
             atOnce = o.atOnce;
         }
         const Bench::Summary lw = Bench::summarize(loopWall);
         const Bench::Summary ow = Bench::summarize(ourWall);
         const Bench::Summary rs = Bench::summarize(ratio);
         const Bench::Summary ls = Bench::summarize(late);
+        const Bench::Summary lls = Bench::summarize(loopLate);
+        worstFloor = std::max(worstFloor, lls.max);
         const double r = ow.median / lw.median;
         worstLate = std::max(worstLate, ls.max);
         rows << QStringList{work.name, QString::number(atOnce), Bench::describe(lw, 2),
@@ -242,8 +264,10 @@ int main(int argc, char *argv[])
         allMet = allMet && r <= work.goal;
     }
     goals << QStringList{"event loop: worst lateness of a 10 ms timer",
-                         QStringLiteral("%1 ms").arg(worstLate, 0, 'f', 1), "< 50 ms",
-                         Bench::yesNo(worstLate < 50)};
+                         QStringLiteral("%1 ms (floor, while the loop runs: %2 ms)")
+                             .arg(worstLate, 0, 'f', 1)
+                             .arg(worstFloor, 0, 'f', 1),
+                         "< 50 ms", Bench::yesNo(worstLate < 50)};
     allMet = allMet && worstLate < 50;
 
     Bench::printTable(
@@ -252,7 +276,8 @@ int main(int argc, char *argv[])
             .arg(QThread::idealThreadCount())
             .arg(loadBefore, loadAverage()),
         {"list", "ours at once", "loop wall s: median (min–max)", "ours wall s: median (min–max)",
-         "timer lateness ms: median (min–max)"},
+         "timer lateness ms, ours: median (min–max)",
+         "timer lateness ms while the loop runs (floor)"},
         rows);
     Bench::printTable(QStringLiteral("List against a shell loop: goals (ours / loop, of medians)"),
                       {"figure", "measured", "goal", "met"}, goals);
