@@ -253,8 +253,12 @@ int main(int argc, char *argv[])
         worstFloor = std::max(worstFloor, lls.max);
         const double r = ow.median / lw.median;
         worstLate = std::max(worstLate, ls.max);
-        rows << QStringList{work.name, QString::number(atOnce), Bench::describe(lw, 2),
-                            Bench::describe(ow, 2), Bench::describe(ls, 1)};
+        rows << QStringList{work.name,
+                            QString::number(atOnce),
+                            Bench::describe(lw, 2),
+                            Bench::describe(ow, 2),
+                            Bench::describe(ls, 1),
+                            Bench::describe(lls, 1)};
         goals << QStringList{work.name,
                              QStringLiteral("%1 (rounds %2–%3)")
                                  .arg(r, 0, 'f', 3)
