@@ -2,6 +2,7 @@
 
 #include "choicetable.h"
 #include "codecsupport.h"
+#include "destinationnames.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,20 +176,7 @@ QUrl BackEnd::folderAddress(const QString &path) const
 QString BackEnd::proposeDestination(const QString &src, const QString &ext,
                                     const QString &folder) const
 {
-    if (src.isEmpty())
-        return {};
-    const QFileInfo source(src);
-    const QString stem =
-        (folder.isEmpty() ? source.path() : folder) + QLatin1Char('/') + source.completeBaseName();
-    const auto taken = [&](const QString &name) {
-        const QFileInfo candidate(name);
-        return candidate.absoluteFilePath() == source.absoluteFilePath() || candidate.exists() ||
-               candidate.isSymLink();
-    };
-    QString name = stem + ext;
-    for (int n = 1; taken(name); ++n)
-        name = stem + QStringLiteral(" (%1)").arg(n) + ext;
-    return name;
+    return DestinationNames::freeName(src, ext, folder);
 }
 
 bool BackEnd::containerTakes(const QString &container, const QString &codecLabel) const

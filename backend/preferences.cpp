@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 QSettings openSettings()
@@ -28,6 +30,14 @@ QString text(const QVariant &value)
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
+// A count written by hand may be anything; what is not a count means automatic.
+int count(const QVariant &value)
+{
+    bool ok = false;
+    const int n = value.toString().toInt(&ok);
+    return ok && n > 0 ? std::min(n, 64) : 0;
+}
+
 } // namespace
 
 Preferences::Preferences(QObject *parent) : QObject(parent)
@@ -40,6 +50,7 @@ Preferences::Preferences(QObject *parent) : QObject(parent)
     d.container = text(settings.value("choices/container"));
     d.videoCodec = text(settings.value("choices/videoCodec"));
     d.audioCodec = text(settings.value("choices/audioCodec"));
+    d.runsAtOnce = count(settings.value("list/runsAtOnce"));
 }
 
 QString Preferences::location()
@@ -102,4 +113,14 @@ void Preferences::setAudioCodec(const QString &value)
     d.audioCodec = value;
     store("choices/audioCodec", value);
     emit audioCodecChanged();
+}
+
+void Preferences::setRunsAtOnce(int value)
+{
+    value = std::clamp(value, 0, 64);
+    if (d.runsAtOnce == value)
+        return;
+    d.runsAtOnce = value;
+    store("list/runsAtOnce", value);
+    emit runsAtOnceChanged();
 }

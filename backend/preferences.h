@@ -19,6 +19,7 @@ class Preferences : public QObject
     Q_PROPERTY(QString videoCodec READ videoCodec WRITE setVideoCodec NOTIFY videoCodecChanged)
     Q_PROPERTY(QString audioCodec READ audioCodec WRITE setAudioCodec NOTIFY audioCodecChanged)
     Q_PROPERTY(QString fileName READ fileName CONSTANT)
+    Q_PROPERTY(int runsAtOnce READ runsAtOnce WRITE setRunsAtOnce NOTIFY runsAtOnceChanged)
 
 public:
     explicit Preferences(QObject *parent = nullptr);
@@ -29,12 +30,15 @@ public:
     QString videoCodec() const { return d.videoCodec; }
     QString audioCodec() const { return d.audioCodec; }
     QString fileName() const;
+    // Rows of a list converted at once; 0 lets the codecs decide.
+    int runsAtOnce() const { return d.runsAtOnce; }
 
     void setOpenFolder(const QUrl &value);
     void setSaveFolder(const QUrl &value);
     void setContainer(const QString &value);
     void setVideoCodec(const QString &value);
     void setAudioCodec(const QString &value);
+    void setRunsAtOnce(int value);
 
     // Where the settings live: "Ostrevan/Ostrevan.ini" in the user's configuration folder.
     static QString location();
@@ -45,6 +49,7 @@ signals:
     void containerChanged();
     void videoCodecChanged();
     void audioCodecChanged();
+    void runsAtOnceChanged();
 
 private:
     void store(const char *key, const QVariant &value);
@@ -57,5 +62,6 @@ private:
         QString container;
         QString videoCodec;
         QString audioCodec;
+        int runsAtOnce = 0;
     } d;
 };

@@ -23,10 +23,18 @@ bool ChildProcess::start(const QString &path, const QStringList &args)
 {
     restarts = 0;
     crashEnd = false;
+    asynchronous = false;
     return launch(path, args);
 }
 
-bool ChildProcess::launch(const QString &path, const QStringList &args)
+void ChildProcess::startAsync(const QString &path, const QStringList &args)
+{
+    restarts = 0;
+    asynchronous = true;
+    createProcess(path, args);
+}
+
+void ChildProcess::createProcess(const QString &path, const QStringList &args)
 {
     keepAlive = false;
     discardProcess();
@@ -37,7 +45,16 @@ bool ChildProcess::launch(const QString &path, const QStringList &args)
     connect(process, &QProcess::readyReadStandardOutput, this, &ChildProcess::handleStandardOutput);
     connect(process, &QProcess::readyReadStandardError, this, &ChildProcess::handleStandardError);
     connect(process, &QProcess::finished, this, &ChildProcess::handleFinished);
+    if (asynchronous) {
+        connect(process, &QProcess::started, this, &ChildProcess::handleStarted);
+        connect(process, &QProcess::errorOccurred, this, &ChildProcess::handleError);
+    }
     process->start(program, arguments, QIODeviceBase::ReadWrite);
+}
+
+bool ChildProcess::launch(const QString &path, const QStringList &args)
+{
+    createProcess(path, args);
     if (!process->waitForStarted(startWaitMs))
         return false;
     keepAlive = true;
@@ -107,12 +124,37 @@ void ChildProcess::handleFinished(int n, QProcess::ExitStatus e)
             arguments.append(QString::fromLatin1(ToolContract::restartCode));
         else
             arguments[0] = QString::fromLatin1(ToolContract::restartCode);
+        if (asynchronous) {
+            createProcess(program, arguments);
+            return; // handleStarted or handleError tells how the restart went
+        }
         if (launch(program, arguments))
             return;
         // Nothing runs after a failed restart: that is the end of the program.
     }
     crashEnd = e == QProcess::CrashExit;
     emit programEnded();
+}
+
+void ChildProcess::handleStarted()
+{
+    if (discarding)
+        return;
+    keepAlive = true;
+    if (restarts == 0)
+        emit started();
+}
+
+void ChildProcess::handleError(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart || discarding)
+        return;
+    const QScopedValueRollback<int> inside(notifying, notifying + 1);
+    // A restart that cannot start is the end of the run, as in handleFinished.
+    if (restarts > 0)
+        emit programEnded();
+    else
+        emit startFailed();
 }
 
 void ChildProcess::discardProcess()

@@ -16,6 +16,9 @@ public:
     ~ChildProcess() override;
 
     bool start(const QString &program, const QStringList &arguments);
+    // Starts without waiting: started or startFailed follows from the event
+    // loop. A crash restart of such a run does not wait either.
+    void startAsync(const QString &program, const QStringList &arguments);
     bool waitForExit(int msecs);
     void writeChar(QChar c);
     // Ends a running program at once (no quit request); a no-op when none runs.
@@ -33,15 +36,21 @@ signals:
     // The program ended by itself (normally, or by a crash that was not
     // restarted). Ends the channel causes itself by killing are not reported.
     void programEnded();
+    // The outcome of startAsync.
+    void started();
+    void startFailed();
 
 private slots:
     void handleStandardOutput();
     void handleStandardError();
     void handleFinished(int n, QProcess::ExitStatus e);
+    void handleStarted();
+    void handleError(QProcess::ProcessError error);
 
 private:
     void discardProcess();
     bool launch(const QString &path, const QStringList &args);
+    void createProcess(const QString &path, const QStringList &args);
     bool forward(QProcess::ProcessChannel stream);
     void releaseProcess();
 
@@ -51,6 +60,8 @@ private:
     QStringList arguments;
     int restarts = 0;
     bool crashEnd = false;
+    // The run was started by startAsync, so nothing waits for it to come up.
+    bool asynchronous = false;
     // Set while the channel kills or collects a program itself: that end and
     // the output it flushes belong to a run nobody waits for any more.
     bool discarding = false;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -25,7 +26,14 @@ constexpr qsizetype printedLimit = 4 * 1024 * 1024;
 VideoFileConverter::VideoFileConverter(QObject *parent) : QObject(parent), channel(new ChildProcess)
 {
     connect(channel, &ChildProcess::dataReceived, this, &VideoFileConverter::handleDataReceived);
-    connect(channel, &ChildProcess::programEnded, this, &VideoFileConverter::handleProgramEnded);
+    connect(channel, &ChildProcess::programEnded, this, &VideoFileConverter::handleEnd);
+    connect(channel, &ChildProcess::started, this, [this] {
+        if (async == Async::StartingPrimary || async == Async::StartingFallback) {
+            async = Async::Running;
+            emit started();
+        }
+    });
+    connect(channel, &ChildProcess::startFailed, this, &VideoFileConverter::handleStartFailed);
 }
 
 VideoFileConverter::~VideoFileConverter()
@@ -57,15 +65,34 @@ QStringList VideoFileConverter::buildArguments(const QString &src, const QString
     return args;
 }
 
+QString VideoFileConverter::primaryLocation() const
+{
+    return ToolLocations::candidates(primaryTool, fallbackTool).at(0);
+}
+
+QString VideoFileConverter::fallbackLocation() const
+{
+    return ToolLocations::candidates(primaryTool, fallbackTool).at(1);
+}
+
 bool VideoFileConverter::start(const QString &src, const QString &dst, const QString &videoCodec,
                                const QString &audioCodec)
 {
+    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec);
+    if (channel->start(primaryLocation(), args) || channel->start(fallbackLocation(), args))
+        return true;
+    outputFile.reset();
+    parser.reset();
+    return false;
+}
+
+QStringList VideoFileConverter::prepareRun(const QString &src, const QString &dst,
+                                           const QString &videoCodec, const QString &audioCodec)
+{
     dropRun();
-
-    const QStringList tools = ToolLocations::candidates(primaryTool, fallbackTool);
-    const QString &primary = tools.at(0);
-    const QString &fallback = tools.at(1);
-
+    async = Async::Idle;
+    if (cancelTimer)
+        cancelTimer->stop();
     outputFile = std::make_unique<OutputFile>(dst);
     const QStringList args = buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec);
     // The parser knows the names as the tool was given them.
@@ -73,12 +100,72 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
     decoder.resetState();
     printed.clear();
     reportedPosition = -1;
+    return args;
+}
 
-    if (channel->start(primary, args) || channel->start(fallback, args))
-        return true;
-    outputFile.reset();
+void VideoFileConverter::startAsync(const QString &src, const QString &dst,
+                                    const QString &videoCodec, const QString &audioCodec)
+{
+    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec);
+    async = Async::StartingPrimary;
+    // May report at once, so nothing follows it here.
+    channel->startAsync(primaryLocation(), asyncArguments);
+}
+
+void VideoFileConverter::handleStartFailed()
+{
+    if (async == Async::StartingPrimary) {
+        async = Async::StartingFallback;
+        channel->startAsync(fallbackLocation(), asyncArguments);
+        return;
+    }
+    if (async != Async::StartingFallback)
+        return;
+    async = Async::Idle;
+    dropRun();
     parser.reset();
-    return false;
+    emit startFailed();
+}
+
+void VideoFileConverter::cancel(int msecs)
+{
+    if (async == Async::Cancelling)
+        return;
+    if (async != Async::Running) {
+        // Nothing is up yet (or any more) to ask.
+        async = Async::Cancelling;
+        endCancel();
+        return;
+    }
+    async = Async::Cancelling;
+    channel->writeChar(QLatin1Char(ToolContract::quitKey));
+    if (!cancelTimer) {
+        cancelTimer = new QTimer(this);
+        cancelTimer->setSingleShot(true);
+        connect(cancelTimer, &QTimer::timeout, this, &VideoFileConverter::endCancel);
+    }
+    cancelTimer->start(msecs);
+}
+
+void VideoFileConverter::endCancel()
+{
+    if (async != Async::Cancelling)
+        return;
+    if (cancelTimer)
+        cancelTimer->stop();
+    async = Async::Idle;
+    dropRun();
+    emit cancelled();
+}
+
+void VideoFileConverter::handleEnd()
+{
+    if (async == Async::Cancelling) {
+        endCancel();
+        return;
+    }
+    async = Async::Idle;
+    handleProgramEnded();
 }
 
 bool VideoFileConverter::stop(int msecs)

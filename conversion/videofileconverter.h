@@ -7,6 +7,7 @@
 #include <memory>
 
 class ChildProcess;
+class QTimer;
 class OutputFile;
 class OutputParser;
 
@@ -24,6 +25,14 @@ public:
     bool start(const QString &src, const QString &dst, const QString &videoCodec,
                const QString &audioCodec);
     bool stop(int msecs);
+    // The same run without waiting on the tool: started or startFailed
+    // follows (the fallback location is tried in between).
+    void startAsync(const QString &src, const QString &dst, const QString &videoCodec,
+                    const QString &audioCodec);
+    // Asks the tool to quit and ends it if it still runs after msecs, without
+    // waiting; the run is not judged and what it wrote goes. cancelled follows
+    // once no tool of the run is left.
+    void cancel(int msecs);
     // Ends a tool that did not stop when asked.
     void kill();
 
@@ -49,14 +58,25 @@ signals:
     void progress(double val);
     void completed();
     void aborted(QString err);
+    void started();
+    void startFailed();
+    void cancelled();
 
 private slots:
     void handleDataReceived(QByteArray data);
     void handleProgramEnded();
+    void handleEnd();
+    void handleStartFailed();
 
 private:
     // Ends the run's tool, if it still runs, and removes what it wrote.
     void dropRun();
+    // Sets up a run; the tool's argument list.
+    QStringList prepareRun(const QString &src, const QString &dst, const QString &videoCodec,
+                           const QString &audioCodec);
+    QString primaryLocation() const;
+    QString fallbackLocation() const;
+    void endCancel();
 
     ChildProcess *channel = nullptr;
     QStringDecoder decoder{QStringDecoder::Utf8};
@@ -67,4 +87,9 @@ private:
 
     QString primaryTool;
     QString fallbackTool;
+
+    enum class Async { Idle, StartingPrimary, StartingFallback, Running, Cancelling };
+    Async async = Async::Idle;
+    QStringList asyncArguments;
+    QTimer *cancelTimer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "faketoolscript.h"
 #include "mediafixtures.h"
 #include "outputfile.h"
+#include "toolcontract.h"
 #include "toolprocesses.h"
 #include "videofileconverter.h"
 
@@ -69,6 +70,11 @@ private slots:
     void newRunStartsClean();
     void realConversion();
     void realImageSequence();
+    void startAsync_data();
+    void startAsync();
+    void cancel_data();
+    void cancel();
+    void asyncCrashRestart();
 
 private:
     QList<FakeToolRun> runs() const { return script->runs(); }
@@ -712,3 +718,119 @@ void tst_VideoFileConverter::realImageSequence()
 QTEST_GUILESS_MAIN(tst_VideoFileConverter)
 
 #include "tst_videofileconverter.moc"
+
+void tst_VideoFileConverter::startAsync_data()
+{
+    QTest::addColumn<bool>("primaryThere");
+    QTest::addColumn<bool>("fallbackThere");
+    QTest::addRow("primary") << true << false;
+    QTest::addRow("fallback") << false << true;
+    QTest::addRow("neither") << false << false;
+}
+
+void tst_VideoFileConverter::startAsync()
+{
+    QFETCH(bool, primaryThere);
+    QFETCH(bool, fallbackThere);
+
+    const QString destination = dir->filePath(QStringLiteral("out.mp4"));
+    VideoFileConverter job;
+    job.setToolLocations(primaryThere ? fakeTool : missingTool,
+                         fallbackThere ? fakeTool : missingTool);
+    JobSpies spies(&job);
+    QSignalSpy started(&job, &VideoFileConverter::started);
+    QSignalSpy startFailed(&job, &VideoFileConverter::startFailed);
+
+    job.startAsync(QStringLiteral("in.mkv"), destination, QStringLiteral("H.264"),
+                   QStringLiteral("AAC"));
+    QTRY_COMPARE(started.count() + startFailed.count(), 1);
+    const bool expected = primaryThere || fallbackThere;
+    QCOMPARE(started.count(), expected ? 1 : 0);
+    if (expected) {
+        QTRY_COMPARE(runs().size(), 1);
+        QVERIFY(job.stop(3000));
+        QTRY_COMPARE(spies.aborted.count(), 1);
+    } else {
+        // A run that never started leaves nothing beside the destination.
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).filter(u".part-"),
+                 QStringList());
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(started.count() + startFailed.count(), 1);
+    QCOMPARE(spies.completed.count(), 0);
+}
+
+void tst_VideoFileConverter::cancel_data()
+{
+    QTest::addColumn<bool>("ignoresQuit");
+    QTest::addColumn<bool>("beforeStarted");
+    QTest::addRow("tool quits when asked") << false << false;
+    QTest::addRow("tool ignores quit, killed after the wait") << true << false;
+    QTest::addRow("before the tool is up") << false << true;
+}
+
+void tst_VideoFileConverter::cancel()
+{
+    QFETCH(bool, ignoresQuit);
+    QFETCH(bool, beforeStarted);
+
+    // A tool that would succeed on "q": a stopped row must still leave no file.
+    QVERIFY(script->setOutput("  Duration: 00:00:02.00, start: 0.0\n"
+                              "video:1kB audio:1kB subtitle:0kB muxing overhead: 4.8%\n"));
+    qputenv("FAKETOOL_WRITE", "converted");
+    if (ignoresQuit)
+        qputenv("FAKETOOL_IGNORE_QUIT", "1");
+    const QString destination = dir->filePath(QStringLiteral("out.mp4"));
+    VideoFileConverter job;
+    job.setToolLocations(fakeTool, missingTool);
+    JobSpies spies(&job);
+    QSignalSpy started(&job, &VideoFileConverter::started);
+    QSignalSpy cancelled(&job, &VideoFileConverter::cancelled);
+
+    job.startAsync(QStringLiteral("in.mkv"), destination, QStringLiteral("H.264"),
+                   QStringLiteral("AAC"));
+    if (!beforeStarted)
+        QTRY_VERIFY(started.count() == 1 && !runs().isEmpty() && runs().last().args.size() >= 8);
+
+    QElapsedTimer clock;
+    clock.start();
+    job.cancel(ignoresQuit ? 300 : 5000);
+    QVERIFY2(clock.elapsed() < 100, "cancel waited for the tool");
+    QTRY_COMPARE(cancelled.count(), 1);
+    if (ignoresQuit)
+        QVERIFY(clock.elapsed() >= 300);
+    for (const FakeToolRun &run : runs()) {
+        QTRY_VERIFY(ToolProcesses::gone(run.pid));
+        QCOMPARE(run.endedByItself, !ignoresQuit);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(spies.completed.count(), 0);
+    QCOMPARE(spies.aborted.count(), 0);
+    QCOMPARE(cancelled.count(), 1);
+    QVERIFY(!QFile::exists(destination));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).filter(u".part-"),
+             QStringList());
+}
+
+void tst_VideoFileConverter::asyncCrashRestart()
+{
+    QVERIFY(script->setOutput("  Duration: 00:00:02.00, start: 0.0\n"
+                              "video:1kB audio:1kB subtitle:0kB muxing overhead: 4.8%\n"));
+    qputenv("FAKETOOL_CRASH", "first");
+    qputenv("FAKETOOL_WRITE", "converted");
+    qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
+    const QString destination = dir->filePath(QStringLiteral("out.mp4"));
+    VideoFileConverter job;
+    job.setToolLocations(fakeTool, missingTool);
+    JobSpies spies(&job);
+    QSignalSpy started(&job, &VideoFileConverter::started);
+
+    job.startAsync(QStringLiteral("in.mkv"), destination, QStringLiteral("H.264"),
+                   QStringLiteral("AAC"));
+    QTRY_COMPARE(spies.completed.count(), 1);
+    QCOMPARE(started.count(), 1); // the restart is no new start
+    QCOMPARE(runs().size(), 2);
+    QCOMPARE(runs().at(1).args.value(0), QString::fromLatin1(ToolContract::restartCode));
+    QCOMPARE(spies.aborted.count(), 0);
+    QVERIFY(QFile::exists(destination));
+}

@@ -1,0 +1,165 @@
+#include "batchrunner.h"
+
+#include "parallelism.h"
+#include "videofileconverter.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+BatchRunner::BatchRunner(BatchModel *model, QObject *parent) : QObject(parent), model(model) {}
+
+BatchRunner::~BatchRunner()
+{
+    // A job ends its tool and removes what it wrote when it goes.
+    for (const std::unique_ptr<Run> &run : runs) {
+        run->job->disconnect(this);
+        delete run->job;
+    }
+}
+
+void BatchRunner::setCodecs(const QString &video, const QString &audio)
+{
+    videoCodec = video;
+    audioCodec = audio;
+}
+
+void BatchRunner::setForcedRunsAtOnce(int count)
+{
+    forced = std::max(count, 0);
+}
+
+void BatchRunner::setToolLocations(const QString &primary, const QString &fallback)
+{
+    primaryTool = primary;
+    fallbackTool = fallback;
+}
+
+void BatchRunner::start()
+{
+    if (running || !model)
+        return;
+    model->resumeStopped();
+    limit = Parallelism::runsAtOnce(Parallelism::usesManyCores(videoCodec, audioCodec),
+                                    QThread::idealThreadCount(), forced);
+    running = true;
+    emit runningChanged();
+    fill();
+}
+
+void BatchRunner::stop()
+{
+    if (running) {
+        running = false;
+        emit runningChanged();
+    }
+    std::vector<Run *> current;
+    for (const std::unique_ptr<Run> &run : runs)
+        current.push_back(run.get());
+    const bool waiting = !current.empty();
+    for (Run *run : current) {
+        // A job may report its end at once, and that run is gone from the list.
+        const bool present =
+            std::any_of(runs.cbegin(), runs.cend(),
+                        [run](const std::unique_ptr<Run> &r) { return r.get() == run; });
+        if (!present || run->cancelling)
+            continue;
+        run->cancelling = true;
+        if (model)
+            model->setStopped(run->id);
+        run->job->cancel(quitWaitMsecs);
+    }
+    if (!waiting)
+        QTimer::singleShot(0, this, &BatchRunner::stopped);
+}
+
+int BatchRunner::converting() const
+{
+    return int(std::count_if(runs.cbegin(), runs.cend(),
+                             [](const std::unique_ptr<Run> &run) { return !run->cancelling; }));
+}
+
+void BatchRunner::scheduleFill()
+{
+    if (fillPending)
+        return;
+    fillPending = true;
+    QTimer::singleShot(0, this, [this] {
+        fillPending = false;
+        fill();
+    });
+}
+
+void BatchRunner::fill()
+{
+    if (!running)
+        return;
+    while (model && converting() < limit) {
+        const quint64 id = model->nextWaiting();
+        if (id == 0)
+            break;
+        launch(id);
+    }
+    if (converting() == 0 && (!model || model->nextWaiting() == 0)) {
+        running = false;
+        emit runningChanged();
+        emit finished(model ? model->summary() : BatchModel::Summary());
+    }
+}
+
+void BatchRunner::launch(quint64 id)
+{
+    auto owned = std::make_unique<Run>();
+    Run *run = owned.get();
+    run->id = id;
+    run->destination = model->claim(id);
+    run->job = new VideoFileConverter(this);
+    run->job->setToolLocations(primaryTool, fallbackTool);
+    run->clock.start();
+    model->setConverting(id);
+    runs.push_back(std::move(owned));
+
+    VideoFileConverter *job = run->job;
+    connect(job, &VideoFileConverter::progress, this, [this, run] {
+        if (model && !run->cancelling)
+            model->setProgress(run->id, run->job->positionMsecs(), run->job->durationMsecs(),
+                               run->clock.elapsed());
+    });
+    connect(job, &VideoFileConverter::completed, this, [this, run] {
+        if (model)
+            model->setDone(run->id, QFileInfo(run->destination).size());
+        endRun(run);
+    });
+    connect(job, &VideoFileConverter::aborted, this, [this, run](const QString &err) {
+        if (model)
+            model->setFailed(run->id, err, run->job->output());
+        endRun(run);
+    });
+    connect(job, &VideoFileConverter::startFailed, this, [this, run] {
+        if (model)
+            model->setFailed(run->id, QStringLiteral("Quillrun not found."), QString());
+        endRun(run);
+    });
+    connect(job, &VideoFileConverter::cancelled, this, [this, run] { endRun(run); });
+
+    const BatchModel::Row *row = model->rowById(id);
+    job->startAsync(row->source, run->destination, videoCodec, audioCodec);
+}
+
+void BatchRunner::endRun(Run *run)
+{
+    const auto it = std::find_if(runs.begin(), runs.end(),
+                                 [run](const std::unique_ptr<Run> &r) { return r.get() == run; });
+    if (it == runs.end())
+        return;
+    run->job->disconnect(this);
+    // We are inside one of the job's own signals.
+    run->job->deleteLater();
+    const bool wasCancelling = run->cancelling;
+    runs.erase(it);
+    if (wasCancelling && runs.empty() && !running)
+        emit stopped();
+    scheduleFill();
+}

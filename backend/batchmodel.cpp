@@ -1,0 +1,403 @@
+#include "batchmodel.h"
+
+#include "destinationnames.h"
+#include "mediasources.h"
+#include "runstatus.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+// Where a failed run's output is cut, its beginning (what the tool found in
+// the source) is kept up to this, the rest from its end (why it stopped).
+constexpr qsizetype keptHead = 32 * 1024;
+
+bool waitsToStart(BatchModel::State state)
+{
+    return state == BatchModel::Waiting || state == BatchModel::Stopped ||
+           state == BatchModel::Failed;
+}
+
+} // namespace
+
+BatchModel::BatchModel(QObject *parent) : QAbstractListModel(parent) {}
+
+int BatchModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+QHash<int, QByteArray> BatchModel::roleNames() const
+{
+    return {{SourceRole, "source"}, {NameRole, "name"},       {DestinationRole, "destination"},
+            {StateRole, "state"},   {PercentRole, "percent"}, {DetailRole, "detail"},
+            {SizeRole, "size"},     {CauseRole, "cause"},     {OutputRole, "output"}};
+}
+
+QVariant BatchModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Row &row = rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case NameRole:
+        return QFileInfo(row.source).fileName();
+    case SourceRole:
+        return row.source;
+    case DestinationRole:
+        return row.destination;
+    case StateRole:
+        return int(row.state);
+    case PercentRole:
+        if (row.state != Converting || row.durationMsecs <= 0)
+            return -1;
+        return int(std::clamp<qint64>(row.positionMsecs * 100 / row.durationMsecs, 0, 100));
+    case DetailRole:
+        return detail(row);
+    case SizeRole:
+        return row.size;
+    case CauseRole:
+        return row.cause;
+    case OutputRole:
+        return row.output;
+    }
+    return {};
+}
+
+QString BatchModel::detail(const Row &row) const
+{
+    switch (row.state) {
+    case Waiting:
+        return QStringLiteral("Waiting");
+    case Converting: {
+        const QString progress =
+            RunStatus::describe(row.positionMsecs, row.durationMsecs, row.elapsedMsecs);
+        return progress.isEmpty() ? QStringLiteral("Converting") : progress;
+    }
+    case Done:
+        return QStringLiteral("Done · %1")
+            .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
+                                             QLocale::DataSizeSIFormat));
+    case Failed:
+        return row.cause;
+    case Stopped:
+        return QStringLiteral("Stopped");
+    }
+    return {};
+}
+
+int BatchModel::unfinished() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(), [](const Row &row) {
+        return row.state == Waiting || row.state == Converting || row.state == Stopped;
+    }));
+}
+
+int BatchModel::countOf(State state) const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [&](const Row &row) { return row.state == state; }));
+}
+
+void BatchModel::setContainer(const QString &ext)
+{
+    if (containerExt == ext)
+        return;
+    containerExt = ext;
+    rename();
+    emit containerChanged();
+}
+
+void BatchModel::setFolder(const QString &path)
+{
+    if (destinationFolder == path)
+        return;
+    destinationFolder = path;
+    rename();
+    emit folderChanged();
+}
+
+QSet<QString> BatchModel::namesBesides(int index) const
+{
+    QSet<QString> names;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i != index && !rows.at(i).destination.isEmpty())
+            names.insert(DestinationNames::key(rows.at(i).destination));
+    }
+    return names;
+}
+
+void BatchModel::rename()
+{
+    // Rows that have a file (or are making one) keep their names; the others
+    // are named again in list order.
+    for (Row &row : rows) {
+        if (waitsToStart(row.state))
+            row.destination.clear();
+    }
+    QSet<QString> taken = namesBesides(-1);
+    for (Row &row : rows) {
+        if (!waitsToStart(row.state))
+            continue;
+        row.destination =
+            DestinationNames::freeName(row.source, containerExt, destinationFolder, taken);
+        taken.insert(DestinationNames::key(row.destination));
+    }
+    if (!rows.isEmpty())
+        emit dataChanged(index(0), index(int(rows.size()) - 1), {DestinationRole});
+}
+
+void BatchModel::append(const QString &source, State state, const QString &cause,
+                        QSet<QString> *taken)
+{
+    Row row;
+    row.id = ++lastId;
+    row.source = source;
+    row.state = state;
+    row.cause = cause;
+    row.destination = DestinationNames::freeName(source, containerExt, destinationFolder, *taken);
+    taken->insert(DestinationNames::key(row.destination));
+    rows.append(row);
+}
+
+int BatchModel::add(const QStringList &paths)
+{
+    const MediaSources::Found found = MediaSources::expand(paths);
+    QSet<QString> listed;
+    for (const Row &row : rows)
+        listed.insert(DestinationNames::key(row.source));
+    QStringList fresh;
+    for (const QString &file : found.files) {
+        // The same file twice would be converted twice under two names.
+        if (!listed.contains(DestinationNames::key(file)))
+            fresh.append(file);
+    }
+    if (skippedFiles != found.skipped) {
+        skippedFiles = found.skipped;
+        emit skippedChanged();
+    }
+    if (fresh.isEmpty())
+        return 0;
+    QSet<QString> taken = namesBesides(-1);
+    beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + fresh.size()) - 1);
+    for (const QString &file : fresh)
+        append(file, Waiting, QString(), &taken);
+    endInsertRows();
+    emit countChanged();
+    emit statesChanged();
+    return int(fresh.size());
+}
+
+bool BatchModel::remove(int index)
+{
+    if (index < 0 || index >= rows.size() || rows.at(index).state == Converting)
+        return false;
+    beginRemoveRows(QModelIndex(), index, index);
+    rows.removeAt(index);
+    endRemoveRows();
+    emit countChanged();
+    emit statesChanged();
+    return true;
+}
+
+bool BatchModel::retry(int index)
+{
+    if (index < 0 || index >= rows.size())
+        return false;
+    Row &row = rows[index];
+    if (row.state != Failed && row.state != Stopped)
+        return false;
+    row.state = Waiting;
+    row.cause.clear();
+    row.output.clear();
+    changed(index, {StateRole, DetailRole, CauseRole, OutputRole});
+    return true;
+}
+
+QString BatchModel::outputAt(int index) const
+{
+    return index >= 0 && index < rows.size() ? rows.at(index).output : QString();
+}
+
+const BatchModel::Row *BatchModel::rowById(quint64 id) const
+{
+    const int i = indexOf(id);
+    return i < 0 ? nullptr : &rows.at(i);
+}
+
+int BatchModel::indexOf(quint64 id) const
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+quint64 BatchModel::nextWaiting() const
+{
+    for (const Row &row : rows) {
+        if (row.state == Waiting)
+            return row.id;
+    }
+    return 0;
+}
+
+void BatchModel::resumeStopped()
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).state == Stopped) {
+            rows[i].state = Waiting;
+            changed(i, {StateRole, DetailRole});
+        }
+    }
+}
+
+QString BatchModel::claim(quint64 id)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return {};
+    Row &row = rows[i];
+    const QSet<QString> others = namesBesides(i);
+    if (row.destination.isEmpty() ||
+        (!DestinationNames::isSequence(row.destination) &&
+         DestinationNames::isTaken(row.destination, row.source, others))) {
+        row.destination =
+            DestinationNames::freeName(row.source, containerExt, destinationFolder, others);
+        changed(i, {DestinationRole});
+    }
+    return row.destination;
+}
+
+void BatchModel::setConverting(quint64 id)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return;
+    Row &row = rows[i];
+    row.state = Converting;
+    row.positionMsecs = row.durationMsecs = row.elapsedMsecs = 0;
+    row.size = -1;
+    row.cause.clear();
+    row.output.clear();
+    changed(i, {StateRole, PercentRole, DetailRole, SizeRole, CauseRole, OutputRole});
+}
+
+void BatchModel::setProgress(quint64 id, qint64 positionMsecs, qint64 durationMsecs,
+                             qint64 elapsedMsecs)
+{
+    const int i = indexOf(id);
+    if (i < 0 || rows.at(i).state != Converting)
+        return;
+    Row &row = rows[i];
+    row.positionMsecs = std::max<qint64>(positionMsecs, 0);
+    row.durationMsecs = std::max<qint64>(durationMsecs, 0);
+    row.elapsedMsecs = elapsedMsecs;
+    changed(i, {PercentRole, DetailRole});
+}
+
+void BatchModel::setDone(quint64 id, qint64 size)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return;
+    rows[i].state = Done;
+    rows[i].size = size;
+    changed(i, {StateRole, PercentRole, DetailRole, SizeRole});
+}
+
+void BatchModel::setFailed(quint64 id, const QString &cause, const QString &output)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return;
+    rows[i].state = Failed;
+    rows[i].cause = cause;
+    rows[i].output = keptOutput(Failed, output);
+    changed(i, {StateRole, PercentRole, DetailRole, CauseRole, OutputRole});
+}
+
+void BatchModel::setStopped(quint64 id)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return;
+    rows[i].state = Stopped;
+    changed(i, {StateRole, PercentRole, DetailRole});
+}
+
+void BatchModel::changed(int i, const QList<int> &roles)
+{
+    const QModelIndex at = index(i);
+    emit dataChanged(at, at, roles);
+    if (roles.contains(StateRole))
+        emit statesChanged();
+}
+
+BatchModel::Summary BatchModel::summary() const
+{
+    Summary result;
+    for (const Row &row : rows) {
+        if (row.state == Done) {
+            ++result.converted;
+        } else if (row.state == Failed) {
+            ++result.failed;
+            result.failedNames.append(QFileInfo(row.source).fileName());
+        }
+    }
+    return result;
+}
+
+QString BatchModel::summaryText(const Summary &summary)
+{
+    QString text = QStringLiteral("%1 converted").arg(summary.converted);
+    if (summary.failed > 0)
+        text += QStringLiteral(", %1 failed").arg(summary.failed);
+    return text;
+}
+
+QString BatchModel::keptOutput(State state, const QString &output)
+{
+    if (state != Failed)
+        return {};
+    if (output.size() <= keptOutputLimit)
+        return output;
+    const QString gap = QStringLiteral("\n[…]\n");
+    const qsizetype tail = keptOutputLimit - keptHead - gap.size();
+    return output.left(keptHead) + gap + output.right(tail);
+}
+
+QList<BatchModel::Row> BatchModel::unfinishedRows() const
+{
+    QList<Row> kept;
+    for (const Row &row : rows) {
+        if (row.state == Done)
+            continue;
+        Row saved;
+        saved.source = row.source;
+        saved.destination = row.destination;
+        // A run cut short starts again from its beginning.
+        saved.state = row.state == Failed ? Failed : Waiting;
+        saved.cause = row.cause;
+        kept.append(saved);
+    }
+    return kept;
+}
+
+void BatchModel::restore(const QList<Row> &restored)
+{
+    if (restored.isEmpty())
+        return;
+    QSet<QString> taken = namesBesides(-1);
+    beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + restored.size()) - 1);
+    for (const Row &row : restored)
+        append(row.source, row.state == Failed ? Failed : Waiting, row.cause, &taken);
+    endInsertRows();
+    emit countChanged();
+    emit statesChanged();
+}

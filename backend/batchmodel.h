@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// The files of a list and how far each has come. Each row converts its
+// source into a destination whose name replaces nothing (see
+// DestinationNames); rows are known to the runner by an id that stays while
+// rows before them come and go.
+class BatchModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(QString container READ container WRITE setContainer NOTIFY containerChanged)
+    Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
+    Q_PROPERTY(int skipped READ skipped NOTIFY skippedChanged)
+    Q_PROPERTY(int unfinished READ unfinished NOTIFY statesChanged)
+
+public:
+    enum State { Waiting, Converting, Done, Failed, Stopped };
+    Q_ENUM(State)
+
+    enum Role {
+        SourceRole = Qt::UserRole + 1,
+        NameRole,        // the source's file name
+        DestinationRole, // the converted file's whole name
+        StateRole,       // State
+        PercentRole,     // 0 to 100 while converting; -1 while unknown
+        DetailRole, // what the row's state says: "42 % · 1:10 left", "Done · 3.4 MB", the cause
+        SizeRole,   // bytes of the converted file; -1 until done
+        CauseRole,  // why the row failed
+        OutputRole, // what the tool printed, for a failed row
+    };
+    Q_ENUM(Role)
+
+    struct Row
+    {
+        quint64 id = 0;
+        QString source;
+        QString destination;
+        State state = Waiting;
+        qint64 positionMsecs = 0;
+        qint64 durationMsecs = 0;
+        qint64 elapsedMsecs = 0;
+        qint64 size = -1;
+        QString cause;
+        QString output;
+    };
+
+    struct Summary
+    {
+        int converted = 0;
+        int failed = 0;
+        QStringList failedNames; // file names of the failed sources, in list order
+    };
+
+    explicit BatchModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString container() const { return containerExt; }
+    QString folder() const { return destinationFolder; }
+    int skipped() const { return skippedFiles; }
+    int unfinished() const;
+    // The extension (".mkv") and the folder (empty: beside each source) of
+    // the rows still to convert; their names are made anew.
+    void setContainer(const QString &ext);
+    void setFolder(const QString &path);
+
+    // Files and folders dropped or opened; folders are searched for media.
+    // Returns how many rows were added; skipped tells what was left out.
+    Q_INVOKABLE int add(const QStringList &paths);
+    // A row that is not converting leaves the list.
+    Q_INVOKABLE bool remove(int row);
+    // A failed or stopped row waits again.
+    Q_INVOKABLE bool retry(int row);
+    Q_INVOKABLE QString outputAt(int row) const;
+
+    const Row *rowById(quint64 id) const;
+    int indexOf(quint64 id) const;
+    // Count of rows in a state.
+    int countOf(State state) const;
+
+    // For the runner. The first waiting row's id, or 0.
+    quint64 nextWaiting() const;
+    // Stopped rows wait again.
+    void resumeStopped();
+    // A row about to start: its name is checked again, since a file of that
+    // name may have appeared since it was given. The destination to write.
+    QString claim(quint64 id);
+    void setConverting(quint64 id);
+    void setProgress(quint64 id, qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
+    void setDone(quint64 id, qint64 size);
+    void setFailed(quint64 id, const QString &cause, const QString &output);
+    void setStopped(quint64 id);
+
+    Summary summary() const;
+    // "12 converted, 1 failed"; "3 converted".
+    static QString summaryText(const Summary &summary);
+    // What is kept of a run's output: nothing of a run that went well, the
+    // whole of a failed one up to a bound (its beginning and its end).
+    static QString keptOutput(State state, const QString &output);
+    static constexpr qsizetype keptOutputLimit = 256 * 1024;
+
+    // Rows not yet converted, for saving: a converting row counts as waiting.
+    QList<Row> unfinishedRows() const;
+    // Rows read back; their names are made anew.
+    void restore(const QList<Row> &rows);
+
+signals:
+    void countChanged();
+    void containerChanged();
+    void folderChanged();
+    void skippedChanged();
+    // A row changed state, or rows came or went.
+    void statesChanged();
+
+private:
+    void append(const QString &source, State state, const QString &cause, QSet<QString> *taken);
+    void rename();
+    void changed(int index, const QList<int> &roles);
+    // The destinations of all rows but one (-1: all), as DestinationNames keys.
+    QSet<QString> namesBesides(int index) const;
+    QString detail(const Row &row) const;
+
+    QList<Row> rows;
+    quint64 lastId = 0;
+    QString containerExt = QStringLiteral(".mkv");
+    QString destinationFolder;
+    int skippedFiles = 0;
+};

@@ -1,0 +1,289 @@
+// A list converted by the runner (headless, as the window would run it)
+// against a shell loop that runs the same ffmpeg commands one after another:
+// wall time of each way, alternating within one run, and how late the event
+// loop's 10 ms timer fired while the runner converted (the window's
+// responsiveness during a list).
+
+#include "batchmodel.h"
+#include "batchrunner.h"
+#include "benchutil.h"
+#include "videofileconverter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int rounds = 3;
+
+struct Workload
+{
+    QString name;
+    QStringList sources;
+    QString container;
+    QString video;
+    QString audio;
+    double goal; // ours / loop, at most
+};
+
+struct Timing
+{
+    double wall = 0;   // seconds
+    double lateMs = 0; // worst lateness of the 10 ms timer
+    int converted = 0;
+    int atOnce = 1; // rows the runner converted at once
+};
+
+void emptyFolder(const QString &folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+}
+
+QString quoted(const QString &arg)
+{
+    QString text = arg;
+    text.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + text + u'\'';
+}
+
+// The loop a user would write: one ffmpeg after another, the same arguments
+// as the job gives the tool (whose stand-in hands them to ffmpeg unchanged).
+QString writeLoop(const Workload &work, const QString &outFolder, const QString &scriptPath)
+{
+    QString script = QStringLiteral("set -e\n");
+    for (const QString &src : work.sources) {
+        const QString dst = outFolder + u'/' + QFileInfo(src).completeBaseName() + work.container;
+        QStringList args = VideoFileConverter::buildArguments(src, dst, work.video, work.audio);
+        QStringList words{QStringLiteral("ffmpeg")};
+        for (const QString &a : args)
+            words << quoted(a);
+        script += words.join(u' ') + QStringLiteral(" </dev/null >/dev/null 2>&1\n");
+    }
+    QFile file(scriptPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
+        qFatal("cannot write %s", qPrintable(scriptPath));
+    return scriptPath;
+}
+
+// The window's loop: a 10 ms timer and how late it comes.
+class LatenessProbe
+{
+public:
+    LatenessProbe()
+    {
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = Bench::nowNs();
+            worstNs = std::max(worstNs, now - lastTick - tickNs);
+            lastTick = now;
+        });
+        lastTick = Bench::nowNs();
+        tick.start(10);
+    }
+    double worstMs() const { return worstNs / 1e6; }
+
+private:
+    static constexpr qint64 tickNs = 10'000'000;
+    QTimer tick;
+    qint64 lastTick = 0;
+    qint64 worstNs = 0;
+};
+
+Timing runLoop(const QString &script, const QString &outFolder, int expected)
+{
+    emptyFolder(outFolder);
+    QProcess sh;
+    sh.setStandardOutputFile(QProcess::nullDevice());
+    sh.setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop loop;
+    QObject::connect(&sh, &QProcess::finished, &loop, &QEventLoop::quit);
+    const qint64 t0 = Bench::nowNs();
+    // The same probe while this process only waits: the machine's own lateness.
+    const LatenessProbe probe;
+    sh.start(QStringLiteral("sh"), {script});
+    loop.exec();
+    if (sh.exitStatus() != QProcess::NormalExit || sh.exitCode() != 0)
+        qFatal("the shell loop failed");
+    Timing t;
+    t.wall = (Bench::nowNs() - t0) / 1e9;
+    t.lateMs = probe.worstMs();
+    t.converted = int(QDir(outFolder).entryList(QDir::Files).size());
+    if (t.converted != expected)
+        qFatal("the shell loop made %d files of %d", t.converted, expected);
+    return t;
+}
+
+Timing runOurs(const Workload &work, const QString &outFolder)
+{
+    emptyFolder(outFolder);
+    BatchModel model;
+    model.setContainer(work.container);
+    model.setFolder(outFolder);
+    model.add(work.sources);
+    BatchRunner runner(&model);
+    runner.setToolLocations(QStringLiteral(QUILLRUN_PATH), outFolder + QStringLiteral("/no-tool"));
+    runner.setCodecs(work.video, work.audio);
+
+    QEventLoop loop;
+    BatchModel::Summary summary;
+    QObject::connect(&runner, &BatchRunner::finished, &loop, [&](const BatchModel::Summary &s) {
+        summary = s;
+        loop.quit();
+    });
+
+    const qint64 t0 = Bench::nowNs();
+    std::optional<LatenessProbe> probe(std::in_place);
+    runner.start();
+    loop.exec();
+    Timing t;
+    t.wall = (Bench::nowNs() - t0) / 1e9;
+    t.lateMs = probe->worstMs();
+    probe.reset();
+    t.converted = summary.converted;
+    t.atOnce = runner.runsAtOnce();
+    if (summary.failed != 0 || summary.converted != work.sources.size())
+        qFatal("the list converted %d and failed %d of %d", summary.converted, summary.failed,
+               int(work.sources.size()));
+    return t;
+}
+
+QStringList makeSources(const QString &folder, const QString &prefix, int count,
+                        const QStringList &ffmpegArgs, const QString &ext)
+{
+    QDir().mkpath(folder);
+    QStringList files;
+    for (int i = 1; i <= count; ++i) {
+        const QString path = QStringLiteral("%1/%2%3%4")
+                                 .arg(folder, prefix)
+                                 .arg(i, 2, 10, QLatin1Char('0'))
+                                 .arg(ext);
+        files << path;
+        if (QFileInfo::exists(path))
+            continue;
+        QStringList args{"-v", "error", "-y"};
+        for (QString a : ffmpegArgs)
+            args << a.replace(QStringLiteral("%F"), QString::number(220 + 20 * i));
+        args << path;
+        if (QProcess::execute(QStringLiteral("ffmpeg"), args) != 0)
+            qFatal("could not make %s", qPrintable(path));
+    }
+    return files;
+}
+
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readAll()).section(u' ', 0, 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString folder = Bench::workFolder() + QStringLiteral("/batch");
+    const QString loadBefore = loadAverage();
+
+    // 5 s of a tone each, 44.1 kHz stereo; 5 s 640×360 clips with sound.
+    const QStringList sounds = makeSources(
+        folder + "/sounds", "sound", 40,
+        {"-f", "lavfi", "-i", "sine=frequency=%F:sample_rate=44100:duration=5", "-ac", "2"},
+        ".wav");
+    const QStringList clips =
+        makeSources(folder + "/clips", "clip", 8,
+                    {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=5", "-f", "lavfi",
+                     "-i", "sine=frequency=%F:sample_rate=48000:duration=5", "-c:v", "libx264",
+                     "-preset", "ultrafast", "-c:a", "aac", "-shortest"},
+                    ".mp4");
+
+    const QList<Workload> workloads = {
+        {"40 sounds → FLAC", sounds, ".flac", "None", "FLAC", 0.6},
+        {"40 sounds → AAC", sounds, ".m4a", "None", "AAC", 0.6},
+        {"8 clips → H.264/AAC", clips, ".mp4", "H.264", "AAC", 1.05},
+    };
+
+    QList<QStringList> rows;
+    QList<QStringList> goals;
+    double worstLate = 0;
+    double worstFloor = 0;
+    bool allMet = true;
+    for (const Workload &work : workloads) {
+        const QString ours = folder + QStringLiteral("/out-ours");
+        const QString theirs = folder + QStringLiteral("/out-loop");
+        const QString script = writeLoop(work, theirs, folder + QStringLiteral("/loop.sh"));
+        // One unmeasured run of each way warms the file cache and the libraries.
+        runLoop(script, theirs, int(work.sources.size()));
+        runOurs(work, ours);
+
+        int atOnce = 1;
+        std::vector<double> loopWall, ourWall, ratio, late, loopLate;
+        for (int r = 0; r < rounds; ++r) {
+            Timing l, o;
+            if (r % 2 == 0) {
+                l = runLoop(script, theirs, int(work.sources.size()));
+                o = runOurs(work, ours);
+            } else {
+                o = runOurs(work, ours);
+                l = runLoop(script, theirs, int(work.sources.size()));
+            }
+            loopWall.push_back(l.wall);
+            ourWall.push_back(o.wall);
+            ratio.push_back(o.wall / l.wall);
+            late.push_back(o.lateMs);
+            loopLate.push_back(l.lateMs);
+            atOnce = o.atOnce;
+        }
+        const Bench::Summary lw = Bench::summarize(loopWall);
+        const Bench::Summary ow = Bench::summarize(ourWall);
+        const Bench::Summary rs = Bench::summarize(ratio);
+        const Bench::Summary ls = Bench::summarize(late);
+        const Bench::Summary lls = Bench::summarize(loopLate);
+        worstFloor = std::max(worstFloor, lls.max);
+        const double r = ow.median / lw.median;
+        worstLate = std::max(worstLate, ls.max);
+        rows << QStringList{work.name,
+                            QString::number(atOnce),
+                            Bench::describe(lw, 2),
+                            Bench::describe(ow, 2),
+                            Bench::describe(ls, 1),
+                            Bench::describe(lls, 1)};
+        goals << QStringList{work.name,
+                             QStringLiteral("%1 (rounds %2–%3)")
+                                 .arg(r, 0, 'f', 3)
+                                 .arg(rs.min, 0, 'f', 3)
+                                 .arg(rs.max, 0, 'f', 3),
+                             QStringLiteral("≤ %1").arg(work.goal), Bench::yesNo(r <= work.goal)};
+        allMet = allMet && r <= work.goal;
+    }
+    goals << QStringList{"event loop: worst lateness of a 10 ms timer",
+                         QStringLiteral("%1 ms (floor, while the loop runs: %2 ms)")
+                             .arg(worstLate, 0, 'f', 1)
+                             .arg(worstFloor, 0, 'f', 1),
+                         "< 50 ms", Bench::yesNo(worstLate < 50)};
+    allMet = allMet && worstLate < 50;
+
+    Bench::printTable(
+        QStringLiteral("List against a shell loop (%1 rounds, alternating; %2 cores; load %3 → %4)")
+            .arg(rounds)
+            .arg(QThread::idealThreadCount())
+            .arg(loadBefore, loadAverage()),
+        {"list", "ours at once", "loop wall s: median (min–max)", "ours wall s: median (min–max)",
+         "timer lateness ms, ours: median (min–max)",
+         "timer lateness ms while the loop runs (floor)"},
+        rows);
+    Bench::printTable(QStringLiteral("List against a shell loop: goals (ours / loop, of medians)"),
+                      {"figure", "measured", "goal", "met"}, goals);
+    return allMet ? 0 : 1;
+}

@@ -1,0 +1,342 @@
+#include "batchmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+int stateAt(const BatchModel &model, int row)
+{
+    return model.data(model.index(row), BatchModel::StateRole).toInt();
+}
+
+QString detailAt(const BatchModel &model, int row)
+{
+    return model.data(model.index(row), BatchModel::DetailRole).toString();
+}
+
+} // namespace
+
+class tst_BatchModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void states_data();
+    void states();
+    void namesFollowTheChoices();
+    void claimChecksAgain();
+    void addSkipsWhatIsListed();
+    void keptOutput_data();
+    void keptOutput();
+    void summary();
+    void unfinishedRows();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+void tst_BatchModel::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_BatchModel::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+}
+
+void tst_BatchModel::states_data()
+{
+    // Steps on one row: what the runner or the user does, then what the row shows.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("lastAccepted");
+    QTest::addColumn<int>("state"); // -1: the row is gone
+    QTest::addColumn<QString>("detail");
+
+    using M = BatchModel;
+    QTest::addRow("fresh") << QStringList() << true << int(M::Waiting) << "Waiting";
+    QTest::addRow("converting, nothing reported yet")
+        << QStringList{"convert"} << true << int(M::Converting) << "Converting";
+    QTest::addRow("converting with progress")
+        << QStringList{"convert", "progress"} << true << int(M::Converting) << "50 % · 0:10 left";
+    QTest::addRow("done") << QStringList{"convert", "progress", "done"} << true << int(M::Done)
+                          << "Done · 3.4 MB";
+    QTest::addRow("failed") << QStringList{"convert", "fail"} << true << int(M::Failed)
+                            << "Invalid data found when processing input";
+    QTest::addRow("stopped") << QStringList{"convert", "stop"} << true << int(M::Stopped)
+                             << "Stopped";
+    QTest::addRow("stopped waits again at Start")
+        << QStringList{"convert", "stop", "resume"} << true << int(M::Waiting) << "Waiting";
+    QTest::addRow("failed is tried again")
+        << QStringList{"convert", "fail", "retry"} << true << int(M::Waiting) << "Waiting";
+    QTest::addRow("a waiting row is not retried")
+        << QStringList{"retry"} << false << int(M::Waiting) << "Waiting";
+    QTest::addRow("a done row is not retried")
+        << QStringList{"convert", "done", "retry"} << false << int(M::Done) << "Done · 3.4 MB";
+    QTest::addRow("removed while waiting") << QStringList{"remove"} << true << -1 << "";
+    QTest::addRow("not removed while converting")
+        << QStringList{"convert", "remove"} << false << int(M::Converting) << "Converting";
+    QTest::addRow("removed after failing")
+        << QStringList{"convert", "fail", "remove"} << true << -1 << "";
+    QTest::addRow("progress after the end changes nothing")
+        << QStringList{"convert", "fail", "progress"} << true << int(M::Failed)
+        << "Invalid data found when processing input";
+}
+
+void tst_BatchModel::states()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, lastAccepted);
+    QFETCH(int, state);
+    QFETCH(QString, detail);
+
+    BatchModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QString source = dir->filePath(QStringLiteral("clip.mkv"));
+    QVERIFY(touch(source));
+    QCOMPARE(model.add({source}), 1);
+    const quint64 id = model.nextWaiting();
+    QVERIFY(id != 0);
+
+    bool accepted = true;
+    for (const QString &step : steps) {
+        accepted = true;
+        if (step == u"convert")
+            model.setConverting(id);
+        else if (step == u"progress")
+            model.setProgress(id, 10000, 20000, 10000);
+        else if (step == u"done")
+            model.setDone(id, 3400000);
+        else if (step == u"fail")
+            model.setFailed(id, QStringLiteral("Invalid data found when processing input"),
+                            QStringLiteral("the whole output"));
+        else if (step == u"stop")
+            model.setStopped(id);
+        else if (step == u"resume")
+            model.resumeStopped();
+        else if (step == u"retry")
+            accepted = model.retry(0);
+        else if (step == u"remove")
+            accepted = model.remove(0);
+        else
+            QFAIL(qPrintable(step));
+    }
+    QCOMPARE(accepted, lastAccepted);
+    if (state < 0) {
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.nextWaiting(), quint64(0));
+        return;
+    }
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(stateAt(model, 0), state);
+    QCOMPARE(detailAt(model, 0), detail);
+    QCOMPARE(model.nextWaiting(), state == BatchModel::Waiting ? id : quint64(0));
+    QCOMPARE(model.data(model.index(0), BatchModel::NameRole).toString(), "clip.mkv");
+    // Only a failed row keeps what the tool printed.
+    QCOMPARE(model.outputAt(0).isEmpty(), state != BatchModel::Failed);
+}
+
+void tst_BatchModel::namesFollowTheChoices()
+{
+    const QString a = dir->filePath(QStringLiteral("in/a.avi"));
+    const QString b = dir->filePath(QStringLiteral("in/sub/a.mov"));
+    const QString c = dir->filePath(QStringLiteral("in/c.wav"));
+    for (const QString &path : {a, b, c, dir->filePath(QStringLiteral("in/c.mkv"))})
+        QVERIFY(touch(path));
+
+    BatchModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.add({dir->filePath(QStringLiteral("in"))}), 4);
+    // Natural order: a.avi, c.mkv, c.wav, sub/a.mov; c.mkv into .mkv is itself.
+    const auto destinations = [&] {
+        QStringList names;
+        for (int i = 0; i < model.rowCount(); ++i)
+            names << QDir(dir->path())
+                         .relativeFilePath(
+                             model.data(model.index(i), BatchModel::DestinationRole).toString());
+        return names;
+    };
+    QCOMPARE(destinations(),
+             QStringList({"in/a.mkv", "in/c (1).mkv", "in/c (2).mkv", "in/sub/a.mkv"}));
+
+    QSignalSpy spy(&model, &QAbstractItemModel::dataChanged);
+    model.setContainer(QStringLiteral(".mp4"));
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(destinations(), QStringList({"in/a.mp4", "in/c.mp4", "in/c (1).mp4", "in/sub/a.mp4"}));
+
+    // One folder for all: the two a's meet there.
+    model.setFolder(dir->filePath(QStringLiteral("out")));
+    QCOMPARE(destinations(),
+             QStringList({"out/a.mp4", "out/c.mp4", "out/c (1).mp4", "out/a (1).mp4"}));
+
+    // A done row keeps its name; the others are named around it.
+    const quint64 first = model.nextWaiting();
+    model.setConverting(first);
+    QVERIFY(touch(dir->filePath(QStringLiteral("out/a.mp4"))));
+    model.setDone(first, 0);
+    model.setFolder(QString());
+    model.setFolder(dir->filePath(QStringLiteral("out")));
+    QCOMPARE(destinations(),
+             QStringList({"out/a.mp4", "out/c.mp4", "out/c (1).mp4", "out/a (1).mp4"}));
+}
+
+void tst_BatchModel::claimChecksAgain()
+{
+    const QString source = dir->filePath(QStringLiteral("a.avi"));
+    QVERIFY(touch(source));
+    BatchModel model;
+    model.add({source});
+    const quint64 id = model.nextWaiting();
+    QCOMPARE(model.rowById(id)->destination, dir->filePath(QStringLiteral("a.mkv")));
+
+    QCOMPARE(model.claim(id), dir->filePath(QStringLiteral("a.mkv")));
+    // Someone made a file of that name after the row was added.
+    QVERIFY(touch(dir->filePath(QStringLiteral("a.mkv"))));
+    QCOMPARE(model.claim(id), dir->filePath(QStringLiteral("a (1).mkv")));
+    QCOMPARE(model.data(model.index(0), BatchModel::DestinationRole).toString(),
+             dir->filePath(QStringLiteral("a (1).mkv")));
+}
+
+void tst_BatchModel::addSkipsWhatIsListed()
+{
+    const QString source = dir->filePath(QStringLiteral("a.avi"));
+    QVERIFY(touch(source));
+    QVERIFY(touch(dir->filePath(QStringLiteral("notes.txt"))));
+    BatchModel model;
+    QSignalSpy skipped(&model, &BatchModel::skippedChanged);
+    QCOMPARE(model.add({dir->path()}), 1);
+    QCOMPARE(model.skipped(), 1);
+    QCOMPARE(skipped.count(), 1);
+    QCOMPARE(model.add({source}), 0);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.skipped(), 0);
+}
+
+void tst_BatchModel::keptOutput_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("empty");
+    const qsizetype limit = BatchModel::keptOutputLimit;
+    QTest::addRow("done keeps nothing")
+        << int(BatchModel::Done) << qsizetype(1000) << false << true;
+    QTest::addRow("stopped keeps nothing")
+        << int(BatchModel::Stopped) << qsizetype(1000) << false << true;
+    QTest::addRow("failed keeps it whole") << int(BatchModel::Failed) << limit << true << false;
+    QTest::addRow("failed, too long: capped")
+        << int(BatchModel::Failed) << limit * 10 << false << false;
+}
+
+void tst_BatchModel::keptOutput()
+{
+    QFETCH(int, state);
+    QFETCH(qsizetype, length);
+    QFETCH(bool, whole);
+    QFETCH(bool, empty);
+
+    QString output = QStringLiteral("Input #0, head of the output\n");
+    output += QString(length - output.size() - 20, u'x');
+    output += QStringLiteral("\nConversion failed!\n");
+    QCOMPARE(output.size(), length);
+
+    const QString kept = BatchModel::keptOutput(BatchModel::State(state), output);
+    QCOMPARE(kept.isEmpty(), empty);
+    if (empty)
+        return;
+    QCOMPARE(kept == output, whole);
+    QVERIFY(kept.size() <= BatchModel::keptOutputLimit);
+    // What the tool found in the source and why it stopped are both kept.
+    QVERIFY(kept.startsWith(QStringLiteral("Input #0")));
+    QVERIFY(kept.endsWith(QStringLiteral("Conversion failed!\n")));
+}
+
+void tst_BatchModel::summary()
+{
+    BatchModel model;
+    QStringList files;
+    for (const char *name : {"a.mkv", "b.mkv", "c.mkv", "d.mkv"}) {
+        files << dir->filePath(QLatin1String(name));
+        QVERIFY(touch(files.last()));
+    }
+    model.add(files);
+    for (int i = 0; i < 4; ++i) {
+        const quint64 id = model.nextWaiting();
+        model.setConverting(id);
+        if (i == 1 || i == 3)
+            model.setFailed(id, QStringLiteral("cause"), QString());
+        else
+            model.setDone(id, 1);
+    }
+    const BatchModel::Summary s = model.summary();
+    QCOMPARE(s.converted, 2);
+    QCOMPARE(s.failed, 2);
+    QCOMPARE(s.failedNames, QStringList({"b.mkv", "d.mkv"}));
+    QCOMPARE(BatchModel::summaryText(s), "2 converted, 2 failed");
+    QCOMPARE(BatchModel::summaryText({12, 0, {}}), "12 converted");
+}
+
+void tst_BatchModel::unfinishedRows()
+{
+    BatchModel model;
+    QStringList files;
+    for (const char *name : {"wait.mkv", "run.mkv", "done.mkv", "fail.mkv", "stop.mkv"}) {
+        files << dir->filePath(QLatin1String(name));
+        QVERIFY(touch(files.last()));
+    }
+    model.add(files);
+    QList<quint64> ids; // in row order
+    for (int i = 0; i < 5; ++i) {
+        const quint64 id = model.nextWaiting();
+        ids << id;
+        model.setConverting(id);
+    }
+    model.setDone(ids[2], 1);
+    model.setFailed(ids[3], QStringLiteral("No such file or directory"), QStringLiteral("out"));
+    model.setStopped(ids[4]);
+    // Row 0 waits again as it would after a Stop and Start; row 1 runs.
+    model.setStopped(ids[0]);
+    model.resumeStopped();
+    model.setConverting(ids[4]);
+    model.setStopped(ids[4]);
+    QCOMPARE(model.unfinished(), 3);
+
+    const QList<BatchModel::Row> rows = model.unfinishedRows();
+    QCOMPARE(rows.size(), 4);
+    QStringList names;
+    QList<int> states;
+    for (const BatchModel::Row &row : rows) {
+        names << QFileInfo(row.source).fileName();
+        states << int(row.state);
+    }
+    QCOMPARE(names, QStringList({"wait.mkv", "run.mkv", "fail.mkv", "stop.mkv"}));
+    // A row that was converting or stopped is converted again from its start.
+    QCOMPARE(states, QList<int>({BatchModel::Waiting, BatchModel::Waiting, BatchModel::Failed,
+                                 BatchModel::Waiting}));
+    QCOMPARE(rows.at(2).cause, "No such file or directory");
+
+    BatchModel again;
+    again.restore(rows);
+    QCOMPARE(again.rowCount(), 4);
+    QCOMPARE(stateAt(again, 2), int(BatchModel::Failed));
+    QCOMPARE(detailAt(again, 2), "No such file or directory");
+    QCOMPARE(again.unfinished(), 3);
+}
+
+QTEST_GUILESS_MAIN(tst_BatchModel)
+#include "tst_batchmodel.moc"
