@@ -1,5 +1,7 @@
 #include "mediasources.h"
 
+#include "choicetable.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
@@ -51,8 +53,7 @@ namespace MediaSources {
 
 QStringList containers()
 {
-    return {".mkv", ".mp4", ".ts",  ".mov",  ".avi", ".flv",  ".mpeg", ".wmv", ".wma", ".m4v",
-            ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au",   ".aac", ".ra"};
+    return ChoiceTable::labels(ChoiceTable::Kind::Container);
 }
 
 bool isMedia(const QString &path)
