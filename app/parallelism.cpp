@@ -1,6 +1,6 @@
 #include "parallelism.h"
 
-#include "videofileconverter.h"
+#include "choicetable.h"
 
 #include <algorithm>
 
@@ -8,11 +8,9 @@ namespace Parallelism {
 
 bool usesManyCores(const QString &videoCodec, const QString &audioCodec)
 {
-    // The encoder as the job would name it, so the two never disagree.
-    const QStringList args =
-        VideoFileConverter::buildArguments(QString(), QString(), videoCodec, audioCodec);
-    const qsizetype at = args.indexOf(QStringLiteral("-c:v"));
-    return at >= 0 && args.value(at + 1) != QLatin1String("copy");
+    using ChoiceTable::Kind;
+    return ChoiceTable::codec(Kind::Video, videoCodec).multiThreaded ||
+           ChoiceTable::codec(Kind::Audio, audioCodec).multiThreaded;
 }
 
 int runsAtOnce(bool manyCores, int cores, int forced)
