@@ -3,15 +3,12 @@
 #include "outputfile.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace DestinationNames {
 
 bool isSequence(const QString &name)
 {
-    // As ffmpeg's image2 muxer reads it: "%d" with an optional zero-padded width.
-    static const QRegularExpression frameNumber(QStringLiteral("%0?\\d*d"));
-    return frameNumber.match(QFileInfo(name).fileName()).hasMatch();
+    return OutputFile::isImageSequence(name);
 }
 
 QString key(const QString &name)

@@ -73,10 +73,11 @@ void tst_DestinationNames::freeName_data()
         << QStringList{"a.mkv", "A.mp4"} << "a.mkv"
         << ".mp4"
         << "" << QStringList() << "a.mp4";
-    QTest::addRow("a frame-numbered name is never numbered")
+    // Only a picture format makes ffmpeg write a sequence; a .mkv is one file.
+    QTest::addRow("a frame number in a one-file container is numbered like any name")
         << QStringList{"frame%03d.png", "frame%03d.mkv"} << "frame%03d.png"
         << ".mkv"
-        << "" << QStringList() << "frame%03d.mkv";
+        << "" << QStringList() << "frame%03d (1).mkv";
 }
 
 void tst_DestinationNames::freeName()
@@ -108,7 +109,9 @@ void tst_DestinationNames::isSequence_data()
     QTest::addRow("padded") << "/v/frame%03d.png" << true;
     QTest::addRow("plain") << "/v/frame%d.png" << true;
     QTest::addRow("ordinary") << "/v/frame.png" << false;
-    QTest::addRow("percent in a folder only") << "/v/100%d/frame.png" << false;
+    // ffmpeg numbers the whole path, folders included.
+    QTest::addRow("frame number in a folder") << "/v/100%d/frame.png" << true;
+    QTest::addRow("frame number, not a picture format") << "/v/frame%03d.mkv" << false;
     QTest::addRow("percent sign, no number") << "/v/50% off.mkv" << false;
     QTest::addRow("percent s") << "/v/%s.mkv" << false;
 }
