@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -9,7 +10,8 @@ namespace CommandLine {
 QString sourceFile(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to convert."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QCoreApplication::translate("CommandLine", "The file to convert."));
     // Unknown options are no reason to refuse the file beside them.
     parser.parse(arguments);
     const QStringList files = parser.positionalArguments();

@@ -43,9 +43,10 @@ void handleBtnStart()
     // any other name (a link, "./") the converted file would replace the source.
     if (OutputFile::sameFile(backEnd->srcFileName(), backEnd->dstFileName())) {
         raiseAlert(
-            backEnd, QStringLiteral("Conversion failed"),
-            QStringLiteral(
-                "The destination is the same file as the source. Choose another destination."));
+            backEnd, QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion failed")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "ConversionController",
+                "The destination is the same file as the source. Choose another destination.")));
         return;
     }
     backEnd->setIsConverting(true);
@@ -54,7 +55,9 @@ void handleBtnStart()
                                  backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
         return;
     endStatus();
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), QStringLiteral("Quillrun not found."));
+    raiseAlert(backEnd,
+               QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion failed")),
+               QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Quillrun not found.")));
     backEnd->setIsConverting(false);
 }
 
@@ -82,8 +85,10 @@ void handleCompleted()
         return;
     backEnd->setProgressValue(1);
     endStatus();
-    raiseAlert(backEnd, QStringLiteral("Conversion done"),
-               QStringLiteral("The conversion completed successfully."));
+    raiseAlert(backEnd,
+               QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion done")),
+               QStringLiteral(QT_TRANSLATE_NOOP("ConversionController",
+                                                "The conversion completed successfully.")));
     backEnd->setIsConverting(false);
 }
 
@@ -93,7 +98,8 @@ void handleAborted(QString err)
     if (!backEnd->isConverting())
         return;
     endStatus();
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), err);
+    raiseAlert(backEnd,
+               QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion failed")), err);
     backEnd->setIsConverting(false);
 }
 

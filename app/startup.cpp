@@ -3,6 +3,7 @@
 #include "backend.h"
 #include "commandline.h"
 #include "conversioncontroller.h"
+#include "translations.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -48,6 +49,8 @@ int run(int &argc, char **argv, const QUrl &document)
     QGuiApplication app(argc, argv);
     chooseRenderer();
     chooseTextRendering();
+    // Before the window is made: its texts are translated as it is built.
+    Translations::useDesktopLanguages();
     auto *engine = new QQmlApplicationEngine;
 
     QObject::connect(

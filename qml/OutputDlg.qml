@@ -6,7 +6,7 @@ import QtQuick.Controls.Fusion
 Dialog {
     id: outputDlg
     objectName: "outputDlg"
-    title: "Output of the converter tool"
+    title: qsTr("Output of the converter tool")
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: parent ? parent.width - 20 : 490
@@ -38,7 +38,7 @@ Dialog {
             wrapMode: TextEdit.NoWrap
             font.family: "monospace"
             font.pixelSize: 11
-            Accessible.name: "Output of the converter tool"
+            Accessible.name: qsTr("Output of the converter tool")
         }
     }
 }

@@ -8,7 +8,7 @@ Text {
     anchors.verticalCenter: parent.verticalCenter
     visible: text !== ""
     color: "#8a4b00"
-    text: backend.containerTakes(container, codec) ? "" : "Cannot go into " + container
+    text: backend.containerTakes(container, codec) ? "" : qsTr("Cannot go into %1").arg(container)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

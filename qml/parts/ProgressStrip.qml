@@ -13,7 +13,7 @@ ProgressBar {
     value: backend.progressValue
     // Without a known duration there is no share to show, only motion.
     indeterminate: runStatus.indeterminate
-    Accessible.name: "Conversion progress"
+    Accessible.name: qsTr("Conversion progress")
     Accessible.description: runStatus.barText
 
     contentItem: Item {
