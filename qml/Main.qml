@@ -18,6 +18,10 @@ ApplicationWindow {
     // The percent leads the title while converting, so that a taskbar shows it.
     title: runStatus.percent >= 0 ? qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan")) : qsTr("Ostrevan")
 
+    // The file fields give way to Browse buttons that their words make wider.
+    readonly property real fieldWidth: Math.min(275, width - 150 - Math.max(btnBrowseSrc.implicitWidth,
+                                                                             btnBrowseDst.implicitWidth))
+
     // Set on the first timer tick, once the back-end has been given the version.
     property bool guiReady: false
     // The remembered choices are put back before any change is stored again.
@@ -202,7 +206,7 @@ ApplicationWindow {
                     TextField {
                         id: txtSource
                         objectName: "txtSource"
-                        width: 275
+                        width: window.fieldWidth
                         placeholderText: qsTr("Enter source file name")
                         // The back-end normalises a pasted address and echoes the plain path back.
                         text: backend.srcFileName
@@ -234,7 +238,7 @@ ApplicationWindow {
                     TextField {
                         id: txtDest
                         objectName: "txtDest"
-                        width: 275
+                        width: window.fieldWidth
                         placeholderText: qsTr("Enter destination file name")
                         text: backend.dstFileName
                         Accessible.name: qsTr("Destination file")
