@@ -5,205 +5,205 @@
     <name>AlertDlg</name>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Show the tool&apos;s output</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la salida del conversor</translation>
     </message>
     <message>
         <source>Connection Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión</translation>
     </message>
     <message>
         <source>The connection could not be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo establecer la conexión.</translation>
     </message>
 </context>
 <context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que el origen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
     <name>CodecNote</name>
     <message>
         <source>Cannot go into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No admitido en %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>The file to convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo que se va a convertir.</translation>
     </message>
 </context>
 <context>
     <name>ConversionController</name>
     <message>
         <source>Conversion failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en la conversión</translation>
     </message>
     <message>
         <source>The destination is the same file as the source. Choose another destination.</source>
-        <translation type="unfinished"></translation>
+        <translation>El destino es el mismo archivo que el origen. Elija otro destino.</translation>
     </message>
     <message>
         <source>Quillrun not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró Quillrun.</translation>
     </message>
     <message>
         <source>Conversion done</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversión terminada</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conversión se completó correctamente.</translation>
     </message>
 </context>
 <context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % · %2</translation>
     </message>
     <message>
         <source>Ostrevan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrevan</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de origen indicado no existe.</translation>
     </message>
     <message>
         <source>Source File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen:</translation>
     </message>
     <message>
         <source>Enter source file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de origen</translation>
     </message>
     <message>
         <source>Source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de origen</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Browse for the source file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de origen</translation>
     </message>
     <message>
         <source>Destination File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino:</translation>
     </message>
     <message>
         <source>Enter destination file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de destino</translation>
     </message>
     <message>
         <source>Destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de destino</translation>
     </message>
     <message>
         <source>Browse for the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el archivo de destino</translation>
     </message>
     <message>
         <source>Container:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedor:</translation>
     </message>
     <message>
         <source>Container</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenedor</translation>
     </message>
     <message>
         <source>Video codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec de vídeo:</translation>
     </message>
     <message>
         <source>Video codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec de vídeo</translation>
     </message>
     <message>
         <source>Audio codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec de audio:</translation>
     </message>
     <message>
         <source>Audio codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Códec de audio</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
     <name>OutputDlg</name>
     <message>
         <source>Output of the converter tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida del conversor</translation>
     </message>
 </context>
 <context>
     <name>ProgressStrip</name>
     <message>
         <source>Conversion progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la conversión</translation>
     </message>
 </context>
 <context>
     <name>PromptDlg</name>
     <message>
         <source>Confirm overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar sobrescritura</translation>
     </message>
     <message>
         <source>The destination file already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de destino ya existe. ¿Quiere reemplazarlo?</translation>
     </message>
 </context>
 <context>
     <name>RunStatus</name>
     <message>
         <source>%1 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 convertido</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 · %2 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · quedan %2</translation>
     </message>
 </context>
 <context>
     <name>WindowDialogs</name>
     <message>
         <source>Media Files (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos multimedia (%1)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
 </context>
 </TS>
