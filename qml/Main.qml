@@ -170,7 +170,8 @@ ApplicationWindow {
     Rectangle {
         id: mainrect
         objectName: "mainrect"
-        color: "white"
+        // White on a light desktop, as the fields are; dark on a dark one.
+        color: window.palette.base
         anchors.fill: parent
 
         // A file dropped anywhere on the form becomes the source; the

@@ -53,9 +53,9 @@ ProgressBar {
             anchors.centerIn: parent
             text: runStatus.barText
             // Legible over the red fill and the empty trough alike.
-            color: "black"
+            color: bar.palette.text
             style: Text.Outline
-            styleColor: "white"
+            styleColor: bar.palette.base
         }
     }
 }

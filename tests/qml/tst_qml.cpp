@@ -134,6 +134,9 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("files"), &files);
         languages.engine = engine;
         engine->rootContext()->setContextProperty(QStringLiteral("languages"), &languages);
+        // The colours a test expects follow the desktop theme it runs with.
+        engine->rootContext()->setContextProperty(QStringLiteral("gtkTheme"),
+                                                  qEnvironmentVariable("GTK_THEME"));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "openUrl");
     }
 
