@@ -170,8 +170,9 @@ ApplicationWindow {
     Rectangle {
         id: mainrect
         objectName: "mainrect"
-        // White on a light desktop, as the fields are; dark on a dark one.
-        color: window.palette.base
+        // White on a light desktop, as the fields are; on a dark one the
+        // window's own colour, which the darker fields stand out from.
+        color: window.palette.window.hslLightness < 0.5 ? window.palette.window : window.palette.base
         anchors.fill: parent
 
         // A file dropped anywhere on the form becomes the source; the
