@@ -33,11 +33,13 @@ namespace Translations {
 
 QStringList available()
 {
+    // Matched by hand: a name filter would compile a regular expression at start-up.
     QStringList codes;
-    const QStringList files =
-        QDir(resourceFolder).entryList({prefix + QLatin1String("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        codes << file.mid(prefix.size()).chopped(3);
+    const QLatin1String suffix(".qm");
+    for (const QString &file : QDir(resourceFolder).entryList(QDir::Files)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return codes;
 }
 
