@@ -48,8 +48,19 @@ TestCase {
         child("comboContainer").currentIndex = 1 // .mp4
         child("comboAudio").currentIndex = 5 // G.711
         child("runStatus").begin()
+        child("backend").progressValue = 0.4
         child("runStatus").report(4 * 60000, 10 * 60000, 80000)
         waitForRendering(win.contentItem)
+
+        // A picture to look at, when asked for.
+        const pictures = files.environment("OSTREVAN_PICTURES")
+        if (pictures !== "") {
+            let saved = false
+            win.contentItem.parent.grabToImage(result => {
+                saved = result.saveToFile(pictures + "/window-" + (gtkTheme || "qt") + ".png")
+            })
+            tryVerify(() => saved, 5000)
+        }
 
         const form = child("mainrect").color
         // The palette reached the window: no light form on a dark desktop.

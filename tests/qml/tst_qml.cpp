@@ -43,6 +43,10 @@ public:
     }
     Q_INVOKABLE bool touch(const QString &path) { return write(path, "not really a video\n"); }
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE QString environment(const QString &name) const
+    {
+        return qEnvironmentVariable(qPrintable(name));
+    }
     Q_INVOKABLE bool makeFolder(const QString &path) const { return QDir().mkpath(path); }
     // Removes a file or a folder with all it holds.
     Q_INVOKABLE void remove(const QString &path) const
