@@ -131,7 +131,14 @@ TestCase {
         tryCompare(alert, "opened", true)
         if (data.code !== "")
             verify(alert.title !== data.title, "title not translated")
-        compare(child("btnAction", alert).visible, data.action)
+        const action = child("btnAction", alert)
+        compare(action.visible, data.action)
+        // What the window compares stays English; what the button says does not.
+        if (data.action) {
+            compare(alert.action, "Show in folder")
+            if (data.code !== "")
+                verify(action.text !== alert.action, "offer not translated")
+        }
         checkFits(alert.contentItem)
         checkFits(alert.header)
         checkFits(alert.footer)
