@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -24,7 +25,8 @@ QString absoluteFile(QString file)
 QStringList files(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to convert."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QCoreApplication::translate("CommandLine", "The file to convert."));
     // Unknown options are no reason to refuse the files beside them.
     parser.parse(arguments);
     QStringList result;
@@ -38,7 +40,8 @@ QStringList files(const QStringList &arguments)
 QString sourceFile(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The file to convert."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QCoreApplication::translate("CommandLine", "The file to convert."));
     parser.parse(arguments);
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || files.constFirst().isEmpty())

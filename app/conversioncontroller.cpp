@@ -7,6 +7,7 @@
 #include "runstatus.h"
 #include "videofileconverter.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 
@@ -14,6 +15,12 @@ VideoFileConverter *converterInstance = nullptr;
 DesktopSession *desktopSessionInstance = nullptr;
 
 namespace {
+
+// The alerts' titles stay English in the back-end, where the window tells
+// them apart; the window translates them when it shows them.
+const QString doneTitle = QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion done"));
+const QString failedTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion failed"));
 
 constexpr int stopWaitMsecs = 3000;
 
@@ -62,7 +69,9 @@ void sessionStarted()
 void sessionEnded(bool success, const QString &title, const QString &body)
 {
     if (DesktopSession *session = desktopSessionInstance)
-        session->runEnded(success, title, body, backEndInstance->dstFileName());
+        session->runEnded(success,
+                          QCoreApplication::translate("ConversionController", qPrintable(title)),
+                          body, backEndInstance->dstFileName());
 }
 
 void handleBtnStart()
@@ -74,9 +83,10 @@ void handleBtnStart()
     // any other name (a link, "./") the converted file would replace the source.
     if (OutputFile::sameFile(backEnd->srcFileName(), backEnd->dstFileName())) {
         raiseAlert(
-            backEnd, QStringLiteral("Conversion failed"),
-            QStringLiteral(
-                "The destination is the same file as the source. Choose another destination."));
+            backEnd, QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion failed")),
+            QStringLiteral(QT_TRANSLATE_NOOP(
+                "ConversionController",
+                "The destination is the same file as the source. Choose another destination.")));
         return;
     }
     backEnd->setIsConverting(true);
@@ -90,8 +100,8 @@ void handleBtnStart()
     FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
     run.toolMissing = true;
     const QString text = FailureExplanation(run).text();
-    sessionEnded(false, QStringLiteral("Conversion failed"), text);
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), text);
+    sessionEnded(false, failedTitle, text);
+    raiseAlert(backEnd, failedTitle, text);
     backEnd->setIsConverting(false);
 }
 
@@ -124,10 +134,12 @@ void handleCompleted()
         return;
     backEnd->setProgressValue(1);
     endStatus();
-    sessionEnded(true, QStringLiteral("Conversion done"),
-                 QStringLiteral("%1 is ready.").arg(QFileInfo(backEnd->dstFileName()).fileName()));
-    raiseAlert(backEnd, QStringLiteral("Conversion done"),
-               QStringLiteral("The conversion completed successfully."));
+    sessionEnded(true, doneTitle,
+                 QCoreApplication::translate("ConversionController", "%1 is ready.")
+                     .arg(QFileInfo(backEnd->dstFileName()).fileName()));
+    raiseAlert(backEnd, doneTitle,
+               QStringLiteral(QT_TRANSLATE_NOOP("ConversionController",
+                                                "The conversion completed successfully.")));
     backEnd->setIsConverting(false);
 }
 
@@ -141,8 +153,8 @@ void handleAborted(QString err)
     run.toolCrashed = converterInstance->toolCrashed();
     const FailureExplanation failure(run);
     endStatus(&failure);
-    sessionEnded(false, QStringLiteral("Conversion failed"), failure.text());
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), failure.text());
+    sessionEnded(false, failedTitle, failure.text());
+    raiseAlert(backEnd, failedTitle, failure.text());
     backEnd->setIsConverting(false);
 }
 

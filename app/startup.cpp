@@ -5,6 +5,7 @@
 #include "conversioncontroller.h"
 #include "desktopsession.h"
 #include "singleinstance.h"
+#include "translations.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -73,6 +74,8 @@ int run(int &argc, char **argv, const QUrl &document)
 
     chooseRenderer();
     chooseTextRendering();
+    // Before the window is made: its texts are translated as it is built.
+    Translations::useDesktopLanguages();
     auto *engine = new QQmlApplicationEngine;
 
     QObject::connect(

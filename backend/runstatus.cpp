@@ -93,15 +93,14 @@ void RunStatus::finish(const QString &output, const QString &cause, bool byUser)
 QString RunStatus::describe(qint64 position, qint64 duration, qint64 elapsed)
 {
     if (duration <= 0)
-        return position > 0 ? QStringLiteral("%1 converted").arg(clockText(position / 1000 * 1000))
-                            : QString();
+        return position > 0 ? tr("%1 converted").arg(clockText(position / 1000 * 1000)) : QString();
     const qint64 share = percentOf(position, duration);
-    const QString percentText = QStringLiteral("%1 %").arg(share);
+    const QString percentText = tr("%1 %").arg(share);
     if (elapsed < minimumElapsedMsecs || share < minimumShare || position >= duration)
         return percentText;
     // The rest goes at the rate so far.
     const qint64 left = elapsed * (duration - position) / position;
-    return percentText + QStringLiteral(" · %1 left").arg(clockText(left));
+    return tr("%1 · %2 left").arg(percentText, clockText(left));
 }
 
 QString RunStatus::clockText(qint64 msecs)

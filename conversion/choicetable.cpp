@@ -1,5 +1,7 @@
 #include "choicetable.h"
 
+#include <QCoreApplication>
+
 namespace ChoiceTable {
 
 namespace {
@@ -25,7 +27,8 @@ Choice copying(Kind kind)
 {
     Choice row;
     row.kind = kind;
-    row.label = QStringLiteral("Same as source");
+    // The window shows the label in the user's language.
+    row.label = QStringLiteral(QT_TRANSLATE_NOOP("CodecList", "Same as source"));
     row.options = {codecFlag(kind), QStringLiteral("copy")};
     return row;
 }
@@ -35,7 +38,7 @@ Choice leavingOut(Kind kind)
 {
     Choice row;
     row.kind = kind;
-    row.label = QStringLiteral("None");
+    row.label = QStringLiteral(QT_TRANSLATE_NOOP("CodecList", "None"));
     row.options = {kind == Kind::Video ? QStringLiteral("-vn") : QStringLiteral("-an")};
     row.key = row.label;
     return row;

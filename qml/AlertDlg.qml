@@ -7,7 +7,7 @@ Dialog {
     id: alertDlg
     objectName: "alertDlg"
     visible: false
-    title: "Connection Error"
+    title: qsTr("Connection Error")
     standardButtons: Dialog.Ok
     parent: Overlay.overlay
     // Centred on whole pixels: on a half pixel its frame lines blur when drawn with OpenGL.
@@ -61,8 +61,8 @@ Dialog {
             // The offer has the keyboard when the alert opens: Space takes it,
             // Escape declines it.
             focus: visible
-            text: alertDlg.action
-            Accessible.name: alertDlg.action
+            text: qsTr(alertDlg.action)
+            Accessible.name: qsTr(alertDlg.action)
             onClicked: {
                 alertDlg.close()
                 alertDlg.actionTriggered()

@@ -16,7 +16,11 @@ ApplicationWindow {
     maximumHeight: height
     visible: true
     // The percent leads the title while converting, so that a taskbar shows it.
-    title: runStatus.percent >= 0 ? runStatus.percent + " % · " + qsTr("Ostrevan") : qsTr("Ostrevan")
+    title: runStatus.percent >= 0 ? qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan")) : qsTr("Ostrevan")
+
+    // The file fields give way to Browse buttons that their words make wider.
+    readonly property real fieldWidth: Math.min(275, width - 150 - Math.max(btnBrowseSrc.implicitWidth,
+                                                                             btnBrowseDst.implicitWidth))
 
     // Set on the first timer tick, once the back-end has been given the version.
     property bool guiReady: false
@@ -57,7 +61,7 @@ ApplicationWindow {
     function startPressed() {
         switch (backend.checkStart()) {
         case BackEnd.SourceMissing:
-            dialogs.showAlert("File not found", "The specified source file doesn't exists.", "")
+            dialogs.showAlert(qsTr("File not found"), qsTr("The specified source file doesn't exists."), "")
             break
         case BackEnd.DestinationExists:
             dialogs.askOverwrite()
@@ -114,10 +118,15 @@ ApplicationWindow {
             // What the user may want next: the new file, or why there is none.
             let action = ""
             if (backend.alertTitle === "Conversion done")
-                action = "Show in folder"
+                action = QT_TRANSLATE_NOOP("AlertDlg", "Show in folder")
             else if (backend.alertTitle === "Conversion failed" && runStatus.output !== "")
-                action = "Show the tool's output"
-            dialogs.showAlert(backend.alertTitle, backend.alertDesc, action)
+                action = QT_TRANSLATE_NOOP("AlertDlg", "Show the tool's output")
+            // Our own words are kept untranslated by the back-end, so that
+            // the checks above read them; the tool's lines have no translation.
+            dialogs.showAlert(qsTranslate("ConversionController", backend.alertTitle),
+                              backend.alertDesc.split("\n").map(
+                                  line => qsTranslate("ConversionController", line)).join("\n"),
+                              action)
         }
     }
 
@@ -163,7 +172,9 @@ ApplicationWindow {
     Rectangle {
         id: mainrect
         objectName: "mainrect"
-        color: "white"
+        // White on a light desktop, as the fields are; on a dark one the
+        // window's own colour, which the darker fields stand out from.
+        color: window.palette.window.hslLightness < 0.5 ? window.palette.window : window.palette.base
         anchors.fill: parent
 
         // A file dropped anywhere on the form becomes the source; the
@@ -194,17 +205,17 @@ ApplicationWindow {
                 enabled: !backend.isConverting
 
                 FormRow {
-                    label: "Source File:"
+                    label: qsTr("Source File:")
 
                     TextField {
                         id: txtSource
                         objectName: "txtSource"
-                        width: 275
-                        placeholderText: "Enter source file name"
+                        width: window.fieldWidth
+                        placeholderText: qsTr("Enter source file name")
                         // The back-end normalises a pasted address and echoes the plain path back.
                         text: backend.srcFileName
                         focus: true
-                        Accessible.name: "Source file"
+                        Accessible.name: qsTr("Source file")
                         // Set while the user types, so that a half-typed name proposes nothing.
                         property bool typing: false
                         onTextEdited: typing = true
@@ -219,22 +230,22 @@ ApplicationWindow {
                     Button {
                         id: btnBrowseSrc
                         objectName: "btnBrowseSrc"
-                        text: "Browse..."
-                        Accessible.name: "Browse for the source file"
+                        text: qsTr("Browse...")
+                        Accessible.name: qsTr("Browse for the source file")
                         onClicked: dialogs.browseSource(txtSource.text)
                     }
                 }
 
                 FormRow {
-                    label: "Destination File:"
+                    label: qsTr("Destination File:")
 
                     TextField {
                         id: txtDest
                         objectName: "txtDest"
-                        width: 275
-                        placeholderText: "Enter destination file name"
+                        width: window.fieldWidth
+                        placeholderText: qsTr("Enter destination file name")
                         text: backend.dstFileName
-                        Accessible.name: "Destination file"
+                        Accessible.name: qsTr("Destination file")
                         onTextChanged: backend.dstFileName = txtDest.text
                         onEditingFinished: {
                             console.log("Text edited:", txtDest.text)
@@ -259,15 +270,15 @@ ApplicationWindow {
                     Button {
                         id: btnBrowseDst
                         objectName: "btnBrowseDst"
-                        text: "Browse..."
-                        Accessible.name: "Browse for the destination file"
+                        text: qsTr("Browse...")
+                        Accessible.name: qsTr("Browse for the destination file")
                         // The filters follow the container list, entry for entry.
                         onClicked: dialogs.browseDestination(txtDest.text, comboContainer.currentIndex)
                     }
                 }
 
                 FormRow {
-                    label: "Container:"
+                    label: qsTr("Container:")
 
                     ComboBox {
                         id: comboContainer
@@ -275,7 +286,7 @@ ApplicationWindow {
                         width: 140
                         model: backend.containerLabels
                         currentIndex: 0
-                        Accessible.name: "Container"
+                        Accessible.name: qsTr("Container")
                         onCurrentIndexChanged: {
                             if (window.choicesRestored)
                                 preferences.container = comboContainer.textAt(comboContainer.currentIndex)
@@ -286,15 +297,15 @@ ApplicationWindow {
                 }
 
                 FormRow {
-                    label: "Video codec:"
+                    label: qsTr("Video codec:")
 
-                    ComboBox {
+                    CodecBox {
                         id: comboVideo
                         objectName: "comboVideo"
                         width: 140
                         model: backend.videoCodecLabels
                         currentIndex: 0
-                        Accessible.name: "Video codec"
+                        Accessible.name: qsTr("Video codec")
                         onCurrentIndexChanged: {
                             backend.dstVideoCodec = comboVideo.textAt(comboVideo.currentIndex)
                             if (window.choicesRestored)
@@ -309,15 +320,15 @@ ApplicationWindow {
                 }
 
                 FormRow {
-                    label: "Audio codec:"
+                    label: qsTr("Audio codec:")
 
-                    ComboBox {
+                    CodecBox {
                         id: comboAudio
                         objectName: "comboAudio"
                         width: 140
                         model: backend.audioCodecLabels
                         currentIndex: 0
-                        Accessible.name: "Audio codec"
+                        Accessible.name: qsTr("Audio codec")
                         onCurrentIndexChanged: {
                             backend.dstAudioCodec = comboAudio.textAt(comboAudio.currentIndex)
                             if (window.choicesRestored)
@@ -344,17 +355,17 @@ ApplicationWindow {
                 Button {
                     id: btnStart
                     objectName: "btnStart"
-                    text: "Start"
+                    text: qsTr("Start")
                     enabled: window.enableBtnStart()
-                    Accessible.name: "Start"
+                    Accessible.name: qsTr("Start")
                     onClicked: window.startPressed()
                 }
                 Button {
                     id: btnStop
                     objectName: "btnStop"
-                    text: "Stop"
+                    text: qsTr("Stop")
                     enabled: backend.isConverting
-                    Accessible.name: "Stop"
+                    Accessible.name: qsTr("Stop")
                     onClicked: backend.onBtnStop()
                 }
             }

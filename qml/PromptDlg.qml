@@ -7,7 +7,7 @@ Dialog {
     id: promptDlg
     objectName: "promptDlg"
     visible: false
-    title: "Confirm overwrite"
+    title: qsTr("Confirm overwrite")
     standardButtons: Dialog.Yes | Dialog.No
     parent: Overlay.overlay
     // Centred on whole pixels: on a half pixel its frame lines blur when drawn with OpenGL.

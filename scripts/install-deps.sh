@@ -13,6 +13,7 @@ packages=(
     qml6-module-qt-labs-folderlistmodel qml6-module-qtcore
     qml6-module-qttest
     qt6-gtk-platformtheme
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
     ffmpeg
     xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core
     binutils-mingw-w64-x86-64 desktop-file-utils appstream python3 python3-xlib

@@ -45,3 +45,7 @@ ostrevan_add_test(tst_codecsupport tst_codecsupport.cpp)
 target_link_libraries(tst_codecsupport PRIVATE ostrevan_test_support)
 
 ostrevan_add_test(tst_runstatus tst_runstatus.cpp)
+
+ostrevan_add_test(tst_translations tst_translations.cpp)
+target_compile_definitions(tst_translations PRIVATE
+    OSTREVAN_I18N_DIR="${CMAKE_SOURCE_DIR}/i18n")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 
 // The name, the version and the publisher's site under the form.
 Text {
@@ -8,6 +9,13 @@ Text {
     property string version
 
     height: 30
+    // A plain text has no palette of its own: the window's, from the desktop.
+    readonly property var colours: ApplicationWindow.window ? ApplicationWindow.window.palette : null
+    color: colours ? colours.windowText : "black"
+    // Desktop themes often keep the light theme's blue for links, too dark to
+    // read on a dark window.
+    linkColor: !colours ? "blue" : colours.window.hslLightness < 0.5 ? Qt.lighter(colours.link, 1.5)
+                                                                    : colours.link
     textFormat: Text.StyledText
     verticalAlignment: Text.AlignVCenter
     text: "&nbsp; Ostrevan " + version + " &nbsp; <a href='https://ostrevan.org'>https://ostrevan.org</a>"

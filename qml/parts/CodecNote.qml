@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 
 // Said beside a codec list when the chosen container cannot hold that codec.
 Text {
@@ -7,8 +8,11 @@ Text {
 
     anchors.verticalCenter: parent.verticalCenter
     visible: text !== ""
-    color: "#8a4b00"
-    text: backend.containerTakes(container, codec) ? "" : "Cannot go into " + container
+    // Amber that reads as a warning on the form's background, light or dark.
+    readonly property bool onDark: ApplicationWindow.window !== null
+                                   && ApplicationWindow.window.palette.window.hslLightness < 0.5
+    color: onDark ? "#f0b46a" : "#8a4b00"
+    text: backend.containerTakes(container, codec) ? "" : qsTr("Cannot go into %1").arg(container)
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

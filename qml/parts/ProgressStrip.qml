@@ -13,7 +13,7 @@ ProgressBar {
     value: backend.progressValue
     // Without a known duration there is no share to show, only motion.
     indeterminate: runStatus.indeterminate
-    Accessible.name: "Conversion progress"
+    Accessible.name: qsTr("Conversion progress")
     Accessible.description: runStatus.barText
 
     contentItem: Item {
@@ -53,9 +53,9 @@ ProgressBar {
             anchors.centerIn: parent
             text: runStatus.barText
             // Legible over the red fill and the empty trough alike.
-            color: "black"
+            color: bar.palette.text
             style: Text.Outline
-            styleColor: "white"
+            styleColor: bar.palette.base
         }
     }
 }

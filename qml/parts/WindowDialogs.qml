@@ -103,8 +103,8 @@ Item {
         objectName: "openFileDialogLoader"
         active: false
         source: "../OpenFileDlg.qml"
-        onLoaded: item.nameFilters = ["Media Files ("
-            + dialogs.containers.map(ext => "*" + ext + " ").join("") + ")", "All Files (*.*)"]
+        onLoaded: item.nameFilters = [qsTr("Media Files (%1)").arg(
+            dialogs.containers.map(ext => "*" + ext + " ").join("")), qsTr("All Files (*.*)")]
     }
 
     Connections {

@@ -1,4 +1,5 @@
 #include "preferences.h"
+#include "translations.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -42,6 +43,10 @@ public:
     }
     Q_INVOKABLE bool touch(const QString &path) { return write(path, "not really a video\n"); }
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE QString environment(const QString &name) const
+    {
+        return qEnvironmentVariable(qPrintable(name));
+    }
     Q_INVOKABLE bool makeFolder(const QString &path) const { return QDir().mkpath(path); }
     // Removes a file or a folder with all it holds.
     Q_INVOKABLE void remove(const QString &path) const
@@ -88,6 +93,26 @@ public:
     }
 };
 
+// Switches the program's language as start-up would choose it, and has the
+// engine translate its bindings anew.
+class Languages : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList available READ available CONSTANT)
+
+public:
+    QQmlEngine *engine = nullptr;
+    QStringList available() const { return Translations::available(); }
+
+    // "" is English.
+    Q_INVOKABLE bool use(const QString &code)
+    {
+        const bool found = Translations::use(code);
+        engine->retranslate();
+        return found;
+    }
+};
+
 // Gives the Qt Quick tests a folder holding a source and an existing
 // destination, so that Start's existence checks see real files, and keeps
 // the window's remembered settings away from the user's own.
@@ -111,12 +136,18 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("fixtureDir"),
                                                   QDir::fromNativeSeparators(fixtures.path()));
         engine->rootContext()->setContextProperty(QStringLiteral("files"), &files);
+        languages.engine = engine;
+        engine->rootContext()->setContextProperty(QStringLiteral("languages"), &languages);
+        // The colours a test expects follow the desktop theme it runs with.
+        engine->rootContext()->setContextProperty(QStringLiteral("gtkTheme"),
+                                                  qEnvironmentVariable("GTK_THEME"));
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "openUrl");
     }
 
 private:
     QTemporaryDir fixtures;
     Files files;
+    Languages languages;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(ostrevan_qml, Setup)

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Fusion
+
+// A codec list. Its entries are the labels that the back-end stores and the
+// preferences remember, so they stay as they are; the words among them
+// ("Same as source", "None") are shown in the user's language.
+ComboBox {
+    id: box
+
+    displayText: qsTranslate("CodecList", currentText)
+
+    delegate: MenuItem {
+        width: ListView.view.width
+        text: qsTranslate("CodecList", modelData)
+        font.weight: box.currentIndex === index ? Font.DemiBold : Font.Normal
+        highlighted: box.highlightedIndex === index
+        hoverEnabled: box.hoverEnabled
+    }
+}

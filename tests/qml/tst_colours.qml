@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+
+// The window in the desktop's light and dark palettes: the form, the notes,
+// the bar's words and the footer with its link stay readable in both.
+TestCase {
+    id: testCase
+    name: "Colours"
+    when: windowShown
+
+    property var win: null
+
+    function child(name) {
+        const found = findChild(win, name)
+        verify(found, "no child named " + name)
+        return found
+    }
+
+    function cleanup() {
+        win = null
+    }
+
+    // Relative luminance and contrast ratio as the accessibility guidelines
+    // (WCAG 2) define them; 4.5 is their least for text of this size.
+    function luminance(c) {
+        const channel = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+    }
+
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    function readable(text, background, what) {
+        const ratio = contrast(text, background)
+        verify(ratio >= 4.5, what + ": " + text + " on " + background + " is " + ratio.toFixed(2) + ":1")
+    }
+
+    // Qt's own palette, or GTK's theme through Qt's GTK platform theme.
+    function test_readable() {
+        const dark = gtkTheme.endsWith(":dark")
+        const component = Qt.createComponent("qrc:/OstrevanQml/Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = createTemporaryObject(component, testCase)
+        verify(win)
+        child("comboContainer").currentIndex = 1 // .mp4
+        child("comboAudio").currentIndex = 5 // G.711
+        child("runStatus").begin()
+        child("backend").progressValue = 0.4
+        child("runStatus").report(4 * 60000, 10 * 60000, 80000)
+        waitForRendering(win.contentItem)
+
+        // A picture to look at, when asked for.
+        const pictures = files.environment("OSTREVAN_PICTURES")
+        if (pictures !== "") {
+            let saved = false
+            win.contentItem.parent.grabToImage(result => {
+                saved = result.saveToFile(pictures + "/window-" + (gtkTheme || "qt") + ".png")
+            })
+            tryVerify(() => saved, 5000)
+        }
+
+        const form = child("mainrect").color
+        // The palette reached the window: no light form on a dark desktop.
+        compare(luminance(form) < 0.2, dark, "form " + form)
+        // White as the fields are, on a light desktop.
+        if (!dark)
+            verify(Qt.colorEqual(form, "white"), "form " + form)
+
+        const note = child("noteAudio")
+        verify(note.visible)
+        readable(note.color, form, "note")
+        const words = child("progressText")
+        verify(words.text !== "")
+        readable(words.color, words.styleColor, "bar's words on their outline")
+        readable(words.color, form, "bar's words")
+        const footer = child("txtAppInfo")
+        readable(footer.color, win.color, "footer")
+        readable(footer.linkColor, win.color, "link")
+        const visit = item => {
+            if (item instanceof Label)
+                readable(item.color, form, item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(child("mainrect"))
+    }
+}
