@@ -150,7 +150,7 @@ ApplicationWindow {
         id: runStatus
         objectName: "runStatus"
         // A notification's "Show output".
-        onOutputRequested: window.made(outputLoader).show(runStatus.output)
+        onOutputRequested: dialogs.showOutput()
     }
 
     // A source set by a dialog, a drop or the command line proposes a

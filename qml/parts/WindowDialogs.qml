@@ -28,6 +28,11 @@ Item {
         alertDlg.open()
     }
 
+    // The last run's output, opened at the line that says why.
+    function showOutput() {
+        made(outputLoader).showOutput(runStatus.output, runStatus.cause)
+    }
+
     // Accepting it starts the conversion.
     function askOverwrite() {
         made(promptLoader).open()
@@ -72,7 +77,7 @@ Item {
             if (alertLoader.item.action === "Show in folder")
                 Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
             else
-                dialogs.made(outputLoader).showOutput(runStatus.output, runStatus.cause)
+                dialogs.showOutput()
         }
     }
 
