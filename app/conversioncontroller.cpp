@@ -5,6 +5,7 @@
 #include "failureexplanation.h"
 #include "outputfile.h"
 #include "runstatus.h"
+#include "sourcedescriber.h"
 #include "videofileconverter.h"
 
 #include <QDebug>
@@ -12,8 +13,13 @@
 
 VideoFileConverter *converterInstance = nullptr;
 DesktopSession *desktopSessionInstance = nullptr;
+SourceDescriber *sourceDescriberInstance = nullptr;
 
 namespace {
+
+// Start was pressed before the source was described: the job starts when the
+// description arrives.
+bool startPending = false;
 
 constexpr int stopWaitMsecs = 3000;
 
@@ -65,6 +71,22 @@ void sessionEnded(bool success, const QString &title, const QString &body)
         session->runEnded(success, title, body, backEndInstance->dstFileName());
 }
 
+void startJob()
+{
+    BackEnd *backEnd = backEndInstance;
+    if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
+                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec(),
+                                 backEnd->sourceDescription()))
+        return;
+    endStatus();
+    FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
+    run.toolMissing = true;
+    const QString text = FailureExplanation(run).text();
+    sessionEnded(false, QStringLiteral("Conversion failed"), text);
+    raiseAlert(backEnd, QStringLiteral("Conversion failed"), text);
+    backEnd->setIsConverting(false);
+}
+
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
@@ -83,21 +105,41 @@ void handleBtnStart()
     beginStatus();
     // Before the tool starts: it may end before start() returns.
     sessionStarted();
-    if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
-                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
+    // Started without the description, the job would keep one track of each
+    // kind; the description takes a moment, and the describer's own time
+    // limit keeps this wait from lasting.
+    // A missing source has nothing to describe; the tool will say so.
+    SourceDescriber *describer = sourceDescriberInstance;
+    if (!backEnd->sourceDescribed() && describer && QFileInfo::exists(backEnd->srcFileName())) {
+        startPending = true;
+        if (!describer->isBusy() || describer->source() != backEnd->srcFileName())
+            describer->describe(backEnd->srcFileName());
         return;
-    endStatus();
-    FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
-    run.toolMissing = true;
-    const QString text = FailureExplanation(run).text();
-    sessionEnded(false, QStringLiteral("Conversion failed"), text);
-    raiseAlert(backEnd, QStringLiteral("Conversion failed"), text);
-    backEnd->setIsConverting(false);
+    }
+    startJob();
+}
+
+void handleDescribed(const QString &source, const MediaDescription &description)
+{
+    BackEnd *backEnd = backEndInstance;
+    backEnd->setSourceDescription(source, description);
+    if (!startPending || source != backEnd->srcFileName())
+        return;
+    startPending = false;
+    if (backEnd->isConverting())
+        startJob();
+}
+
+void handleSourceChanged()
+{
+    startPending = false;
+    sourceDescriberInstance->describe(backEndInstance->srcFileName());
 }
 
 void handleBtnStop()
 {
     qDebug() << "Button clicked" << Qt::endl;
+    startPending = false;
     backEndInstance->setIsConverting(false);
     if (RunStatus *status = runStatusInstance)
         status->stop(converterInstance->output());
@@ -164,6 +206,15 @@ void setUp()
                          if (RunStatus *status = runStatusInstance)
                              status->requestOutput();
                      });
+    sourceDescriberInstance = new SourceDescriber;
+    QObject::connect(sourceDescriberInstance, &SourceDescriber::described, sourceDescriberInstance,
+                     handleDescribed, Qt::DirectConnection);
+    if (BackEnd *backEnd = backEndInstance) {
+        QObject::connect(backEnd, &BackEnd::srcFileNameChanged, sourceDescriberInstance,
+                         handleSourceChanged, Qt::DirectConnection);
+        if (!backEnd->srcFileName().isEmpty())
+            sourceDescriberInstance->describe(backEnd->srcFileName());
+    }
     converterInstance = new VideoFileConverter;
     QObject::connect(converterInstance, &VideoFileConverter::progress, converterInstance,
                      handleProgress, Qt::DirectConnection);
@@ -179,6 +230,10 @@ void tearDown()
     // brings no notification.
     delete desktopSessionInstance;
     desktopSessionInstance = nullptr;
+    // Its tool is killed with it; no description arrives any more.
+    delete sourceDescriberInstance;
+    sourceDescriberInstance = nullptr;
+    startPending = false;
     converterInstance->stop(stopWaitMsecs);
     delete converterInstance;
     converterInstance = nullptr;
