@@ -309,6 +309,8 @@ ApplicationWindow {
                         // Two short lines at most, within the list's height.
                         height: comboContainer.height
                         font.pixelSize: 11
+                        lineHeight: 0.85
+                        verticalAlignment: Text.AlignVCenter
                         // The summary changes with the description the note is made of.
                         text: backend.sourceSummary === "" ? "" : backend.streamNote(
                                                                  comboContainer.currentText,
