@@ -130,10 +130,18 @@ void handleDescribed(const QString &source, const MediaDescription &description)
         startJob();
 }
 
+// A start still waiting goes on with the new source once that is described,
+// rather than leaving the form busy with nothing running.
 void handleSourceChanged()
 {
-    startPending = false;
-    sourceDescriberInstance->describe(backEndInstance->srcFileName());
+    const QString source = backEndInstance->srcFileName();
+    sourceDescriberInstance->describe(source);
+    if (startPending && !QFileInfo::exists(source)) {
+        // Nothing to describe: the tool will say what is wrong with it.
+        startPending = false;
+        if (backEndInstance->isConverting())
+            startJob();
+    }
 }
 
 void handleBtnStop()

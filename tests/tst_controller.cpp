@@ -43,6 +43,7 @@ private slots:
     void summaryFollowsTheSource();
     void startBeforeDescriptionWaitsForIt();
     void stopWhileWaitingStartsNothing();
+    void sourceChangedWhileWaiting();
     void bothAudioTracksReachTheMkv();
 
 private:
@@ -455,6 +456,32 @@ void tst_Controller::stopWhileWaitingStartsNothing()
     QCOMPARE(fakeTool->runs().size(), 0);
     QCOMPARE(backEnd->isConverting(), false);
     QCOMPARE(backEnd->mustAlert(), false);
+}
+
+// The form is never left busy with nothing running.
+void tst_Controller::sourceChangedWhileWaiting()
+{
+    const QString film = makeTwoTrackSource(QStringLiteral("film.mkv"));
+    const QString other = makeTwoTrackSource(QStringLiteral("other.mkv"));
+    QVERIFY(!film.isEmpty() && !other.isEmpty());
+    script(durationLine);
+    backEnd->setSrcFileName(film);
+    backEnd->onBtnStart();
+    backEnd->setSrcFileName(other);
+    QTRY_COMPARE_WITH_TIMEOUT(fakeTool->runs().size(), 1, 20000);
+    QCOMPARE(fakeTool->runs().constFirst().args.value(1), other);
+    QVERIFY(fakeTool->runs().constFirst().args.contains(QStringLiteral("0:2")));
+    backEnd->onBtnStop();
+
+    // A source that is gone has nothing to describe: the job starts at once.
+    backEnd->setSrcFileName(film);
+    backEnd->onBtnStart();
+    QVERIFY(!backEnd->sourceDescribed());
+    const QString gone = dir.filePath(QStringLiteral("gone.mkv"));
+    backEnd->setSrcFileName(gone);
+    QTRY_COMPARE(fakeTool->runs().size(), 2);
+    QCOMPARE(fakeTool->runs().at(1).args.value(1), gone);
+    QCOMPARE(backEnd->isConverting(), true);
 }
 
 void tst_Controller::bothAudioTracksReachTheMkv()
