@@ -5,6 +5,7 @@
 #include "failureexplanation.h"
 #include "outputfile.h"
 #include "runstatus.h"
+#include "sourcedescriber.h"
 #include "videofileconverter.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,13 @@
 
 VideoFileConverter *converterInstance = nullptr;
 DesktopSession *desktopSessionInstance = nullptr;
+SourceDescriber *sourceDescriberInstance = nullptr;
 
 namespace {
+
+// Start was pressed before the source was described: the job starts when the
+// description arrives.
+bool startPending = false;
 
 // The alerts' titles stay English in the back-end, where the window tells
 // them apart; the window translates them when it shows them.
@@ -74,6 +80,22 @@ void sessionEnded(bool success, const QString &title, const QString &body)
                           body, backEndInstance->dstFileName());
 }
 
+void startJob()
+{
+    BackEnd *backEnd = backEndInstance;
+    if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
+                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec(),
+                                 backEnd->sourceDescription()))
+        return;
+    endStatus();
+    FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
+    run.toolMissing = true;
+    const QString text = FailureExplanation(run).text();
+    sessionEnded(false, failedTitle, text);
+    raiseAlert(backEnd, failedTitle, text);
+    backEnd->setIsConverting(false);
+}
+
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
@@ -93,21 +115,49 @@ void handleBtnStart()
     beginStatus();
     // Before the tool starts: it may end before start() returns.
     sessionStarted();
-    if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
-                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
+    // Started without the description, the job would keep one track of each
+    // kind; the description takes a moment, and the describer's own time
+    // limit keeps this wait from lasting.
+    // A missing source has nothing to describe; the tool will say so.
+    SourceDescriber *describer = sourceDescriberInstance;
+    if (!backEnd->sourceDescribed() && describer && QFileInfo::exists(backEnd->srcFileName())) {
+        startPending = true;
+        if (!describer->isBusy() || describer->source() != backEnd->srcFileName())
+            describer->describe(backEnd->srcFileName());
         return;
-    endStatus();
-    FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
-    run.toolMissing = true;
-    const QString text = FailureExplanation(run).text();
-    sessionEnded(false, failedTitle, text);
-    raiseAlert(backEnd, failedTitle, text);
-    backEnd->setIsConverting(false);
+    }
+    startJob();
+}
+
+void handleDescribed(const QString &source, const MediaDescription &description)
+{
+    BackEnd *backEnd = backEndInstance;
+    backEnd->setSourceDescription(source, description);
+    if (!startPending || source != backEnd->srcFileName())
+        return;
+    startPending = false;
+    if (backEnd->isConverting())
+        startJob();
+}
+
+// A start still waiting goes on with the new source once that is described,
+// rather than leaving the form busy with nothing running.
+void handleSourceChanged()
+{
+    const QString source = backEndInstance->srcFileName();
+    sourceDescriberInstance->describe(source);
+    if (startPending && !QFileInfo::exists(source)) {
+        // Nothing to describe: the tool will say what is wrong with it.
+        startPending = false;
+        if (backEndInstance->isConverting())
+            startJob();
+    }
 }
 
 void handleBtnStop()
 {
     qDebug() << "Button clicked" << Qt::endl;
+    startPending = false;
     backEndInstance->setIsConverting(false);
     if (RunStatus *status = runStatusInstance)
         status->stop(converterInstance->output());
@@ -176,6 +226,15 @@ void setUp()
                          if (RunStatus *status = runStatusInstance)
                              status->requestOutput();
                      });
+    sourceDescriberInstance = new SourceDescriber;
+    QObject::connect(sourceDescriberInstance, &SourceDescriber::described, sourceDescriberInstance,
+                     handleDescribed, Qt::DirectConnection);
+    if (BackEnd *backEnd = backEndInstance) {
+        QObject::connect(backEnd, &BackEnd::srcFileNameChanged, sourceDescriberInstance,
+                         handleSourceChanged, Qt::DirectConnection);
+        if (!backEnd->srcFileName().isEmpty())
+            sourceDescriberInstance->describe(backEnd->srcFileName());
+    }
     converterInstance = new VideoFileConverter;
     QObject::connect(converterInstance, &VideoFileConverter::progress, converterInstance,
                      handleProgress, Qt::DirectConnection);
@@ -191,6 +250,10 @@ void tearDown()
     // brings no notification.
     delete desktopSessionInstance;
     desktopSessionInstance = nullptr;
+    // Its tool is killed with it; no description arrives any more.
+    delete sourceDescriberInstance;
+    sourceDescriberInstance = nullptr;
+    startPending = false;
     converterInstance->stop(stopWaitMsecs);
     delete converterInstance;
     converterInstance = nullptr;

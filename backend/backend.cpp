@@ -3,6 +3,8 @@
 #include "choicetable.h"
 #include "codecsupport.h"
 #include "destinationnames.h"
+#include "sourcesummary.h"
+#include "streammapping.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,8 +75,35 @@ void BackEnd::setProgressValue(double value)
 
 void BackEnd::setSrcFileName(const QString &value)
 {
-    if (assign(d.srcFileName, normalizeFileName(value)))
-        emit srcFileNameChanged();
+    if (!assign(d.srcFileName, normalizeFileName(value)))
+        return;
+    // What was said of the last source is no longer true.
+    description = MediaDescription();
+    described = false;
+    if (!summary.isEmpty()) {
+        summary.clear();
+        emit sourceSummaryChanged();
+    }
+    emit srcFileNameChanged();
+}
+
+void BackEnd::setSourceDescription(const QString &source, const MediaDescription &value)
+{
+    if (source != d.srcFileName)
+        return;
+    description = value;
+    described = true;
+    const QString text = SourceSummary::text(value);
+    if (text != summary) {
+        summary = text;
+        emit sourceSummaryChanged();
+    }
+}
+
+QString BackEnd::streamNote(const QString &container, const QString &videoLabel,
+                            const QString &audioLabel) const
+{
+    return StreamMapping::plan(description, container, videoLabel, audioLabel).note;
 }
 
 void BackEnd::setDstFileName(const QString &value)

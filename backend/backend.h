@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mediadescription.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -30,6 +32,8 @@ class BackEnd : public QObject
     Q_PROPERTY(QStringList containerLabels READ containerLabels CONSTANT)
     Q_PROPERTY(QStringList videoCodecLabels READ videoCodecLabels CONSTANT)
     Q_PROPERTY(QStringList audioCodecLabels READ audioCodecLabels CONSTANT)
+    // One line on what the source holds; empty until it has been described.
+    Q_PROPERTY(QString sourceSummary READ sourceSummary NOTIFY sourceSummaryChanged)
 
 public:
     explicit BackEnd(QObject *parent = nullptr);
@@ -62,6 +66,14 @@ public:
     void setAlertTitle(const QString &value);
     void setIsConverting(bool value);
 
+    QString sourceSummary() const { return summary; }
+    // The description of the source as it is named now; not readable until
+    // the tool has described it.
+    const MediaDescription &sourceDescription() const { return description; }
+    bool sourceDescribed() const { return described; }
+    // The tool's description of a source; kept only while that is still the source.
+    void setSourceDescription(const QString &source, const MediaDescription &value);
+
     // A file dialog hands over an address; the fields want a plain path.
     static QString normalizeFileName(const QString &name);
 
@@ -75,6 +87,7 @@ signals:
     void dstAudioCodecChanged();
     void btnStart();
     void btnStop();
+    void sourceSummaryChanged();
 
 public:
     Q_INVOKABLE bool checkSrcFileExists();
@@ -99,6 +112,10 @@ public:
     Q_INVOKABLE bool isFolder(const QString &path) const;
     // Whether the container can hold a stream of that codec label.
     Q_INVOKABLE bool containerTakes(const QString &container, const QString &codecLabel) const;
+    // What of the described source the container will not hold with these
+    // codec choices; empty when all of it goes in or nothing is known yet.
+    Q_INVOKABLE QString streamNote(const QString &container, const QString &videoLabel,
+                                   const QString &audioLabel) const;
 
     // What pressing Start leads to: a conversion, the "File not found" alert or
     // the overwrite prompt.
@@ -141,6 +158,9 @@ private:
     } d;
     // The destination last proposed from the source.
     QString proposal;
+    MediaDescription description;
+    bool described = false;
+    QString summary;
 
     QString droppedPath(const QList<QUrl> &urls) const;
 };

@@ -4,6 +4,7 @@
 #include "choicetable.h"
 #include "outputfile.h"
 #include "outputparser.h"
+#include "streammapping.h"
 #include "toolcontract.h"
 #include "toollocations.h"
 
@@ -51,16 +52,23 @@ void VideoFileConverter::setToolLocations(const QString &primary, const QString 
 }
 
 QStringList VideoFileConverter::buildArguments(const QString &src, const QString &dst,
-                                               const QString &videoCodec, const QString &audioCodec)
+                                               const QString &videoCodec, const QString &audioCodec,
+                                               const MediaDescription &description)
 {
     // ffmpeg would read a name such as "-out.mp4" as an option.
     QString output = dst;
     if (output.startsWith(u'-') && QFileInfo(output).isRelative())
         output.prepend(u"./");
 
+    const QString suffix = QFileInfo(dst).suffix();
+    const StreamPlan plan = StreamMapping::plan(
+        description, suffix.isEmpty() ? QString() : u'.' + suffix, videoCodec, audioCodec);
+
     QStringList args{QString::fromLatin1(ToolContract::runCode), src};
+    args += plan.maps;
     args += ChoiceTable::codec(ChoiceTable::Kind::Video, videoCodec).options;
     args += ChoiceTable::codec(ChoiceTable::Kind::Audio, audioCodec).options;
+    args += plan.overrides;
     args << output << QStringLiteral("-y");
     return args;
 }
@@ -76,7 +84,7 @@ QString VideoFileConverter::fallbackLocation() const
 }
 
 bool VideoFileConverter::start(const QString &src, const QString &dst, const QString &videoCodec,
-                               const QString &audioCodec)
+                               const QString &audioCodec, const MediaDescription &description)
 {
     const QStringList args = prepareRun(src, dst, videoCodec, audioCodec);
     if (channel->start(primaryLocation(), args) || channel->start(fallbackLocation(), args))
@@ -94,7 +102,8 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
     if (cancelTimer)
         cancelTimer->stop();
     outputFile = std::make_unique<OutputFile>(dst);
-    const QStringList args = buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec);
+    const QStringList args =
+        buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description);
     // The parser knows the names as the tool was given them.
     parser = std::make_unique<OutputParser>(src, args.at(args.size() - 2), dst);
     decoder.resetState();

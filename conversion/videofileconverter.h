@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mediadescription.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringDecoder>
@@ -22,8 +24,10 @@ public:
     explicit VideoFileConverter(QObject *parent = nullptr);
     ~VideoFileConverter() override;
 
+    // With the source's description, every stream the container holds goes
+    // in; without one the tool picks one stream of each kind.
     bool start(const QString &src, const QString &dst, const QString &videoCodec,
-               const QString &audioCodec);
+               const QString &audioCodec, const MediaDescription &description = {});
     bool stop(int msecs);
     // The same run without waiting on the tool: started or startFailed
     // follows (the fallback location is tried in between).
@@ -37,8 +41,10 @@ public:
     void kill();
 
     // The tool's argument list for a request; exposed for tests.
+    // The container is the destination's extension.
     static QStringList buildArguments(const QString &src, const QString &dst,
-                                      const QString &videoCodec, const QString &audioCodec);
+                                      const QString &videoCodec, const QString &audioCodec,
+                                      const MediaDescription &description = {});
 
     // Where start() looks for the tool; an empty primary means the folder
     // beside the program, an empty fallback the contract's fixed path.

@@ -226,6 +226,29 @@ ApplicationWindow {
                             typing = false
                             window.proposeDestination()
                         }
+
+                        // What the source holds, in the gap below the field,
+                        // so that the form keeps its height.
+                        Text {
+                            id: lblSourceSummary
+                            objectName: "lblSourceSummary"
+                            y: parent.height + 1
+                            width: parent.width + 10 + btnBrowseSrc.width
+                            font.pixelSize: 11
+                            // The form's own text colour, softened, on a light or a dark desktop.
+                            color: window.palette.windowText
+                            opacity: 0.75
+                            elide: Text.ElideRight
+                            text: backend.sourceSummary
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+
+                            HoverHandler {
+                                id: summaryHover
+                            }
+                            ToolTip.visible: summaryHover.hovered && lblSourceSummary.truncated
+                            ToolTip.text: lblSourceSummary.text
+                        }
                     }
                     Button {
                         id: btnBrowseSrc
@@ -293,6 +316,19 @@ ApplicationWindow {
                         }
                         // Only a pick by the user rewrites the name; following it does not.
                         onActivated: index => backend.containerPicked(comboContainer.textAt(index))
+                    }
+                    CodecNote {
+                        objectName: "noteStreams"
+                        // Two short lines at most, within the list's height.
+                        height: comboContainer.height
+                        font.pixelSize: 11
+                        lineHeight: 0.85
+                        verticalAlignment: Text.AlignVCenter
+                        // The summary changes with the description the note is made of.
+                        text: backend.sourceSummary === "" ? "" : backend.streamNote(
+                                                                 comboContainer.currentText,
+                                                                 comboVideo.currentText,
+                                                                 comboAudio.currentText)
                     }
                 }
 

@@ -31,8 +31,9 @@ endif()
 
 ostrevan_add_test(tst_controller tst_controller.cpp)
 target_link_libraries(tst_controller PRIVATE ostrevan_test_support)
-target_compile_definitions(tst_controller PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")
-add_dependencies(tst_controller faketool)
+target_compile_definitions(tst_controller PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+add_dependencies(tst_controller faketool Quillrun)
 
 ostrevan_add_test(tst_module tst_module.cpp)
 

@@ -14,6 +14,7 @@ class tst_BackEnd : public QObject
 
 private slots:
     void freshValues();
+    void descriptionBelongsToItsSource();
     void recordsItself();
     void setterRule_data();
     void setterRule();
@@ -73,13 +74,17 @@ void tst_BackEnd::freshValues()
     QCOMPARE(b.progressValue(), 0.0);
     QCOMPARE(b.isConverting(), false);
     QCOMPARE(b.mustAlert(), false);
+    QCOMPARE(b.sourceSummary(), QString());
+    QVERIFY(!b.sourceDescribed());
 
     // The property order is what documents and tools see through the meta-object.
     const QStringList expected = {"userName", "appVersion", "progressValue", "srcFileName",
                                   "dstFileName", "dstVideoCodec", "dstAudioCodec", "mustAlert",
                                   "alertDesc", "alertTitle", "isConverting",
                                   // The window's lists, which never change.
-                                  "containerLabels", "videoCodecLabels", "audioCodecLabels"};
+                                  "containerLabels", "videoCodecLabels", "audioCodecLabels",
+                                  // What the converter said of the source.
+                                  "sourceSummary"};
     const QMetaObject *mo = b.metaObject();
     QStringList names;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
@@ -89,6 +94,47 @@ void tst_BackEnd::freshValues()
         QVERIFY2(mo->property(mo->indexOfProperty(list)).isConstant(), list);
     QCOMPARE(QString::fromLatin1(mo->classInfo(mo->indexOfClassInfo("QML.Element")).value()),
              QStringLiteral("auto"));
+}
+
+void tst_BackEnd::descriptionBelongsToItsSource()
+{
+    BackEnd b;
+    b.setSrcFileName(QStringLiteral("/films/a.mkv"));
+    QSignalSpy summary(&b, &BackEnd::sourceSummaryChanged);
+    MediaDescription film;
+    film.readable = true;
+    film.problem = MediaDescription::Problem::None;
+    film.durationMsecs = 60000;
+    MediaStream audio;
+    audio.index = 0;
+    audio.kind = MediaStream::Kind::Audio;
+    audio.codec = QStringLiteral("aac");
+    film.streams << audio;
+
+    // A late answer about an earlier source changes nothing.
+    b.setSourceDescription(QStringLiteral("/films/old.mkv"), film);
+    QVERIFY(!b.sourceDescribed());
+    QCOMPARE(summary.count(), 0);
+
+    b.setSourceDescription(QStringLiteral("/films/a.mkv"), film);
+    QVERIFY(b.sourceDescribed());
+    QVERIFY2(b.sourceSummary().startsWith(QStringLiteral("1:00")), qPrintable(b.sourceSummary()));
+    QCOMPARE(summary.count(), 1);
+    QCOMPARE(b.streamNote(QStringLiteral(".mkv"), QStringLiteral("Same as source"),
+                          QStringLiteral("Same as source")),
+             QString());
+    QVERIFY(!b.streamNote(QStringLiteral(".wav"), QStringLiteral("None"),
+                          QStringLiteral("Same as source"))
+                 .isEmpty());
+
+    // Another source: what was said goes at once.
+    b.setSrcFileName(QStringLiteral("/films/b.mkv"));
+    QCOMPARE(summary.count(), 2);
+    QCOMPARE(b.sourceSummary(), QString());
+    QVERIFY(!b.sourceDescribed());
+    QCOMPARE(b.streamNote(QStringLiteral(".wav"), QStringLiteral("None"),
+                          QStringLiteral("Same as source")),
+             QString());
 }
 
 void tst_BackEnd::recordsItself()

@@ -1,11 +1,14 @@
 #include "backend.h"
 #include "conversioncontroller.h"
 #include "faketoolscript.h"
+#include "mediafixtures.h"
 #include "runstatus.h"
+#include "sourcedescriber.h"
 #include "toolprocesses.h"
 #include "videofileconverter.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +40,15 @@ private slots:
     void statusFollowsTheRun();
     void tearDownAsksTheToolToQuit();
 
+    void summaryFollowsTheSource();
+    void startBeforeDescriptionWaitsForIt();
+    void stopWhileWaitingStartsNothing();
+    void sourceChangedWhileWaiting();
+    void bothAudioTracksReachTheMkv();
+
 private:
+    // A second of video with an English and a French AAC track; empty on failure.
+    QString makeTwoTrackSource(const QString &name);
     void script(const QByteArray &output, const QByteArrayList &env = {});
     void pointJobAtFakeTool();
     qint64 recordedPid() const;
@@ -71,6 +82,24 @@ void tst_Controller::cleanup()
 void tst_Controller::pointJobAtFakeTool()
 {
     converterInstance->setToolLocations(QStringLiteral(FAKETOOL_PATH), dir.filePath("none"));
+    // Sources are described by the real tool.
+    sourceDescriberInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), dir.filePath("none"));
+}
+
+QString tst_Controller::makeTwoTrackSource(const QString &name)
+{
+    const QString path = dir.filePath(name);
+    QString error;
+    const bool made = MediaFixtures::runFfmpeg(
+        MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=160x120:rate=25")) +
+            MediaFixtures::lavfi(QStringLiteral("sine=duration=1:frequency=440")) +
+            MediaFixtures::lavfi(QStringLiteral("sine=duration=1:frequency=880")) +
+            QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-c:a", "aac",
+                        "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=fre", path},
+        &error);
+    if (!made)
+        qWarning() << error;
+    return made ? path : QString();
 }
 
 // The fake tool prints the output, then behaves as the extra variables say.
@@ -339,6 +368,141 @@ void tst_Controller::tearDownAsksTheToolToQuit()
     QCOMPARE(converterInstance, nullptr);
     QVERIFY(ToolProcesses::gone(pid));
     QTRY_COMPARE(recordedInput(), QByteArray("71"));
+}
+
+void tst_Controller::summaryFollowsTheSource()
+{
+    const QString film = makeTwoTrackSource(QStringLiteral("film.mkv"));
+    QVERIFY(!film.isEmpty());
+    const QString song = dir.filePath(QStringLiteral("song.m4a"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) +
+                                          QStringList{"-c:a", "aac", song},
+                                      &error),
+             qPrintable(error));
+    const QString text = dir.filePath(QStringLiteral("notes.mkv"));
+    QFile notes(text);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a film at all\n");
+    notes.close();
+
+    backEnd->setSrcFileName(film);
+    QTRY_VERIFY_WITH_TIMEOUT(!backEnd->sourceSummary().isEmpty(), 20000);
+    QVERIFY2(backEnd->sourceSummary().contains(QStringLiteral("2 audio: English AAC, French AAC")),
+             qPrintable(backEnd->sourceSummary()));
+    QVERIFY(backEnd->sourceSummary().contains(QStringLiteral("160×120")));
+
+    // The old line goes at once; the new one replaces it.
+    backEnd->setSrcFileName(song);
+    QCOMPARE(backEnd->sourceSummary(), QString());
+    QVERIFY(!backEnd->sourceDescribed());
+    QTRY_VERIFY_WITH_TIMEOUT(!backEnd->sourceSummary().isEmpty(), 20000);
+    QVERIFY2(backEnd->sourceSummary().endsWith(QStringLiteral("1 audio: AAC")),
+             qPrintable(backEnd->sourceSummary()));
+
+    // A file the tool cannot read says so in the same place.
+    backEnd->setSrcFileName(text);
+    QTRY_VERIFY_WITH_TIMEOUT(backEnd->sourceDescribed(), 20000);
+    QVERIFY(!backEnd->sourceDescription().readable);
+    QVERIFY(!backEnd->sourceSummary().isEmpty());
+    QVERIFY(!backEnd->sourceSummary().contains(QStringLiteral("AAC")));
+
+    // A description that arrives for a source no longer chosen is dropped.
+    backEnd->setSrcFileName(film);
+    backEnd->setSrcFileName(song);
+    QTRY_VERIFY_WITH_TIMEOUT(backEnd->sourceDescribed(), 20000);
+    QTest::qWait(200);
+    QVERIFY(!backEnd->sourceSummary().contains(QStringLiteral("English")));
+}
+
+void tst_Controller::startBeforeDescriptionWaitsForIt()
+{
+    const QString film = makeTwoTrackSource(QStringLiteral("film.mkv"));
+    QVERIFY(!film.isEmpty());
+    script(durationLine);
+    backEnd->setSrcFileName(film);
+    backEnd->setDstFileName(dir.filePath(QStringLiteral("out.mkv")));
+    backEnd->onBtnStart();
+    // Busy at once, though the job waits for the description.
+    QCOMPARE(backEnd->isConverting(), true);
+    QVERIFY(!backEnd->sourceDescribed());
+
+    QTRY_COMPARE_WITH_TIMEOUT(fakeTool->runs().size(), 1, 20000);
+    const QStringList args = fakeTool->runs().constFirst().args;
+    const qsizetype source = args.indexOf(film);
+    QVERIFY2(source == 1, qPrintable(args.join(u' ')));
+    // Every stream mapped, between the source and the codec options.
+    QCOMPARE(args.mid(2, 6), QStringList({"-map", "0:0", "-map", "0:1", "-map", "0:2"}));
+    QVERIFY(args.indexOf(QStringLiteral("-c:v")) > source + 6);
+
+    // A second run of the same source needs no wait and maps the same.
+    backEnd->onBtnStop();
+    backEnd->onBtnStart();
+    QTRY_COMPARE(fakeTool->runs().size(), 2);
+    QCOMPARE(fakeTool->runs().at(1).args.mid(0, 8), args.mid(0, 8));
+}
+
+void tst_Controller::stopWhileWaitingStartsNothing()
+{
+    const QString film = makeTwoTrackSource(QStringLiteral("film.mkv"));
+    QVERIFY(!film.isEmpty());
+    script(durationLine);
+    backEnd->setSrcFileName(film);
+    backEnd->onBtnStart();
+    backEnd->onBtnStop();
+    QCOMPARE(backEnd->isConverting(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(backEnd->sourceDescribed(), 20000);
+    QTest::qWait(300);
+    QCOMPARE(fakeTool->runs().size(), 0);
+    QCOMPARE(backEnd->isConverting(), false);
+    QCOMPARE(backEnd->mustAlert(), false);
+}
+
+// The form is never left busy with nothing running.
+void tst_Controller::sourceChangedWhileWaiting()
+{
+    const QString film = makeTwoTrackSource(QStringLiteral("film.mkv"));
+    const QString other = makeTwoTrackSource(QStringLiteral("other.mkv"));
+    QVERIFY(!film.isEmpty() && !other.isEmpty());
+    script(durationLine);
+    backEnd->setSrcFileName(film);
+    backEnd->onBtnStart();
+    backEnd->setSrcFileName(other);
+    QTRY_COMPARE_WITH_TIMEOUT(fakeTool->runs().size(), 1, 20000);
+    QCOMPARE(fakeTool->runs().constFirst().args.value(1), other);
+    QVERIFY(fakeTool->runs().constFirst().args.contains(QStringLiteral("0:2")));
+    backEnd->onBtnStop();
+
+    // A source that is gone has nothing to describe: the job starts at once.
+    backEnd->setSrcFileName(film);
+    backEnd->onBtnStart();
+    QVERIFY(!backEnd->sourceDescribed());
+    const QString gone = dir.filePath(QStringLiteral("gone.mkv"));
+    backEnd->setSrcFileName(gone);
+    QTRY_COMPARE(fakeTool->runs().size(), 2);
+    QCOMPARE(fakeTool->runs().at(1).args.value(1), gone);
+    QCOMPARE(backEnd->isConverting(), true);
+}
+
+void tst_Controller::bothAudioTracksReachTheMkv()
+{
+    const QString film = makeTwoTrackSource(QStringLiteral("film.mp4"));
+    QVERIFY(!film.isEmpty());
+    const QString out = dir.filePath(QStringLiteral("both tracks.mkv"));
+    converterInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), dir.filePath("none"));
+    backEnd->setSrcFileName(film);
+    backEnd->setDstFileName(out);
+    backEnd->onBtnStart();
+    QTRY_VERIFY_WITH_TIMEOUT(!backEnd->isConverting(), 60000);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion done"));
+
+    QCOMPARE(MediaFixtures::probe(out).kinds(), QStringList({"video", "audio", "audio"}));
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a", "-show_entries",
+                                            "stream_tags=language", "-of", "csv=p=0", out});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+             QStringList({"eng", "fre"}));
 }
 
 QTEST_GUILESS_MAIN(tst_Controller)

@@ -1,3 +1,5 @@
+#include "backend.h"
+#include "mediadescription.h"
 #include "preferences.h"
 #include "translations.h"
 
@@ -56,6 +58,17 @@ public:
         else
             QFile::remove(path);
     }
+    // Hands the back-end a description as the tool would print it for its
+    // current source, as the controller does once the tool has answered.
+    Q_INVOKABLE void describe(QObject *backEnd, const QString &toolOutput) const
+    {
+        auto *target = qobject_cast<BackEnd *>(backEnd);
+        DescriptionReader reader(target->srcFileName());
+        reader.feed(toolOutput);
+        reader.finish();
+        target->setSourceDescription(target->srcFileName(), reader.description());
+    }
+
     // The address a file dialog or a file manager gives for a path.
     Q_INVOKABLE QUrl address(const QString &path) const { return QUrl::fromLocalFile(path); }
 

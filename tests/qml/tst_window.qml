@@ -865,6 +865,83 @@ TestCase {
         verify(child("btnStart").enabled)
     }
 
+    // What the tool prints for a minute of film with two languages and two
+    // kinds of subtitle.
+    readonly property string filmDescription:
+        "Input #0, matroska,webm, from 'film.mkv':\n" +
+        "  Duration: 00:01:00.00, start: 0.000000, bitrate: 900 kb/s\n" +
+        "  Stream #0:0: Video: h264 (High), yuv420p(progressive), 1280x720, 30 fps, 30 tbr, 1k tbn (default)\n" +
+        "  Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo, fltp (default)\n" +
+        "  Stream #0:2(fre): Audio: aac (LC), 48000 Hz, stereo, fltp\n" +
+        "  Stream #0:3(eng): Subtitle: subrip\n" +
+        "  Stream #0:4(fre): Subtitle: dvd_subtitle, 720x480\n" +
+        "At least one output file must be specified\n"
+
+    function test_sourceSummaryLine() {
+        backend.srcFileName = existingSource
+        const line = child("lblSourceSummary")
+        compare(line.text, "")
+        files.describe(backend, filmDescription)
+        verify(line.text.startsWith("1:00 · H.264 1280×720 30 fps · 2 audio: English AAC, French AAC"),
+               line.text)
+        // Between the source and the destination fields, inside the window,
+        // and the form no taller for it.
+        const source = child("txtSource")
+        const dest = child("txtDest")
+        const top = line.mapToItem(win.contentItem, 0, 0)
+        verify(top.y >= source.mapToItem(win.contentItem, 0, source.height).y)
+        verify(top.y + line.height <= dest.mapToItem(win.contentItem, 0, 0).y)
+        verify(top.x + line.width <= win.width)
+        compare(dest.mapToItem(win.contentItem, 0, 0).y, 54)
+
+        // Another source: the line goes until that one is described.
+        backend.srcFileName = existingSource + ".other"
+        compare(line.text, "")
+        files.describe(backend, "other.mkv: Invalid data found when processing input\n")
+        verify(line.text !== "" && !line.text.includes("AAC"), line.text)
+    }
+
+    function test_streamNote_data() {
+        return [
+            { tag: "everything into .mkv", container: 0, video: 0, audio: 0, note: "" },
+            { tag: "picture subtitles and .mov", container: 3, video: 0, audio: 0,
+              note: "The .mov will hold 1 of 2 subtitles: picture subtitles do not fit." },
+            { tag: "AAC copied into .wav", container: 12, video: 1, audio: 0,
+              note: "The .wav cannot hold the source's AAC audio as it is: choose an audio codec." },
+            { tag: "one audio track in .flac", container: 13, video: 1, audio: 4,
+              note: "The .flac will hold 1 of 2 audio tracks: eng, the source's default." }
+        ]
+    }
+
+    function test_streamNote(data) {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        child("comboContainer").currentIndex = data.container
+        child("comboVideo").currentIndex = data.video
+        child("comboAudio").currentIndex = data.audio
+        const note = child("noteStreams")
+        // Nothing is known before the source is described.
+        compare(note.text, "")
+        compare(note.visible, false)
+        files.describe(backend, filmDescription)
+        if (data.note === "") {
+            compare(note.visible, false)
+            return
+        }
+        verify(note.visible)
+        verify(note.text.startsWith(data.note), note.text)
+        const combo = child("comboContainer")
+        tryVerify(() => note.x >= combo.x + combo.width)
+        verify(note.mapToItem(win.contentItem, note.width, 0).x <= win.width,
+               note.mapToItem(win.contentItem, note.width, 0).x)
+        // A long note shows in full on hover.
+        if (note.truncated)
+            compare(note.ToolTip.text, note.text)
+        // Within the row: the form does not grow for a long note.
+        compare(child("txtDest").mapToItem(win.contentItem, 0, 0).y, 54)
+        compare(combo.mapToItem(win.contentItem, 0, 0).y, 98)
+    }
+
     function test_accessibleNames() {
         const expected = {
             txtSource: "Source file", btnBrowseSrc: "Browse for the source file",
