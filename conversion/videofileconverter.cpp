@@ -86,7 +86,7 @@ QString VideoFileConverter::fallbackLocation() const
 bool VideoFileConverter::start(const QString &src, const QString &dst, const QString &videoCodec,
                                const QString &audioCodec, const MediaDescription &description)
 {
-    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec);
+    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec, description);
     if (channel->start(primaryLocation(), args) || channel->start(fallbackLocation(), args))
         return true;
     outputFile.reset();
@@ -95,7 +95,8 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
 }
 
 QStringList VideoFileConverter::prepareRun(const QString &src, const QString &dst,
-                                           const QString &videoCodec, const QString &audioCodec)
+                                           const QString &videoCodec, const QString &audioCodec,
+                                           const MediaDescription &description)
 {
     dropRun();
     async = Async::Idle;
@@ -113,9 +114,10 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
 }
 
 void VideoFileConverter::startAsync(const QString &src, const QString &dst,
-                                    const QString &videoCodec, const QString &audioCodec)
+                                    const QString &videoCodec, const QString &audioCodec,
+                                    const MediaDescription &description)
 {
-    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec);
+    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec, description);
     async = Async::StartingPrimary;
     // May report at once, so nothing follows it here.
     channel->startAsync(primaryLocation(), asyncArguments);

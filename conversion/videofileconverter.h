@@ -32,7 +32,7 @@ public:
     // The same run without waiting on the tool: started or startFailed
     // follows (the fallback location is tried in between).
     void startAsync(const QString &src, const QString &dst, const QString &videoCodec,
-                    const QString &audioCodec);
+                    const QString &audioCodec, const MediaDescription &description = {});
     // Asks the tool to quit and ends it if it still runs after msecs, without
     // waiting; the run is not judged and what it wrote goes. cancelled follows
     // once no tool of the run is left.
@@ -79,7 +79,7 @@ private:
     void dropRun();
     // Sets up a run; the tool's argument list.
     QStringList prepareRun(const QString &src, const QString &dst, const QString &videoCodec,
-                           const QString &audioCodec);
+                           const QString &audioCodec, const MediaDescription &description);
     QString primaryLocation() const;
     QString fallbackLocation() const;
     void endCancel();
