@@ -18,7 +18,8 @@ namespace {
 
 // The alerts' titles stay English in the back-end, where the window tells
 // them apart; the window translates them when it shows them.
-const QString doneTitle = QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion done"));
+const QString doneTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion done"));
 const QString failedTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion failed"));
 
@@ -97,7 +98,8 @@ void handleBtnStart()
                                  backEnd->dstVideoCodec(), backEnd->dstAudioCodec()))
         return;
     endStatus();
-    FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
+    FailureExplanation::Run run = failedRun(
+        backEnd, QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Quillrun not found.")));
     run.toolMissing = true;
     const QString text = FailureExplanation(run).text();
     sessionEnded(false, failedTitle, text);
