@@ -24,34 +24,34 @@
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion en cours</translation>
     </message>
     <message>
         <source>Done · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé · %1</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
 </context>
 <context>
     <name>BatchStore</name>
     <message>
         <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste enregistrée (%1) : %2. Elle a été laissée à sa place.</translation>
     </message>
     <message>
         <source>The saved list could not be read (%1). It was kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste enregistrée (%1). Elle a été conservée sous le nom %2.</translation>
     </message>
     <message>
         <source>The saved list (%1) could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la liste enregistrée (%1) : %2.</translation>
     </message>
 </context>
 <context>
@@ -99,157 +99,157 @@
     </message>
     <message>
         <source>%1 is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est prêt.</translation>
     </message>
     <message>
         <source>Quillrun ended before the conversion was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillrun s’est arrêté avant la fin de la conversion.</translation>
     </message>
     <message>
         <source>Quillrun not found.</source>
-        <translation type="unfinished">Quillrun est introuvable.</translation>
+        <translation>Quillrun est introuvable.</translation>
     </message>
 </context>
 <context>
     <name>DesktopSession</name>
     <message>
         <source>Converting a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion d’un fichier</translation>
     </message>
     <message>
         <source>Show Ostrevan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher Ostrevan</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished">Afficher dans le dossier</translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Show output</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la sortie</translation>
     </message>
 </context>
 <context>
     <name>FailureExplanation</name>
     <message>
         <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier source %1 est introuvable. Il a peut-être été déplacé ou supprimé ; choisissez-le à nouveau.</translation>
     </message>
     <message>
         <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas le droit de lire le fichier source %1. Choisissez un fichier que vous pouvez lire, ou modifiez ses permissions.</translation>
     </message>
     <message>
         <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier vidéo ou audio convertible, ou il est endommagé. Choisissez une autre source.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’existe pas. Choisissez un autre dossier pour le fichier converti.</translation>
     </message>
     <message>
         <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier %1. Choisissez un autre dossier pour le fichier converti.</translation>
     </message>
     <message>
         <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 se trouve sur un disque en lecture seule. Choisissez un autre dossier pour le fichier converti.</translation>
     </message>
     <message>
         <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein : impossible d’écrire %1. Libérez de l’espace, ou choisissez un dossier sur un autre disque.</translation>
     </message>
     <message>
         <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destination %1 n’a pas d’extension indiquant son format. Choisissez un conteneur dans la liste, par exemple .mkv.</translation>
     </message>
     <message>
         <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur ne connaît pas le format %1. Choisissez un conteneur dans la liste, par exemple .mkv.</translation>
     </message>
     <message>
         <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le convertisseur Quillrun. Réinstallez Ostrevan pour le rétablir.</translation>
     </message>
     <message>
         <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur Quillrun a planté à plusieurs reprises pendant la conversion de %1. Réessayez ; s’il plante encore, la source est peut-être endommagée.</translation>
     </message>
     <message>
         <source>The converter stopped with an error while converting %1. Its output may say why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le convertisseur s’est arrêté sur une erreur pendant la conversion de %1. Sa sortie en indique peut-être la raison.</translation>
     </message>
     <message>
         <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne peut pas contenir la vidéo de la source telle quelle. Choisissez un codec vidéo, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne peut pas contenir l’audio de la source tel quel. Choisissez un codec audio, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne peut pas contenir les flux de la source tels quels. Choisissez d’autres codecs, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>The %1 format cannot hold %2 video or %3 audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne peut contenir ni vidéo %2 ni audio %3.</translation>
     </message>
     <message>
         <source>The %1 format cannot hold %2 video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne peut pas contenir de vidéo %2.</translation>
     </message>
     <message>
         <source>The %1 format cannot hold %2 audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne peut pas contenir d’audio %2.</translation>
     </message>
     <message>
         <source>None for video</source>
-        <translation type="unfinished"></translation>
+        <translation>« Aucun » pour la vidéo</translation>
     </message>
     <message>
         <source>None for audio</source>
-        <translation type="unfinished"></translation>
+        <translation>« Aucun » pour l’audio</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>Choose %1, or the %2 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez %1, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>Choose %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez %1.</translation>
     </message>
     <message>
         <source>Choose the %1 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le conteneur %1.</translation>
     </message>
     <message>
         <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vidéo et l’audio sont tous deux réglés sur « Aucun » : il n’y a rien à écrire. Choisissez un codec pour l’un ou l’autre.</translation>
     </message>
     <message>
         <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne contient pas de vidéo, et l’audio est réglé sur « Aucun ». Choisissez un codec audio, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format %1 ne contient pas d’audio, et la vidéo est réglée sur « Aucun ». Choisissez un codec vidéo, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source %1 ne contient pas de vidéo, et l’audio est réglé sur « Aucun ». Choisissez un codec audio.</translation>
     </message>
     <message>
         <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source %1 ne contient pas d’audio, et la vidéo est réglée sur « Aucun ». Choisissez un codec vidéo.</translation>
     </message>
     <message>
         <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
-        <translation type="unfinished"></translation>
+        <translation>La source %1 ne contient ni vidéo ni audio à écrire dans %2. Choisissez une autre source.</translation>
     </message>
 </context>
 <context>
@@ -347,15 +347,15 @@
     </message>
     <message>
         <source>Wrap lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la ligne</translation>
     </message>
     <message>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout copier</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
 </context>
 <context>
@@ -400,146 +400,146 @@
     <message>
         <source>%1 %2</source>
         <comment>language, then codec</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>This file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillrun ne peut pas lire ce fichier : ce n’est pas un fichier vidéo ou audio qu’il connaît.</translation>
     </message>
     <message>
         <source>This file may not be read (permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être lu (permission refusée).</translation>
     </message>
     <message>
         <source>Quillrun not found.</source>
-        <translation type="unfinished">Quillrun est introuvable.</translation>
+        <translation>Quillrun est introuvable.</translation>
     </message>
     <message>
         <source>Quillrun took too long to read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillrun a mis trop de temps à lire ce fichier.</translation>
     </message>
     <message>
         <source>Quillrun cannot read this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillrun ne peut pas lire ce fichier.</translation>
     </message>
     <message>
         <source> %1×%2</source>
         <comment>picture size</comment>
-        <translation type="unfinished"></translation>
+        <translation> %1×%2</translation>
     </message>
     <message>
         <source> %1 fps</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 i/s</translation>
     </message>
     <message numerus="yes">
         <source>%n audio: %1</source>
         <comment>number of audio tracks, then their list</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piste audio : %1</numerusform>
+            <numerusform>%n pistes audio : %1</numerusform>
         </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>1 subtitle: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 sous-titre : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n subtitles: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sous-titre : %1</numerusform>
+            <numerusform>%n sous-titres : %1</numerusform>
         </translation>
     </message>
     <message>
         <source>cover picture</source>
-        <translation type="unfinished"></translation>
+        <translation>image de couverture</translation>
     </message>
     <message>
         <source>1 chapter</source>
-        <translation type="unfinished"></translation>
+        <translation>1 chapitre</translation>
     </message>
     <message numerus="yes">
         <source>%n chapters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n chapitre</numerusform>
+            <numerusform>%n chapitres</numerusform>
         </translation>
     </message>
     <message>
         <source>no video or audio</source>
-        <translation type="unfinished"></translation>
+        <translation>ni vidéo ni audio</translation>
     </message>
     <message>
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
-        <translation type="unfinished"></translation>
+        <translation> · </translation>
     </message>
 </context>
 <context>
     <name>StreamMapping</name>
     <message>
         <source>The %1 holds no video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier %1 ne contient pas de vidéo.</translation>
     </message>
     <message>
         <source>The %1 holds no audio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier %1 ne contient pas d’audio.</translation>
     </message>
     <message>
         <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier %1 ne peut pas contenir la vidéo %2 de la source telle quelle : choisissez un codec vidéo.</translation>
     </message>
     <message>
         <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier %1 ne peut pas contenir l’audio %2 de la source tel quel : choisissez un codec audio.</translation>
     </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contiendra 1 vidéo sur %2.</translation>
     </message>
     <message>
         <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contiendra 1 piste audio sur %2 : celle par défaut de la source.</translation>
     </message>
     <message>
         <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contiendra 1 piste audio sur %2 : %3, celle par défaut de la source.</translation>
     </message>
     <message>
         <source>The %1 will not hold the cover picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne contiendra pas l’image de couverture.</translation>
     </message>
     <message>
         <source>The %1 will not hold the subtitle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne contiendra pas le sous-titre.</translation>
     </message>
     <message>
         <source>The %1 will hold none of the %2 subtitles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne contiendra aucun des %2 sous-titres.</translation>
     </message>
     <message>
         <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contiendra %2 sous-titres sur %3 : les sous-titres en image n’y ont pas leur place.</translation>
     </message>
     <message>
         <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 contiendra %2 sous-titres sur %3 : les sous-titres en texte n’y ont pas leur place.</translation>
     </message>
     <message>
         <source>The %1 will not hold the chapters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 ne contiendra pas les chapitres.</translation>
     </message>
 </context>
 <context>
