@@ -400,7 +400,7 @@
     <message>
         <source>%1 %2</source>
         <comment>language, then codec</comment>
-        <translation>%2 %1</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>unknown</source>
