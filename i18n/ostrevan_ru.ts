@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>%1 is ready.</source>
-        <translation>%1 готов.</translation>
+        <translation>Файл %1 готов.</translation>
     </message>
     <message>
         <source>Quillrun ended before the conversion was complete.</source>
