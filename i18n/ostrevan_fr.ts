@@ -43,7 +43,7 @@
     <name>BatchStore</name>
     <message>
         <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
-        <translation>Impossible de lire la liste enregistrée (%1) : %2. Elle a été laissée à sa place.</translation>
+        <translation>Impossible de lire la liste enregistrée (%1)&#xa0;: %2. Elle a été laissée à sa place.</translation>
     </message>
     <message>
         <source>The saved list could not be read (%1). It was kept as %2.</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>The saved list (%1) could not be opened: %2.</source>
-        <translation>Impossible d’ouvrir la liste enregistrée (%1) : %2.</translation>
+        <translation>Impossible d’ouvrir la liste enregistrée (%1)&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
     <name>FailureExplanation</name>
     <message>
         <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
-        <translation>Le fichier source %1 est introuvable. Il a peut-être été déplacé ou supprimé ; choisissez-le à nouveau.</translation>
+        <translation>Le fichier source %1 est introuvable. Il a peut-être été déplacé ou supprimé&#xa0;; choisissez-le à nouveau.</translation>
     </message>
     <message>
         <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
-        <translation>Le disque est plein : impossible d’écrire %1. Libérez de l’espace, ou choisissez un dossier sur un autre disque.</translation>
+        <translation>Le disque est plein&#xa0;: impossible d’écrire %1. Libérez de l’espace, ou choisissez un dossier sur un autre disque.</translation>
     </message>
     <message>
         <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
-        <translation>Le convertisseur Quillrun a planté à plusieurs reprises pendant la conversion de %1. Réessayez ; s’il plante encore, la source est peut-être endommagée.</translation>
+        <translation>Le convertisseur Quillrun a planté à plusieurs reprises pendant la conversion de %1. Réessayez&#xa0;; s’il plante encore, la source est peut-être endommagée.</translation>
     </message>
     <message>
         <source>The converter stopped with an error while converting %1. Its output may say why.</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>None for video</source>
-        <translation>« Aucun » pour la vidéo</translation>
+        <translation>«&#xa0;Aucun&#xa0;» pour la vidéo</translation>
     </message>
     <message>
         <source>None for audio</source>
-        <translation>« Aucun » pour l’audio</translation>
+        <translation>«&#xa0;Aucun&#xa0;» pour l’audio</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -229,23 +229,23 @@
     </message>
     <message>
         <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
-        <translation>La vidéo et l’audio sont tous deux réglés sur « Aucun » : il n’y a rien à écrire. Choisissez un codec pour l’un ou l’autre.</translation>
+        <translation>La vidéo et l’audio sont tous deux réglés sur «&#xa0;Aucun&#xa0;»&#xa0;: il n’y a rien à écrire. Choisissez un codec pour l’un ou l’autre.</translation>
     </message>
     <message>
         <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
-        <translation>Le format %1 ne contient pas de vidéo, et l’audio est réglé sur « Aucun ». Choisissez un codec audio, ou le conteneur %2.</translation>
+        <translation>Le format %1 ne contient pas de vidéo, et l’audio est réglé sur «&#xa0;Aucun&#xa0;». Choisissez un codec audio, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
-        <translation>Le format %1 ne contient pas d’audio, et la vidéo est réglée sur « Aucun ». Choisissez un codec vidéo, ou le conteneur %2.</translation>
+        <translation>Le format %1 ne contient pas d’audio, et la vidéo est réglée sur «&#xa0;Aucun&#xa0;». Choisissez un codec vidéo, ou le conteneur %2.</translation>
     </message>
     <message>
         <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
-        <translation>La source %1 ne contient pas de vidéo, et l’audio est réglé sur « Aucun ». Choisissez un codec audio.</translation>
+        <translation>La source %1 ne contient pas de vidéo, et l’audio est réglé sur «&#xa0;Aucun&#xa0;». Choisissez un codec audio.</translation>
     </message>
     <message>
         <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
-        <translation>La source %1 ne contient pas d’audio, et la vidéo est réglée sur « Aucun ». Choisissez un codec vidéo.</translation>
+        <translation>La source %1 ne contient pas d’audio, et la vidéo est réglée sur «&#xa0;Aucun&#xa0;». Choisissez un codec vidéo.</translation>
     </message>
     <message>
         <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
-        <translation>Quillrun ne peut pas lire ce fichier : ce n’est pas un fichier vidéo ou audio qu’il connaît.</translation>
+        <translation>Quillrun ne peut pas lire ce fichier&#xa0;: ce n’est pas un fichier vidéo ou audio qu’il connaît.</translation>
     </message>
     <message>
         <source>This file may not be read (permission denied).</source>
@@ -443,8 +443,8 @@
         <source>%n audio: %1</source>
         <comment>number of audio tracks, then their list</comment>
         <translation>
-            <numerusform>%n piste audio : %1</numerusform>
-            <numerusform>%n pistes audio : %1</numerusform>
+            <numerusform>%n piste audio&#xa0;: %1</numerusform>
+            <numerusform>%n pistes audio&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -453,13 +453,13 @@
     </message>
     <message>
         <source>1 subtitle: %1</source>
-        <translation>1 sous-titre : %1</translation>
+        <translation>1 sous-titre&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n subtitles: %1</source>
         <translation>
-            <numerusform>%n sous-titre : %1</numerusform>
-            <numerusform>%n sous-titres : %1</numerusform>
+            <numerusform>%n sous-titre&#xa0;: %1</numerusform>
+            <numerusform>%n sous-titres&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -499,11 +499,11 @@
     </message>
     <message>
         <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>Un fichier %1 ne peut pas contenir la vidéo %2 de la source telle quelle : choisissez un codec vidéo.</translation>
+        <translation>Un fichier %1 ne peut pas contenir la vidéo %2 de la source telle quelle&#xa0;: choisissez un codec vidéo.</translation>
     </message>
     <message>
         <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>Un fichier %1 ne peut pas contenir l’audio %2 de la source tel quel : choisissez un codec audio.</translation>
+        <translation>Un fichier %1 ne peut pas contenir l’audio %2 de la source tel quel&#xa0;: choisissez un codec audio.</translation>
     </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
@@ -511,11 +511,11 @@
     </message>
     <message>
         <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
-        <translation>Le fichier %1 contiendra 1 piste audio sur %2 : celle par défaut de la source.</translation>
+        <translation>Le fichier %1 contiendra 1 piste audio sur %2&#xa0;: celle par défaut de la source.</translation>
     </message>
     <message>
         <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
-        <translation>Le fichier %1 contiendra 1 piste audio sur %2 : %3, celle par défaut de la source.</translation>
+        <translation>Le fichier %1 contiendra 1 piste audio sur %2&#xa0;: %3, celle par défaut de la source.</translation>
     </message>
     <message>
         <source>The %1 will not hold the cover picture.</source>
@@ -531,11 +531,11 @@
     </message>
     <message>
         <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
-        <translation>Le fichier %1 contiendra %2 sous-titres sur %3 : les sous-titres en image n’y ont pas leur place.</translation>
+        <translation>Le fichier %1 contiendra %2 sous-titres sur %3&#xa0;: les sous-titres en image n’y ont pas leur place.</translation>
     </message>
     <message>
         <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
-        <translation>Le fichier %1 contiendra %2 sous-titres sur %3 : les sous-titres en texte n’y ont pas leur place.</translation>
+        <translation>Le fichier %1 contiendra %2 sous-titres sur %3&#xa0;: les sous-titres en texte n’y ont pas leur place.</translation>
     </message>
     <message>
         <source>The %1 will not hold the chapters.</source>

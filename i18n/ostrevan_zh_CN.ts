@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>The %1 format cannot hold %2 video or %3 audio.</source>
-        <translation>%1 格式不支持 %2 视频和 %3 音频。</translation>
+        <translation>%1 格式既不支持 %2 视频，也不支持 %3 音频。</translation>
     </message>
     <message>
         <source>The %1 format cannot hold %2 video.</source>
