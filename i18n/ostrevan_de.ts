@@ -251,6 +251,11 @@
         <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
         <translation>Die Quelle %1 enthält weder Video noch Audio, das in %2 geschrieben werden könnte. Wählen Sie eine andere Quelle.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -251,6 +251,11 @@
         <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
         <translation>La source %1 ne contient ni vidéo ni audio à écrire dans %2. Choisissez une autre source.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -251,6 +251,11 @@
         <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
         <translation>В источнике %1 нет ни видео, ни звука для записи в %2. Выберите другой источник.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

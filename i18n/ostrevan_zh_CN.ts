@@ -251,6 +251,11 @@
         <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
         <translation>源文件 %1 没有可写入 %2 的视频或音频。请选择其他源文件。</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>
