@@ -3,6 +3,7 @@
 #include "parallelism.h"
 #include "videofileconverter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -139,7 +140,9 @@ void BatchRunner::launch(quint64 id)
     });
     connect(job, &VideoFileConverter::startFailed, this, [this, run] {
         if (model)
-            model->setFailed(run->id, QStringLiteral("Quillrun not found."), QString());
+            model->setFailed(
+                run->id, QCoreApplication::translate("ConversionController", "Quillrun not found."),
+                QString());
         endRun(run);
     });
     connect(job, &VideoFileConverter::cancelled, this, [this, run] { endRun(run); });

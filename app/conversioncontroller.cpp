@@ -24,7 +24,8 @@ bool startPending = false;
 
 // The alerts' titles stay English in the back-end, where the window tells
 // them apart; the window translates them when it shows them.
-const QString doneTitle = QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion done"));
+const QString doneTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion done"));
 const QString failedTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Conversion failed"));
 
@@ -88,7 +89,8 @@ void startJob()
                                  backEnd->sourceDescription()))
         return;
     endStatus();
-    FailureExplanation::Run run = failedRun(backEnd, QStringLiteral("Quillrun not found."));
+    FailureExplanation::Run run = failedRun(
+        backEnd, QStringLiteral(QT_TRANSLATE_NOOP("ConversionController", "Quillrun not found.")));
     run.toolMissing = true;
     const QString text = FailureExplanation(run).text();
     sessionEnded(false, failedTitle, text);

@@ -25,7 +25,7 @@
 namespace {
 
 const QString appName = QStringLiteral("Ostrevan");
-const QString holdReason = QStringLiteral("Converting a file");
+const char *const holdReason = QT_TRANSLATE_NOOP("DesktopSession", "Converting a file");
 
 // The dock moves in steps of a percent; finer would only flood the bus.
 constexpr double dockStep = 0.01;
@@ -160,9 +160,9 @@ void DesktopSession::sendNotification(const QString &title, const QString &body,
     }
 
     // "default" is what a click on the notification itself invokes.
-    const QStringList actions{
-        defaultAction, QStringLiteral("Show Ostrevan"), success ? folderAction : outputAction,
-        success ? QStringLiteral("Show in folder") : QStringLiteral("Show output")};
+    const QStringList actions{defaultAction, tr("Show Ostrevan"),
+                              success ? folderAction : outputAction,
+                              success ? tr("Show in folder") : tr("Show output")};
     const QVariantMap hints{
         {QStringLiteral("desktop-entry"), desktopEntry()},
         {QStringLiteral("category"),
@@ -246,7 +246,7 @@ void DesktopSession::holdSuspend()
         portal, portalPath, QStringLiteral("org.freedesktop.portal.Inhibit"),
         QStringLiteral("Inhibit"));
     call << windowHandle(window) << portalSuspendFlag
-         << QVariantMap{{QStringLiteral("reason"), holdReason}};
+         << QVariantMap{{QStringLiteral("reason"), tr(holdReason)}};
     asking = true;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -279,7 +279,7 @@ void DesktopSession::handleInhibitReply(QDBusPendingCallWatcher *watcher, bool f
         QDBusMessage call = QDBusMessage::createMethodCall(
             logind, QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
-        call << QStringLiteral("sleep") << appName << holdReason << QStringLiteral("block");
+        call << QStringLiteral("sleep") << appName << tr(holdReason) << QStringLiteral("block");
         asking = true;
         auto *next = new QDBusPendingCallWatcher(system.asyncCall(call), this);
         connect(next, &QDBusPendingCallWatcher::finished, this,

@@ -72,20 +72,20 @@ QString BatchModel::detail(const Row &row) const
 {
     switch (row.state) {
     case Waiting:
-        return QStringLiteral("Waiting");
+        return tr("Waiting");
     case Converting: {
         const QString progress =
             RunStatus::describe(row.positionMsecs, row.durationMsecs, row.elapsedMsecs);
-        return progress.isEmpty() ? QStringLiteral("Converting") : progress;
+        return progress.isEmpty() ? tr("Converting") : progress;
     }
     case Done:
-        return QStringLiteral("Done · %1")
+        return tr("Done · %1")
             .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
                                              QLocale::DataSizeSIFormat));
     case Failed:
         return row.cause;
     case Stopped:
-        return QStringLiteral("Stopped");
+        return tr("Stopped");
     }
     return {};
 }

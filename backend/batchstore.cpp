@@ -1,5 +1,6 @@
 #include "batchstore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -77,9 +78,12 @@ QString setAside(const QString &path, const QString &reason)
     for (int n = 1; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = info.dir().filePath(QStringLiteral("list-%1 (%2).json").arg(stamp).arg(n));
     if (!QFile::rename(path, aside))
-        return QStringLiteral("The saved list (%1) could not be read: %2. It was left where it is.")
+        return QCoreApplication::translate(
+                   "BatchStore",
+                   "The saved list (%1) could not be read: %2. It was left where it is.")
             .arg(QDir::toNativeSeparators(path), reason);
-    return QStringLiteral("The saved list could not be read (%1). It was kept as %2.")
+    return QCoreApplication::translate("BatchStore",
+                                       "The saved list could not be read (%1). It was kept as %2.")
         .arg(reason, QDir::toNativeSeparators(aside));
 }
 
@@ -137,7 +141,8 @@ Loaded load()
     if (!file.exists())
         return loaded;
     if (!file.open(QIODevice::ReadOnly)) {
-        loaded.note = QStringLiteral("The saved list (%1) could not be opened: %2.")
+        loaded.note = QCoreApplication::translate("BatchStore",
+                                                  "The saved list (%1) could not be opened: %2.")
                           .arg(QDir::toNativeSeparators(path), file.errorString());
         return loaded;
     }

@@ -44,7 +44,7 @@ bool refusesCodec(const QString &text)
 
 QString quoted(const QString &text)
 {
-    return QStringLiteral("“%1”").arg(text);
+    return FailureExplanation::tr("“%1”", "a file or folder named in a sentence").arg(text);
 }
 
 QString fileName(const QString &path)

@@ -41,7 +41,7 @@ QString RunStatus::barText() const
     // The bar keeps its fill after Stop; without a word it would pass for a
     // run that hangs.
     if (stopped)
-        return QStringLiteral("Stopped");
+        return tr("Stopped");
     if (!isRunning || !reported)
         return {};
     return describe(positionMsecs, durationMsecs, elapsedMsecs);

@@ -267,7 +267,8 @@ void VideoFileConverter::handleProgramEnded()
         err = parser->message();
         break;
     case OutputParser::Verdict::None:
-        err = QStringLiteral("Quillrun ended before the conversion was complete.");
+        err = QStringLiteral(QT_TRANSLATE_NOOP(
+            "ConversionController", "Quillrun ended before the conversion was complete."));
         if (const QString last = parser->lastLine(); !last.isEmpty())
             err += u'\n' + last;
         break;

@@ -21,6 +21,40 @@
     </message>
 </context>
 <context>
+    <name>BatchModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Wird konvertiert</translation>
+    </message>
+    <message>
+        <source>Done · %1</source>
+        <translation>Fertig · %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
+        <translation>Die gespeicherte Liste (%1) konnte nicht gelesen werden: %2. Sie wurde an ihrem Ort belassen.</translation>
+    </message>
+    <message>
+        <source>The saved list could not be read (%1). It was kept as %2.</source>
+        <translation>Die gespeicherte Liste konnte nicht gelesen werden (%1). Sie wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The saved list (%1) could not be opened: %2.</source>
+        <translation>Die gespeicherte Liste (%1) konnte nicht geöffnet werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
@@ -56,16 +90,171 @@
         <translation>Das Ziel ist dieselbe Datei wie die Quelle. Wählen Sie ein anderes Ziel.</translation>
     </message>
     <message>
-        <source>Quillrun not found.</source>
-        <translation>Quillrun wurde nicht gefunden.</translation>
-    </message>
-    <message>
         <source>Conversion done</source>
         <translation>Konvertierung abgeschlossen</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
         <translation>Die Konvertierung wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 ist fertig.</translation>
+    </message>
+    <message>
+        <source>Quillrun ended before the conversion was complete.</source>
+        <translation>Quillrun wurde beendet, bevor die Konvertierung abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>Converting a file</source>
+        <translation>Eine Datei wird konvertiert</translation>
+    </message>
+    <message>
+        <source>Show Ostrevan</source>
+        <translation>Ostrevan anzeigen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Ausgabe anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FailureExplanation</name>
+    <message>
+        <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
+        <translation>Die Quelldatei %1 wurde nicht gefunden. Vielleicht wurde sie verschoben oder gelöscht; wählen Sie sie erneut aus.</translation>
+    </message>
+    <message>
+        <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
+        <translation>Sie dürfen die Quelldatei %1 nicht lesen. Wählen Sie eine Datei, die Sie lesen dürfen, oder ändern Sie ihre Berechtigungen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
+        <translation>%1 ist keine konvertierbare Video- oder Audiodatei, oder sie ist beschädigt. Wählen Sie eine andere Quelle.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
+        <translation>Der Ordner %1 existiert nicht. Wählen Sie einen anderen Ordner für die konvertierte Datei.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
+        <translation>Sie dürfen nicht in den Ordner %1 schreiben. Wählen Sie einen anderen Ordner für die konvertierte Datei.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
+        <translation>Der Ordner %1 liegt auf einem schreibgeschützten Datenträger. Wählen Sie einen anderen Ordner für die konvertierte Datei.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
+        <translation>Der Datenträger ist voll: %1 konnte nicht geschrieben werden. Geben Sie Speicherplatz frei oder wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
+        <translation>Das Ziel %1 hat keine Dateiendung, die sein Format angibt. Wählen Sie einen Container aus der Liste, etwa .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
+        <translation>Der Konverter kennt das Format %1 nicht. Wählen Sie einen Container aus der Liste, etwa .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
+        <translation>Der Konverter Quillrun konnte nicht gestartet werden. Installieren Sie Ostrevan neu, um ihn wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
+        <translation>Der Konverter Quillrun ist beim Konvertieren von %1 wiederholt abgestürzt. Versuchen Sie es noch einmal; stürzt er weiterhin ab, ist die Quelle möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>The converter stopped with an error while converting %1. Its output may say why.</source>
+        <translation>Der Konverter hat beim Konvertieren von %1 mit einem Fehler angehalten. Seine Ausgabe nennt vielleicht den Grund.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
+        <translation>Das Format %1 kann das Video der Quelle nicht unverändert aufnehmen. Wählen Sie einen Video-Codec oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
+        <translation>Das Format %1 kann den Ton der Quelle nicht unverändert aufnehmen. Wählen Sie einen Audio-Codec oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
+        <translation>Das Format %1 kann die Datenströme der Quelle nicht unverändert aufnehmen. Wählen Sie andere Codecs oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video or %3 audio.</source>
+        <translation>Das Format %1 kann weder %2-Video noch %3-Audio aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video.</source>
+        <translation>Das Format %1 kann kein %2-Video aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 audio.</source>
+        <translation>Das Format %1 kann kein %2-Audio aufnehmen.</translation>
+    </message>
+    <message>
+        <source>None for video</source>
+        <translation>„Keiner“ für Video</translation>
+    </message>
+    <message>
+        <source>None for audio</source>
+        <translation>„Keiner“ für Audio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Choose %1, or the %2 container.</source>
+        <translation>Wählen Sie %1 oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>Choose %1.</source>
+        <translation>Wählen Sie %1.</translation>
+    </message>
+    <message>
+        <source>Choose the %1 container.</source>
+        <translation>Wählen Sie den Container %1.</translation>
+    </message>
+    <message>
+        <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
+        <translation>Video und Audio stehen beide auf „Keiner“, daher gibt es nichts zu schreiben. Wählen Sie für eines davon einen Codec.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
+        <translation>Das Format %1 nimmt kein Video auf, und Audio steht auf „Keiner“. Wählen Sie einen Audio-Codec oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
+        <translation>Das Format %1 nimmt kein Audio auf, und Video steht auf „Keiner“. Wählen Sie einen Video-Codec oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
+        <translation>Die Quelle %1 enthält kein Video, und Audio steht auf „Keiner“. Wählen Sie einen Audio-Codec.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
+        <translation>Die Quelle %1 enthält kein Audio, und Video steht auf „Keiner“. Wählen Sie einen Video-Codec.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
+        <translation>Die Quelle %1 enthält weder Video noch Audio, das in %2 geschrieben werden könnte. Wählen Sie eine andere Quelle.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -161,6 +350,18 @@
         <source>Output of the converter tool</source>
         <translation>Ausgabe des Konverters</translation>
     </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>Zeilen umbrechen</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>
@@ -193,6 +394,157 @@
     <message>
         <source>%1 · %2 left</source>
         <translation>%1 · noch %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>language, then codec</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>This file does not exist.</source>
+        <translation>Diese Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
+        <translation>Quillrun kann diese Datei nicht lesen: Sie ist keine ihm bekannte Video- oder Audiodatei.</translation>
+    </message>
+    <message>
+        <source>This file may not be read (permission denied).</source>
+        <translation>Diese Datei darf nicht gelesen werden (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Quillrun took too long to read this file.</source>
+        <translation>Quillrun hat zu lange gebraucht, um diese Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file.</source>
+        <translation>Quillrun kann diese Datei nicht lesen.</translation>
+    </message>
+    <message>
+        <source> %1×%2</source>
+        <comment>picture size</comment>
+        <translation> %1×%2</translation>
+    </message>
+    <message>
+        <source> %1 fps</source>
+        <translation> %1 fps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio: %1</source>
+        <comment>number of audio tracks, then their list</comment>
+        <translation>
+            <numerusform>%n Audiospur: %1</numerusform>
+            <numerusform>%n Audiospuren: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 subtitle: %1</source>
+        <translation>1 Untertitel: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitles: %1</source>
+        <translation>
+            <numerusform>%n Untertitel: %1</numerusform>
+            <numerusform>%n Untertitel: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover picture</source>
+        <translation>Titelbild</translation>
+    </message>
+    <message>
+        <source>1 chapter</source>
+        <translation>1 Kapitel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapters</source>
+        <translation>
+            <numerusform>%n Kapitel</numerusform>
+            <numerusform>%n Kapitel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no video or audio</source>
+        <translation>weder Video noch Audio</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the parts of a source&apos;s summary</comment>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StreamMapping</name>
+    <message>
+        <source>The %1 holds no video.</source>
+        <translation>Eine %1-Datei enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio.</source>
+        <translation>Eine %1-Datei enthält kein Audio.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
+        <translation>Eine %1-Datei kann das %2-Video der Quelle nicht unverändert aufnehmen: Wählen Sie einen Video-Codec.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
+        <translation>Eine %1-Datei kann das %2-Audio der Quelle nicht unverändert aufnehmen: Wählen Sie einen Audio-Codec.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 videos.</source>
+        <translation>Die %1-Datei wird 1 von %2 Videos enthalten.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
+        <translation>Die %1-Datei wird 1 von %2 Audiospuren enthalten: die Standardspur der Quelle.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
+        <translation>Die %1-Datei wird 1 von %2 Audiospuren enthalten: %3, die Standardspur der Quelle.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the cover picture.</source>
+        <translation>Die %1-Datei wird das Titelbild nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the subtitle.</source>
+        <translation>Die %1-Datei wird den Untertitel nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold none of the %2 subtitles.</source>
+        <translation>Die %1-Datei wird keinen der %2 Untertitel enthalten.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
+        <translation>Die %1-Datei wird %2 von %3 Untertiteln enthalten: Bilduntertitel passen nicht hinein.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
+        <translation>Die %1-Datei wird %2 von %3 Untertiteln enthalten: Textuntertitel passen nicht hinein.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the chapters.</source>
+        <translation>Die %1-Datei wird die Kapitel nicht enthalten.</translation>
     </message>
 </context>
 <context>

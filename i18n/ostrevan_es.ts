@@ -21,6 +21,40 @@
     </message>
 </context>
 <context>
+    <name>BatchModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convirtiendo</translation>
+    </message>
+    <message>
+        <source>Done · %1</source>
+        <translation>Hecho · %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
+        <translation>No se pudo leer la lista guardada (%1): %2. Se ha dejado donde estaba.</translation>
+    </message>
+    <message>
+        <source>The saved list could not be read (%1). It was kept as %2.</source>
+        <translation>No se pudo leer la lista guardada (%1). Se ha conservado como %2.</translation>
+    </message>
+    <message>
+        <source>The saved list (%1) could not be opened: %2.</source>
+        <translation>No se pudo abrir la lista guardada (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
@@ -56,16 +90,171 @@
         <translation>El destino es el mismo archivo que el origen. Elija otro destino.</translation>
     </message>
     <message>
-        <source>Quillrun not found.</source>
-        <translation>No se encontró Quillrun.</translation>
-    </message>
-    <message>
         <source>Conversion done</source>
         <translation>Conversión terminada</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
         <translation>La conversión se completó correctamente.</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 está listo.</translation>
+    </message>
+    <message>
+        <source>Quillrun ended before the conversion was complete.</source>
+        <translation>Quillrun terminó antes de completar la conversión.</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>No se encontró Quillrun.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>Converting a file</source>
+        <translation>Convirtiendo un archivo</translation>
+    </message>
+    <message>
+        <source>Show Ostrevan</source>
+        <translation>Mostrar Ostrevan</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Mostrar la salida</translation>
+    </message>
+</context>
+<context>
+    <name>FailureExplanation</name>
+    <message>
+        <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
+        <translation>No se encontró el archivo de origen %1. Puede que se haya movido o eliminado; elíjalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
+        <translation>No tiene permiso para leer el archivo de origen %1. Elija un archivo que pueda leer o cambie sus permisos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
+        <translation>%1 no es un archivo de vídeo o de sonido que se pueda convertir, o está dañado. Elija otro origen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
+        <translation>La carpeta %1 no existe. Elija otra carpeta para el archivo convertido.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
+        <translation>No tiene permiso para escribir en la carpeta %1. Elija otra carpeta para el archivo convertido.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
+        <translation>La carpeta %1 está en un disco de solo lectura. Elija otra carpeta para el archivo convertido.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
+        <translation>El disco está lleno: no se pudo escribir %1. Libere espacio o elija una carpeta en otro disco.</translation>
+    </message>
+    <message>
+        <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
+        <translation>El destino %1 no tiene una extensión que indique su formato. Elija un contenedor de la lista, como .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
+        <translation>El conversor no conoce el formato %1. Elija un contenedor de la lista, como .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
+        <translation>No se pudo iniciar el conversor, Quillrun. Reinstale Ostrevan para restaurarlo.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
+        <translation>El conversor, Quillrun, falló una y otra vez al convertir %1. Inténtelo de nuevo; si sigue fallando, puede que el origen esté dañado.</translation>
+    </message>
+    <message>
+        <source>The converter stopped with an error while converting %1. Its output may say why.</source>
+        <translation>El conversor se detuvo con un error al convertir %1. Su salida puede indicar el motivo.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
+        <translation>El formato %1 no admite el vídeo del origen tal como está. Elija un códec de vídeo o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
+        <translation>El formato %1 no admite el audio del origen tal como está. Elija un códec de audio o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
+        <translation>El formato %1 no admite las pistas del origen tal como están. Elija otros códecs o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video or %3 audio.</source>
+        <translation>El formato %1 no admite vídeo %2 ni audio %3.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video.</source>
+        <translation>El formato %1 no admite vídeo %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 audio.</source>
+        <translation>El formato %1 no admite audio %2.</translation>
+    </message>
+    <message>
+        <source>None for video</source>
+        <translation>«Ninguno» para el vídeo</translation>
+    </message>
+    <message>
+        <source>None for audio</source>
+        <translation>«Ninguno» para el audio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Choose %1, or the %2 container.</source>
+        <translation>Elija %1 o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>Choose %1.</source>
+        <translation>Elija %1.</translation>
+    </message>
+    <message>
+        <source>Choose the %1 container.</source>
+        <translation>Elija el contenedor %1.</translation>
+    </message>
+    <message>
+        <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
+        <translation>El vídeo y el audio están en «Ninguno», así que no hay nada que escribir. Elija un códec para alguno de los dos.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
+        <translation>El formato %1 no admite vídeo y el audio está en «Ninguno». Elija un códec de audio o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
+        <translation>El formato %1 no admite audio y el vídeo está en «Ninguno». Elija un códec de vídeo o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
+        <translation>El origen %1 no tiene vídeo y el audio está en «Ninguno». Elija un códec de audio.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
+        <translation>El origen %1 no tiene audio y el vídeo está en «Ninguno». Elija un códec de vídeo.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
+        <translation>El origen %1 no tiene vídeo ni audio que escribir en %2. Elija otro origen.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -161,6 +350,18 @@
         <source>Output of the converter tool</source>
         <translation>Salida del conversor</translation>
     </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>Ajustar líneas</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>
@@ -193,6 +394,157 @@
     <message>
         <source>%1 · %2 left</source>
         <translation>%1 · quedan %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Detenido</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>language, then codec</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>This file does not exist.</source>
+        <translation>Este archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
+        <translation>Quillrun no puede leer este archivo: no es un archivo de vídeo o audio que conozca.</translation>
+    </message>
+    <message>
+        <source>This file may not be read (permission denied).</source>
+        <translation>No se puede leer este archivo (permiso denegado).</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>No se encontró Quillrun.</translation>
+    </message>
+    <message>
+        <source>Quillrun took too long to read this file.</source>
+        <translation>Quillrun tardó demasiado en leer este archivo.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file.</source>
+        <translation>Quillrun no puede leer este archivo.</translation>
+    </message>
+    <message>
+        <source> %1×%2</source>
+        <comment>picture size</comment>
+        <translation> %1×%2</translation>
+    </message>
+    <message>
+        <source> %1 fps</source>
+        <translation> %1 fps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio: %1</source>
+        <comment>number of audio tracks, then their list</comment>
+        <translation>
+            <numerusform>%n pista de audio: %1</numerusform>
+            <numerusform>%n pistas de audio: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 subtitle: %1</source>
+        <translation>1 subtítulo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitles: %1</source>
+        <translation>
+            <numerusform>%n subtítulo: %1</numerusform>
+            <numerusform>%n subtítulos: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover picture</source>
+        <translation>imagen de portada</translation>
+    </message>
+    <message>
+        <source>1 chapter</source>
+        <translation>1 capítulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapters</source>
+        <translation>
+            <numerusform>%n capítulo</numerusform>
+            <numerusform>%n capítulos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no video or audio</source>
+        <translation>sin vídeo ni audio</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the parts of a source&apos;s summary</comment>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StreamMapping</name>
+    <message>
+        <source>The %1 holds no video.</source>
+        <translation>Un archivo %1 no admite vídeo.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio.</source>
+        <translation>Un archivo %1 no admite audio.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
+        <translation>Un archivo %1 no admite el vídeo %2 del origen tal como está: elija un códec de vídeo.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
+        <translation>Un archivo %1 no admite el audio %2 del origen tal como está: elija un códec de audio.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 videos.</source>
+        <translation>El archivo %1 tendrá 1 de %2 vídeos.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
+        <translation>El archivo %1 tendrá 1 de %2 pistas de audio: la predeterminada del origen.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
+        <translation>El archivo %1 tendrá 1 de %2 pistas de audio: %3, la predeterminada del origen.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the cover picture.</source>
+        <translation>El archivo %1 no tendrá la imagen de portada.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the subtitle.</source>
+        <translation>El archivo %1 no tendrá el subtítulo.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold none of the %2 subtitles.</source>
+        <translation>El archivo %1 no tendrá ninguno de los %2 subtítulos.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
+        <translation>El archivo %1 tendrá %2 de %3 subtítulos: los subtítulos de imagen no caben.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
+        <translation>El archivo %1 tendrá %2 de %3 subtítulos: los subtítulos de texto no caben.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the chapters.</source>
+        <translation>El archivo %1 no tendrá los capítulos.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,40 @@
     </message>
 </context>
 <context>
+    <name>BatchModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversion en cours</translation>
+    </message>
+    <message>
+        <source>Done · %1</source>
+        <translation>Terminé · %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
+        <translation>Impossible de lire la liste enregistrée (%1)&#xa0;: %2. Elle a été laissée à sa place.</translation>
+    </message>
+    <message>
+        <source>The saved list could not be read (%1). It was kept as %2.</source>
+        <translation>Impossible de lire la liste enregistrée (%1). Elle a été conservée sous le nom %2.</translation>
+    </message>
+    <message>
+        <source>The saved list (%1) could not be opened: %2.</source>
+        <translation>Impossible d’ouvrir la liste enregistrée (%1)&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
@@ -56,16 +90,171 @@
         <translation>La destination est le même fichier que la source. Choisissez une autre destination.</translation>
     </message>
     <message>
-        <source>Quillrun not found.</source>
-        <translation>Quillrun est introuvable.</translation>
-    </message>
-    <message>
         <source>Conversion done</source>
         <translation>Conversion terminée</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
         <translation>La conversion s’est terminée avec succès.</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 est prêt.</translation>
+    </message>
+    <message>
+        <source>Quillrun ended before the conversion was complete.</source>
+        <translation>Quillrun s’est arrêté avant la fin de la conversion.</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>Converting a file</source>
+        <translation>Conversion d’un fichier</translation>
+    </message>
+    <message>
+        <source>Show Ostrevan</source>
+        <translation>Afficher Ostrevan</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Afficher la sortie</translation>
+    </message>
+</context>
+<context>
+    <name>FailureExplanation</name>
+    <message>
+        <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
+        <translation>Le fichier source %1 est introuvable. Il a peut-être été déplacé ou supprimé&#xa0;; choisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
+        <translation>Vous n’avez pas le droit de lire le fichier source %1. Choisissez un fichier que vous pouvez lire, ou modifiez ses permissions.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
+        <translation>%1 n’est pas un fichier vidéo ou audio convertible, ou il est endommagé. Choisissez une autre source.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
+        <translation>Le dossier %1 n’existe pas. Choisissez un autre dossier pour le fichier converti.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier %1. Choisissez un autre dossier pour le fichier converti.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
+        <translation>Le dossier %1 se trouve sur un disque en lecture seule. Choisissez un autre dossier pour le fichier converti.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
+        <translation>Le disque est plein&#xa0;: impossible d’écrire %1. Libérez de l’espace, ou choisissez un dossier sur un autre disque.</translation>
+    </message>
+    <message>
+        <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
+        <translation>La destination %1 n’a pas d’extension indiquant son format. Choisissez un conteneur dans la liste, par exemple .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
+        <translation>Le convertisseur ne connaît pas le format %1. Choisissez un conteneur dans la liste, par exemple .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
+        <translation>Impossible de démarrer le convertisseur Quillrun. Réinstallez Ostrevan pour le rétablir.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
+        <translation>Le convertisseur Quillrun a planté à plusieurs reprises pendant la conversion de %1. Réessayez&#xa0;; s’il plante encore, la source est peut-être endommagée.</translation>
+    </message>
+    <message>
+        <source>The converter stopped with an error while converting %1. Its output may say why.</source>
+        <translation>Le convertisseur s’est arrêté sur une erreur pendant la conversion de %1. Sa sortie en indique peut-être la raison.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
+        <translation>Le format %1 ne peut pas contenir la vidéo de la source telle quelle. Choisissez un codec vidéo, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
+        <translation>Le format %1 ne peut pas contenir l’audio de la source tel quel. Choisissez un codec audio, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
+        <translation>Le format %1 ne peut pas contenir les flux de la source tels quels. Choisissez d’autres codecs, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video or %3 audio.</source>
+        <translation>Le format %1 ne peut contenir ni vidéo %2 ni audio %3.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video.</source>
+        <translation>Le format %1 ne peut pas contenir de vidéo %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 audio.</source>
+        <translation>Le format %1 ne peut pas contenir d’audio %2.</translation>
+    </message>
+    <message>
+        <source>None for video</source>
+        <translation>«&#xa0;Aucun&#xa0;» pour la vidéo</translation>
+    </message>
+    <message>
+        <source>None for audio</source>
+        <translation>«&#xa0;Aucun&#xa0;» pour l’audio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Choose %1, or the %2 container.</source>
+        <translation>Choisissez %1, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>Choose %1.</source>
+        <translation>Choisissez %1.</translation>
+    </message>
+    <message>
+        <source>Choose the %1 container.</source>
+        <translation>Choisissez le conteneur %1.</translation>
+    </message>
+    <message>
+        <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
+        <translation>La vidéo et l’audio sont tous deux réglés sur «&#xa0;Aucun&#xa0;»&#xa0;: il n’y a rien à écrire. Choisissez un codec pour l’un ou l’autre.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
+        <translation>Le format %1 ne contient pas de vidéo, et l’audio est réglé sur «&#xa0;Aucun&#xa0;». Choisissez un codec audio, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
+        <translation>Le format %1 ne contient pas d’audio, et la vidéo est réglée sur «&#xa0;Aucun&#xa0;». Choisissez un codec vidéo, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
+        <translation>La source %1 ne contient pas de vidéo, et l’audio est réglé sur «&#xa0;Aucun&#xa0;». Choisissez un codec audio.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
+        <translation>La source %1 ne contient pas d’audio, et la vidéo est réglée sur «&#xa0;Aucun&#xa0;». Choisissez un codec vidéo.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
+        <translation>La source %1 ne contient ni vidéo ni audio à écrire dans %2. Choisissez une autre source.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -161,6 +350,18 @@
         <source>Output of the converter tool</source>
         <translation>Sortie du convertisseur</translation>
     </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>Retour à la ligne</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>
@@ -193,6 +394,157 @@
     <message>
         <source>%1 · %2 left</source>
         <translation>%1 · reste %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>language, then codec</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>This file does not exist.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
+        <translation>Quillrun ne peut pas lire ce fichier&#xa0;: ce n’est pas un fichier vidéo ou audio qu’il connaît.</translation>
+    </message>
+    <message>
+        <source>This file may not be read (permission denied).</source>
+        <translation>Ce fichier ne peut pas être lu (permission refusée).</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun est introuvable.</translation>
+    </message>
+    <message>
+        <source>Quillrun took too long to read this file.</source>
+        <translation>Quillrun a mis trop de temps à lire ce fichier.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file.</source>
+        <translation>Quillrun ne peut pas lire ce fichier.</translation>
+    </message>
+    <message>
+        <source> %1×%2</source>
+        <comment>picture size</comment>
+        <translation> %1×%2</translation>
+    </message>
+    <message>
+        <source> %1 fps</source>
+        <translation> %1 i/s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio: %1</source>
+        <comment>number of audio tracks, then their list</comment>
+        <translation>
+            <numerusform>%n piste audio&#xa0;: %1</numerusform>
+            <numerusform>%n pistes audio&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 subtitle: %1</source>
+        <translation>1 sous-titre&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitles: %1</source>
+        <translation>
+            <numerusform>%n sous-titre&#xa0;: %1</numerusform>
+            <numerusform>%n sous-titres&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover picture</source>
+        <translation>image de couverture</translation>
+    </message>
+    <message>
+        <source>1 chapter</source>
+        <translation>1 chapitre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapters</source>
+        <translation>
+            <numerusform>%n chapitre</numerusform>
+            <numerusform>%n chapitres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no video or audio</source>
+        <translation>ni vidéo ni audio</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the parts of a source&apos;s summary</comment>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StreamMapping</name>
+    <message>
+        <source>The %1 holds no video.</source>
+        <translation>Un fichier %1 ne contient pas de vidéo.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio.</source>
+        <translation>Un fichier %1 ne contient pas d’audio.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
+        <translation>Un fichier %1 ne peut pas contenir la vidéo %2 de la source telle quelle&#xa0;: choisissez un codec vidéo.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
+        <translation>Un fichier %1 ne peut pas contenir l’audio %2 de la source tel quel&#xa0;: choisissez un codec audio.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 videos.</source>
+        <translation>Le fichier %1 contiendra 1 vidéo sur %2.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
+        <translation>Le fichier %1 contiendra 1 piste audio sur %2&#xa0;: celle par défaut de la source.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
+        <translation>Le fichier %1 contiendra 1 piste audio sur %2&#xa0;: %3, celle par défaut de la source.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the cover picture.</source>
+        <translation>Le fichier %1 ne contiendra pas l’image de couverture.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the subtitle.</source>
+        <translation>Le fichier %1 ne contiendra pas le sous-titre.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold none of the %2 subtitles.</source>
+        <translation>Le fichier %1 ne contiendra aucun des %2 sous-titres.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
+        <translation>Le fichier %1 contiendra %2 sous-titres sur %3&#xa0;: les sous-titres en image n’y ont pas leur place.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
+        <translation>Le fichier %1 contiendra %2 sous-titres sur %3&#xa0;: les sous-titres en texte n’y ont pas leur place.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the chapters.</source>
+        <translation>Le fichier %1 ne contiendra pas les chapitres.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,40 @@
     </message>
 </context>
 <context>
+    <name>BatchModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione in corso</translation>
+    </message>
+    <message>
+        <source>Done · %1</source>
+        <translation>Fatto · %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
+        <translation>Impossibile leggere l’elenco salvato (%1): %2. È stato lasciato dov’è.</translation>
+    </message>
+    <message>
+        <source>The saved list could not be read (%1). It was kept as %2.</source>
+        <translation>Impossibile leggere l’elenco salvato (%1). È stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>The saved list (%1) could not be opened: %2.</source>
+        <translation>Impossibile aprire l’elenco salvato (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
@@ -56,16 +90,171 @@
         <translation>La destinazione è lo stesso file dell’origine. Scegli un’altra destinazione.</translation>
     </message>
     <message>
-        <source>Quillrun not found.</source>
-        <translation>Quillrun non trovato.</translation>
-    </message>
-    <message>
         <source>Conversion done</source>
         <translation>Conversione completata</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
         <translation>La conversione è stata completata correttamente.</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 è pronto.</translation>
+    </message>
+    <message>
+        <source>Quillrun ended before the conversion was complete.</source>
+        <translation>Quillrun è terminato prima che la conversione fosse completata.</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun non trovato.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>Converting a file</source>
+        <translation>Conversione di un file</translation>
+    </message>
+    <message>
+        <source>Show Ostrevan</source>
+        <translation>Mostra Ostrevan</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Mostra l’output</translation>
+    </message>
+</context>
+<context>
+    <name>FailureExplanation</name>
+    <message>
+        <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
+        <translation>Il file di origine %1 non è stato trovato. Potrebbe essere stato spostato o eliminato; sceglilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
+        <translation>Non hai il permesso di leggere il file di origine %1. Scegli un file che puoi leggere, oppure cambiane i permessi.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
+        <translation>%1 non è un file video o audio convertibile, oppure è danneggiato. Scegli un’altra origine.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
+        <translation>La cartella %1 non esiste. Scegli un’altra cartella per il file convertito.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
+        <translation>Non hai il permesso di scrivere nella cartella %1. Scegli un’altra cartella per il file convertito.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
+        <translation>La cartella %1 si trova su un disco di sola lettura. Scegli un’altra cartella per il file convertito.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
+        <translation>Il disco è pieno: impossibile scrivere %1. Libera spazio, oppure scegli una cartella su un altro disco.</translation>
+    </message>
+    <message>
+        <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
+        <translation>La destinazione %1 non ha un’estensione che ne indichi il formato. Scegli un contenitore dall’elenco, ad esempio .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
+        <translation>Il convertitore non conosce il formato %1. Scegli un contenitore dall’elenco, ad esempio .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
+        <translation>Impossibile avviare il convertitore, Quillrun. Reinstalla Ostrevan per ripristinarlo.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
+        <translation>Il convertitore, Quillrun, si è bloccato più volte durante la conversione di %1. Riprova; se continua a bloccarsi, l’origine potrebbe essere danneggiata.</translation>
+    </message>
+    <message>
+        <source>The converter stopped with an error while converting %1. Its output may say why.</source>
+        <translation>Il convertitore si è fermato con un errore durante la conversione di %1. Il suo output potrebbe indicarne il motivo.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
+        <translation>Il formato %1 non può contenere il video dell’origine così com’è. Scegli un codec video, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
+        <translation>Il formato %1 non può contenere l’audio dell’origine così com’è. Scegli un codec audio, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
+        <translation>Il formato %1 non può contenere i flussi dell’origine così come sono. Scegli altri codec, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video or %3 audio.</source>
+        <translation>Il formato %1 non può contenere né video %2 né audio %3.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video.</source>
+        <translation>Il formato %1 non può contenere video %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 audio.</source>
+        <translation>Il formato %1 non può contenere audio %2.</translation>
+    </message>
+    <message>
+        <source>None for video</source>
+        <translation>«Nessuno» per il video</translation>
+    </message>
+    <message>
+        <source>None for audio</source>
+        <translation>«Nessuno» per l’audio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Choose %1, or the %2 container.</source>
+        <translation>Scegli %1, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>Choose %1.</source>
+        <translation>Scegli %1.</translation>
+    </message>
+    <message>
+        <source>Choose the %1 container.</source>
+        <translation>Scegli il contenitore %1.</translation>
+    </message>
+    <message>
+        <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
+        <translation>Video e audio sono entrambi impostati su «Nessuno», quindi non c’è nulla da scrivere. Scegli un codec per almeno uno dei due.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
+        <translation>Il formato %1 non contiene video e l’audio è impostato su «Nessuno». Scegli un codec audio, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
+        <translation>Il formato %1 non contiene audio e il video è impostato su «Nessuno». Scegli un codec video, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
+        <translation>L’origine %1 non ha video e l’audio è impostato su «Nessuno». Scegli un codec audio.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
+        <translation>L’origine %1 non ha audio e il video è impostato su «Nessuno». Scegli un codec video.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
+        <translation>L’origine %1 non ha né video né audio da scrivere in %2. Scegli un’altra origine.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -161,6 +350,18 @@
         <source>Output of the converter tool</source>
         <translation>Output del convertitore</translation>
     </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>A capo automatico</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copia tutto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>
@@ -193,6 +394,157 @@
     <message>
         <source>%1 · %2 left</source>
         <translation>%1 · mancano %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>language, then codec</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>This file does not exist.</source>
+        <translation>Questo file non esiste.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
+        <translation>Quillrun non può leggere questo file: non è un file video o audio che conosce.</translation>
+    </message>
+    <message>
+        <source>This file may not be read (permission denied).</source>
+        <translation>Questo file non può essere letto (permesso negato).</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun non trovato.</translation>
+    </message>
+    <message>
+        <source>Quillrun took too long to read this file.</source>
+        <translation>Quillrun ha impiegato troppo tempo a leggere questo file.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file.</source>
+        <translation>Quillrun non può leggere questo file.</translation>
+    </message>
+    <message>
+        <source> %1×%2</source>
+        <comment>picture size</comment>
+        <translation> %1×%2</translation>
+    </message>
+    <message>
+        <source> %1 fps</source>
+        <translation> %1 fps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio: %1</source>
+        <comment>number of audio tracks, then their list</comment>
+        <translation>
+            <numerusform>%n traccia audio: %1</numerusform>
+            <numerusform>%n tracce audio: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 subtitle: %1</source>
+        <translation>1 sottotitolo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitles: %1</source>
+        <translation>
+            <numerusform>%n sottotitolo: %1</numerusform>
+            <numerusform>%n sottotitoli: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover picture</source>
+        <translation>immagine di copertina</translation>
+    </message>
+    <message>
+        <source>1 chapter</source>
+        <translation>1 capitolo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapters</source>
+        <translation>
+            <numerusform>%n capitolo</numerusform>
+            <numerusform>%n capitoli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no video or audio</source>
+        <translation>né video né audio</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the parts of a source&apos;s summary</comment>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StreamMapping</name>
+    <message>
+        <source>The %1 holds no video.</source>
+        <translation>Un file %1 non contiene video.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio.</source>
+        <translation>Un file %1 non contiene audio.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
+        <translation>Un file %1 non può contenere il video %2 dell’origine così com’è: scegli un codec video.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
+        <translation>Un file %1 non può contenere l’audio %2 dell’origine così com’è: scegli un codec audio.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 videos.</source>
+        <translation>Il file %1 conterrà 1 video su %2.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
+        <translation>Il file %1 conterrà 1 traccia audio su %2: quella predefinita dell’origine.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
+        <translation>Il file %1 conterrà 1 traccia audio su %2: %3, quella predefinita dell’origine.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the cover picture.</source>
+        <translation>Il file %1 non conterrà l’immagine di copertina.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the subtitle.</source>
+        <translation>Il file %1 non conterrà il sottotitolo.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold none of the %2 subtitles.</source>
+        <translation>Il file %1 non conterrà nessuno dei %2 sottotitoli.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
+        <translation>Il file %1 conterrà %2 sottotitoli su %3: i sottotitoli a immagine non sono supportati.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
+        <translation>Il file %1 conterrà %2 sottotitoli su %3: i sottotitoli di testo non sono supportati.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the chapters.</source>
+        <translation>Il file %1 non conterrà i capitoli.</translation>
     </message>
 </context>
 <context>

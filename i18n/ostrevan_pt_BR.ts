@@ -21,6 +21,40 @@
     </message>
 </context>
 <context>
+    <name>BatchModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convertendo</translation>
+    </message>
+    <message>
+        <source>Done · %1</source>
+        <translation>Concluído · %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
+        <translation>Não foi possível ler a lista salva (%1): %2. Ela foi mantida onde está.</translation>
+    </message>
+    <message>
+        <source>The saved list could not be read (%1). It was kept as %2.</source>
+        <translation>Não foi possível ler a lista salva (%1). Ela foi guardada como %2.</translation>
+    </message>
+    <message>
+        <source>The saved list (%1) could not be opened: %2.</source>
+        <translation>Não foi possível abrir a lista salva (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
@@ -56,16 +90,171 @@
         <translation>O destino é o mesmo arquivo que a origem. Escolha outro destino.</translation>
     </message>
     <message>
-        <source>Quillrun not found.</source>
-        <translation>Quillrun não encontrado.</translation>
-    </message>
-    <message>
         <source>Conversion done</source>
         <translation>Conversão concluída</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
         <translation>A conversão foi concluída com sucesso.</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 está pronto.</translation>
+    </message>
+    <message>
+        <source>Quillrun ended before the conversion was complete.</source>
+        <translation>O Quillrun terminou antes de a conversão ser concluída.</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun não encontrado.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>Converting a file</source>
+        <translation>Convertendo um arquivo</translation>
+    </message>
+    <message>
+        <source>Show Ostrevan</source>
+        <translation>Mostrar o Ostrevan</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Mostrar a saída</translation>
+    </message>
+</context>
+<context>
+    <name>FailureExplanation</name>
+    <message>
+        <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
+        <translation>O arquivo de origem %1 não foi encontrado. Ele pode ter sido movido ou excluído; escolha-o novamente.</translation>
+    </message>
+    <message>
+        <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
+        <translation>Você não tem permissão para ler o arquivo de origem %1. Escolha um arquivo que possa ler ou altere as permissões dele.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
+        <translation>%1 não é um arquivo de vídeo ou som que possa ser convertido, ou está danificado. Escolha outra origem.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
+        <translation>A pasta %1 não existe. Escolha outra pasta para o arquivo convertido.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
+        <translation>Você não tem permissão para gravar na pasta %1. Escolha outra pasta para o arquivo convertido.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
+        <translation>A pasta %1 está em um disco somente leitura. Escolha outra pasta para o arquivo convertido.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
+        <translation>O disco está cheio: não foi possível gravar %1. Libere espaço ou escolha uma pasta em outro disco.</translation>
+    </message>
+    <message>
+        <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
+        <translation>O destino %1 não tem uma extensão que indique o formato. Escolha um contêiner da lista, como .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
+        <translation>O conversor não conhece o formato %1. Escolha um contêiner da lista, como .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
+        <translation>Não foi possível iniciar o conversor, Quillrun. Reinstale o Ostrevan para restaurá-lo.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
+        <translation>O conversor, Quillrun, travou repetidas vezes ao converter %1. Tente mais uma vez; se continuar travando, a origem pode estar danificada.</translation>
+    </message>
+    <message>
+        <source>The converter stopped with an error while converting %1. Its output may say why.</source>
+        <translation>O conversor parou com um erro ao converter %1. A saída dele pode indicar o motivo.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
+        <translation>O formato %1 não comporta o vídeo da origem como está. Escolha um codec de vídeo ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
+        <translation>O formato %1 não comporta o áudio da origem como está. Escolha um codec de áudio ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
+        <translation>O formato %1 não comporta as faixas da origem como estão. Escolha outros codecs ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video or %3 audio.</source>
+        <translation>O formato %1 não comporta vídeo %2 nem áudio %3.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video.</source>
+        <translation>O formato %1 não comporta vídeo %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 audio.</source>
+        <translation>O formato %1 não comporta áudio %2.</translation>
+    </message>
+    <message>
+        <source>None for video</source>
+        <translation>“Nenhum” para o vídeo</translation>
+    </message>
+    <message>
+        <source>None for audio</source>
+        <translation>“Nenhum” para o áudio</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>Choose %1, or the %2 container.</source>
+        <translation>Escolha %1 ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>Choose %1.</source>
+        <translation>Escolha %1.</translation>
+    </message>
+    <message>
+        <source>Choose the %1 container.</source>
+        <translation>Escolha o contêiner %1.</translation>
+    </message>
+    <message>
+        <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
+        <translation>Vídeo e áudio estão ambos em “Nenhum”, então não há nada para gravar. Escolha um codec para um deles.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
+        <translation>O formato %1 não comporta vídeo, e o áudio está em “Nenhum”. Escolha um codec de áudio ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
+        <translation>O formato %1 não comporta áudio, e o vídeo está em “Nenhum”. Escolha um codec de vídeo ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
+        <translation>A origem %1 não tem vídeo, e o áudio está em “Nenhum”. Escolha um codec de áudio.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
+        <translation>A origem %1 não tem áudio, e o vídeo está em “Nenhum”. Escolha um codec de vídeo.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
+        <translation>A origem %1 não tem vídeo nem áudio para gravar em %2. Escolha outra origem.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -161,6 +350,18 @@
         <source>Output of the converter tool</source>
         <translation>Saída do conversor</translation>
     </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>Quebrar linhas</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Copiar tudo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>
@@ -193,6 +394,157 @@
     <message>
         <source>%1 · %2 left</source>
         <translation>%1 · faltam %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Parado</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>language, then codec</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>This file does not exist.</source>
+        <translation>Este arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
+        <translation>O Quillrun não consegue ler este arquivo: não é um arquivo de vídeo ou áudio que ele conheça.</translation>
+    </message>
+    <message>
+        <source>This file may not be read (permission denied).</source>
+        <translation>Este arquivo não pode ser lido (permissão negada).</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun não encontrado.</translation>
+    </message>
+    <message>
+        <source>Quillrun took too long to read this file.</source>
+        <translation>O Quillrun demorou demais para ler este arquivo.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file.</source>
+        <translation>O Quillrun não consegue ler este arquivo.</translation>
+    </message>
+    <message>
+        <source> %1×%2</source>
+        <comment>picture size</comment>
+        <translation> %1×%2</translation>
+    </message>
+    <message>
+        <source> %1 fps</source>
+        <translation> %1 fps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio: %1</source>
+        <comment>number of audio tracks, then their list</comment>
+        <translation>
+            <numerusform>%n faixa de áudio: %1</numerusform>
+            <numerusform>%n faixas de áudio: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 subtitle: %1</source>
+        <translation>1 legenda: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitles: %1</source>
+        <translation>
+            <numerusform>%n legenda: %1</numerusform>
+            <numerusform>%n legendas: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover picture</source>
+        <translation>imagem de capa</translation>
+    </message>
+    <message>
+        <source>1 chapter</source>
+        <translation>1 capítulo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapters</source>
+        <translation>
+            <numerusform>%n capítulo</numerusform>
+            <numerusform>%n capítulos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no video or audio</source>
+        <translation>sem vídeo nem áudio</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the parts of a source&apos;s summary</comment>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StreamMapping</name>
+    <message>
+        <source>The %1 holds no video.</source>
+        <translation>Um arquivo %1 não comporta vídeo.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio.</source>
+        <translation>Um arquivo %1 não comporta áudio.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
+        <translation>Um arquivo %1 não comporta o vídeo %2 da origem como está: escolha um codec de vídeo.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
+        <translation>Um arquivo %1 não comporta o áudio %2 da origem como está: escolha um codec de áudio.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 videos.</source>
+        <translation>O arquivo %1 terá 1 de %2 vídeos.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
+        <translation>O arquivo %1 terá 1 de %2 faixas de áudio: a padrão da origem.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
+        <translation>O arquivo %1 terá 1 de %2 faixas de áudio: %3, a padrão da origem.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the cover picture.</source>
+        <translation>O arquivo %1 não terá a imagem de capa.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the subtitle.</source>
+        <translation>O arquivo %1 não terá a legenda.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold none of the %2 subtitles.</source>
+        <translation>O arquivo %1 não terá nenhuma das %2 legendas.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
+        <translation>O arquivo %1 terá %2 de %3 legendas: legendas em imagem não são suportadas.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
+        <translation>O arquivo %1 terá %2 de %3 legendas: legendas em texto não são suportadas.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the chapters.</source>
+        <translation>O arquivo %1 não terá os capítulos.</translation>
     </message>
 </context>
 <context>

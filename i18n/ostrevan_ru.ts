@@ -21,6 +21,40 @@
     </message>
 </context>
 <context>
+    <name>BatchModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Преобразование</translation>
+    </message>
+    <message>
+        <source>Done · %1</source>
+        <translation>Готово · %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
+        <translation>Не удалось прочитать сохранённый список (%1): %2. Он оставлен на месте.</translation>
+    </message>
+    <message>
+        <source>The saved list could not be read (%1). It was kept as %2.</source>
+        <translation>Не удалось прочитать сохранённый список (%1). Он сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The saved list (%1) could not be opened: %2.</source>
+        <translation>Не удалось открыть сохранённый список (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
@@ -56,16 +90,171 @@
         <translation>Файл назначения совпадает с исходным. Выберите другой файл назначения.</translation>
     </message>
     <message>
-        <source>Quillrun not found.</source>
-        <translation>Quillrun не найден.</translation>
-    </message>
-    <message>
         <source>Conversion done</source>
         <translation>Преобразование завершено</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
         <translation>Преобразование успешно завершено.</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>Файл %1 готов.</translation>
+    </message>
+    <message>
+        <source>Quillrun ended before the conversion was complete.</source>
+        <translation>Quillrun завершился до окончания преобразования.</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun не найден.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>Converting a file</source>
+        <translation>Преобразование файла</translation>
+    </message>
+    <message>
+        <source>Show Ostrevan</source>
+        <translation>Показать Ostrevan</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Показать вывод</translation>
+    </message>
+</context>
+<context>
+    <name>FailureExplanation</name>
+    <message>
+        <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
+        <translation>Исходный файл %1 не найден. Возможно, он был перемещён или удалён; выберите его снова.</translation>
+    </message>
+    <message>
+        <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
+        <translation>У вас нет прав на чтение исходного файла %1. Выберите доступный для чтения файл или измените права доступа.</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
+        <translation>%1 не является видео- или аудиофайлом, который можно преобразовать, или он повреждён. Выберите другой источник.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
+        <translation>Папка %1 не существует. Выберите другую папку для преобразованного файла.</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
+        <translation>У вас нет прав на запись в папку %1. Выберите другую папку для преобразованного файла.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
+        <translation>Папка %1 находится на диске, доступном только для чтения. Выберите другую папку для преобразованного файла.</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
+        <translation>Диск заполнен: не удалось записать %1. Освободите место или выберите папку на другом диске.</translation>
+    </message>
+    <message>
+        <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
+        <translation>У файла назначения %1 нет расширения, по которому можно определить формат. Выберите контейнер из списка, например .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
+        <translation>Конвертеру неизвестен формат %1. Выберите контейнер из списка, например .mkv.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
+        <translation>Не удалось запустить конвертер Quillrun. Переустановите Ostrevan, чтобы восстановить его.</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
+        <translation>Конвертер Quillrun несколько раз аварийно завершился при преобразовании %1. Попробуйте ещё раз; если сбои повторятся, возможно, источник повреждён.</translation>
+    </message>
+    <message>
+        <source>The converter stopped with an error while converting %1. Its output may say why.</source>
+        <translation>Конвертер остановился с ошибкой при преобразовании %1. Причина может быть указана в его выводе.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
+        <translation>Формат %1 не может содержать видео источника без изменений. Выберите видеокодек или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
+        <translation>Формат %1 не может содержать звук источника без изменений. Выберите аудиокодек или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
+        <translation>Формат %1 не может содержать потоки источника без изменений. Выберите другие кодеки или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video or %3 audio.</source>
+        <translation>Формат %1 не поддерживает ни видео %2, ни звук %3.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video.</source>
+        <translation>Формат %1 не поддерживает видео %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 audio.</source>
+        <translation>Формат %1 не поддерживает звук %2.</translation>
+    </message>
+    <message>
+        <source>None for video</source>
+        <translation>«Нет» для видео</translation>
+    </message>
+    <message>
+        <source>None for audio</source>
+        <translation>«Нет» для звука</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Choose %1, or the %2 container.</source>
+        <translation>Выберите %1 или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>Choose %1.</source>
+        <translation>Выберите %1.</translation>
+    </message>
+    <message>
+        <source>Choose the %1 container.</source>
+        <translation>Выберите контейнер %1.</translation>
+    </message>
+    <message>
+        <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
+        <translation>Для видео и для звука выбрано «Нет», поэтому записывать нечего. Выберите кодек хотя бы для одного из них.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
+        <translation>Формат %1 не содержит видео, а для звука выбрано «Нет». Выберите аудиокодек или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
+        <translation>Формат %1 не содержит звука, а для видео выбрано «Нет». Выберите видеокодек или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
+        <translation>В источнике %1 нет видео, а для звука выбрано «Нет». Выберите аудиокодек.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
+        <translation>В источнике %1 нет звука, а для видео выбрано «Нет». Выберите видеокодек.</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
+        <translation>В источнике %1 нет ни видео, ни звука для записи в %2. Выберите другой источник.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -161,6 +350,18 @@
         <source>Output of the converter tool</source>
         <translation>Вывод конвертера</translation>
     </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>Переносить строки</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Копировать всё</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>
@@ -193,6 +394,160 @@
     <message>
         <source>%1 · %2 left</source>
         <translation>%1 · осталось %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>language, then codec</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>This file does not exist.</source>
+        <translation>Этот файл не существует.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
+        <translation>Quillrun не может прочитать этот файл: это не известный ему видео- или аудиофайл.</translation>
+    </message>
+    <message>
+        <source>This file may not be read (permission denied).</source>
+        <translation>Этот файл нельзя прочитать (доступ запрещён).</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>Quillrun не найден.</translation>
+    </message>
+    <message>
+        <source>Quillrun took too long to read this file.</source>
+        <translation>Quillrun слишком долго читал этот файл.</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file.</source>
+        <translation>Quillrun не может прочитать этот файл.</translation>
+    </message>
+    <message>
+        <source> %1×%2</source>
+        <comment>picture size</comment>
+        <translation> %1×%2</translation>
+    </message>
+    <message>
+        <source> %1 fps</source>
+        <translation> %1 кадр/с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio: %1</source>
+        <comment>number of audio tracks, then their list</comment>
+        <translation>
+            <numerusform>%n звуковая дорожка: %1</numerusform>
+            <numerusform>%n звуковые дорожки: %1</numerusform>
+            <numerusform>%n звуковых дорожек: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>1 subtitle: %1</source>
+        <translation>1 субтитр: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitles: %1</source>
+        <translation>
+            <numerusform>%n субтитр: %1</numerusform>
+            <numerusform>%n субтитра: %1</numerusform>
+            <numerusform>%n субтитров: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover picture</source>
+        <translation>обложка</translation>
+    </message>
+    <message>
+        <source>1 chapter</source>
+        <translation>1 глава</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapters</source>
+        <translation>
+            <numerusform>%n глава</numerusform>
+            <numerusform>%n главы</numerusform>
+            <numerusform>%n глав</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no video or audio</source>
+        <translation>нет ни видео, ни звука</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the parts of a source&apos;s summary</comment>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StreamMapping</name>
+    <message>
+        <source>The %1 holds no video.</source>
+        <translation>Файл %1 не может содержать видео.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio.</source>
+        <translation>Файл %1 не может содержать звук.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
+        <translation>Файл %1 не может содержать видео %2 из источника без изменений: выберите видеокодек.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
+        <translation>Файл %1 не может содержать звук %2 из источника без изменений: выберите аудиокодек.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 videos.</source>
+        <translation>Файл %1 будет содержать 1 видео из %2.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
+        <translation>Файл %1 будет содержать 1 звуковую дорожку из %2: дорожку источника по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
+        <translation>Файл %1 будет содержать 1 звуковую дорожку из %2: %3, дорожку источника по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the cover picture.</source>
+        <translation>Файл %1 не будет содержать обложку.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the subtitle.</source>
+        <translation>Файл %1 не будет содержать субтитры.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold none of the %2 subtitles.</source>
+        <translation>Файл %1 не будет содержать ни одного из %2 субтитров.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
+        <translation>Файл %1 будет содержать субтитры: %2 из %3; графические субтитры в нём не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
+        <translation>Файл %1 будет содержать субтитры: %2 из %3; текстовые субтитры в нём не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the chapters.</source>
+        <translation>Файл %1 не будет содержать главы.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,40 @@
     </message>
 </context>
 <context>
+    <name>BatchModel</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>正在转换</translation>
+    </message>
+    <message>
+        <source>Done · %1</source>
+        <translation>已完成 · %1</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+</context>
+<context>
+    <name>BatchStore</name>
+    <message>
+        <source>The saved list (%1) could not be read: %2. It was left where it is.</source>
+        <translation>无法读取已保存的列表（%1）：%2。该文件保留在原处。</translation>
+    </message>
+    <message>
+        <source>The saved list could not be read (%1). It was kept as %2.</source>
+        <translation>无法读取已保存的列表（%1）。该文件已保留为 %2。</translation>
+    </message>
+    <message>
+        <source>The saved list (%1) could not be opened: %2.</source>
+        <translation>无法打开已保存的列表（%1）：%2。</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>
@@ -56,16 +90,171 @@
         <translation>目标文件与源文件是同一个文件。请选择其他目标文件。</translation>
     </message>
     <message>
-        <source>Quillrun not found.</source>
-        <translation>找不到 Quillrun。</translation>
-    </message>
-    <message>
         <source>Conversion done</source>
         <translation>转换完成</translation>
     </message>
     <message>
         <source>The conversion completed successfully.</source>
         <translation>转换已成功完成。</translation>
+    </message>
+    <message>
+        <source>%1 is ready.</source>
+        <translation>%1 已就绪。</translation>
+    </message>
+    <message>
+        <source>Quillrun ended before the conversion was complete.</source>
+        <translation>Quillrun 在转换完成前就结束了。</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>找不到 Quillrun。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSession</name>
+    <message>
+        <source>Converting a file</source>
+        <translation>正在转换文件</translation>
+    </message>
+    <message>
+        <source>Show Ostrevan</source>
+        <translation>显示 Ostrevan</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>显示输出</translation>
+    </message>
+</context>
+<context>
+    <name>FailureExplanation</name>
+    <message>
+        <source>The source file %1 was not found. It may have been moved or deleted; choose it again.</source>
+        <translation>找不到源文件 %1。它可能已被移动或删除；请重新选择。</translation>
+    </message>
+    <message>
+        <source>You may not read the source file %1. Choose a file you may read, or change its permissions.</source>
+        <translation>您没有读取源文件 %1 的权限。请选择您可以读取的文件，或更改其权限。</translation>
+    </message>
+    <message>
+        <source>%1 is not a video or sound file that can be converted, or it is damaged. Choose another source.</source>
+        <translation>%1 不是可转换的视频或音频文件，或者已损坏。请选择其他源文件。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Choose another folder for the converted file.</source>
+        <translation>文件夹 %1 不存在。请为转换后的文件选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>You may not write to the folder %1. Choose another folder for the converted file.</source>
+        <translation>您没有写入文件夹 %1 的权限。请为转换后的文件选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is on a read-only disk. Choose another folder for the converted file.</source>
+        <translation>文件夹 %1 位于只读磁盘上。请为转换后的文件选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 could not be written. Free some space, or choose a folder on another disk.</source>
+        <translation>磁盘已满：无法写入 %1。请释放一些空间，或选择其他磁盘上的文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination %1 has no extension to tell its format. Choose a container from the list, such as .mkv.</source>
+        <translation>目标文件 %1 没有表明格式的扩展名。请从列表中选择一种容器，例如 .mkv。</translation>
+    </message>
+    <message>
+        <source>The converter does not know the %1 format. Choose a container from the list, such as .mkv.</source>
+        <translation>转换工具不认识 %1 格式。请从列表中选择一种容器，例如 .mkv。</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, could not be started. Reinstall Ostrevan to put it back.</source>
+        <translation>无法启动转换工具 Quillrun。请重新安装 Ostrevan 以恢复它。</translation>
+    </message>
+    <message>
+        <source>The converter, Quillrun, crashed again and again while converting %1. Try once more; if it keeps crashing, the source may be damaged.</source>
+        <translation>转换工具 Quillrun 在转换 %1 时反复崩溃。请再试一次；如果仍然崩溃，源文件可能已损坏。</translation>
+    </message>
+    <message>
+        <source>The converter stopped with an error while converting %1. Its output may say why.</source>
+        <translation>转换工具在转换 %1 时因错误而停止。其输出中可能说明了原因。</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s video as it is. Choose a video codec, or the %2 container.</source>
+        <translation>%1 格式无法原样容纳源文件的视频。请选择一种视频编码，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s audio as it is. Choose an audio codec, or the %2 container.</source>
+        <translation>%1 格式无法原样容纳源文件的音频。请选择一种音频编码，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold the source&apos;s streams as they are. Choose other codecs, or the %2 container.</source>
+        <translation>%1 格式无法原样容纳源文件的流。请选择其他编码，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video or %3 audio.</source>
+        <translation>%1 格式既不支持 %2 视频，也不支持 %3 音频。</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 video.</source>
+        <translation>%1 格式不支持 %2 视频。</translation>
+    </message>
+    <message>
+        <source>The %1 format cannot hold %2 audio.</source>
+        <translation>%1 格式不支持 %2 音频。</translation>
+    </message>
+    <message>
+        <source>None for video</source>
+        <translation>视频选“无”</translation>
+    </message>
+    <message>
+        <source>None for audio</source>
+        <translation>音频选“无”</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 和 %2</translation>
+    </message>
+    <message>
+        <source>Choose %1, or the %2 container.</source>
+        <translation>请选择 %1，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>Choose %1.</source>
+        <translation>请选择 %1。</translation>
+    </message>
+    <message>
+        <source>Choose the %1 container.</source>
+        <translation>请选择 %1 容器。</translation>
+    </message>
+    <message>
+        <source>Video and audio are both set to None, so there is nothing to write. Choose a codec for either.</source>
+        <translation>视频和音频都设为“无”，因此没有可写入的内容。请至少为其中之一选择编码。</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no video, and audio is set to None. Choose an audio codec, or the %2 container.</source>
+        <translation>%1 格式不含视频，而音频设为“无”。请选择一种音频编码，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 format holds no audio, and video is set to None. Choose a video codec, or the %2 container.</source>
+        <translation>%1 格式不含音频，而视频设为“无”。请选择一种视频编码，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video, and audio is set to None. Choose an audio codec.</source>
+        <translation>源文件 %1 没有视频，而音频设为“无”。请选择一种音频编码。</translation>
+    </message>
+    <message>
+        <source>The source %1 has no audio, and video is set to None. Choose a video codec.</source>
+        <translation>源文件 %1 没有音频，而视频设为“无”。请选择一种视频编码。</translation>
+    </message>
+    <message>
+        <source>The source %1 has no video or audio to write to %2. Choose another source.</source>
+        <translation>源文件 %1 没有可写入 %2 的视频或音频。请选择其他源文件。</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>a file or folder named in a sentence</comment>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -161,6 +350,18 @@
         <source>Output of the converter tool</source>
         <translation>转换工具的输出</translation>
     </message>
+    <message>
+        <source>Wrap lines</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>全部复制</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>ProgressStrip</name>
@@ -193,6 +394,154 @@
     <message>
         <source>%1 · %2 left</source>
         <translation>%1 · 剩余 %2</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+</context>
+<context>
+    <name>SourceSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>language, then codec</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>This file does not exist.</source>
+        <translation>此文件不存在。</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file: it is not a video or audio file it knows.</source>
+        <translation>Quillrun 无法读取此文件：它不是 Quillrun 认识的视频或音频文件。</translation>
+    </message>
+    <message>
+        <source>This file may not be read (permission denied).</source>
+        <translation>无法读取此文件（权限被拒绝）。</translation>
+    </message>
+    <message>
+        <source>Quillrun not found.</source>
+        <translation>找不到 Quillrun。</translation>
+    </message>
+    <message>
+        <source>Quillrun took too long to read this file.</source>
+        <translation>Quillrun 读取此文件的时间过长。</translation>
+    </message>
+    <message>
+        <source>Quillrun cannot read this file.</source>
+        <translation>Quillrun 无法读取此文件。</translation>
+    </message>
+    <message>
+        <source> %1×%2</source>
+        <comment>picture size</comment>
+        <translation> %1×%2</translation>
+    </message>
+    <message>
+        <source> %1 fps</source>
+        <translation> %1 fps</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio: %1</source>
+        <comment>number of audio tracks, then their list</comment>
+        <translation>
+            <numerusform>%n 条音轨：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>1 subtitle: %1</source>
+        <translation>1 条字幕：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitles: %1</source>
+        <translation>
+            <numerusform>%n 条字幕：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>cover picture</source>
+        <translation>封面图片</translation>
+    </message>
+    <message>
+        <source>1 chapter</source>
+        <translation>1 个章节</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chapters</source>
+        <translation>
+            <numerusform>%n 个章节</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no video or audio</source>
+        <translation>无视频或音频</translation>
+    </message>
+    <message>
+        <source> · </source>
+        <comment>between the parts of a source&apos;s summary</comment>
+        <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StreamMapping</name>
+    <message>
+        <source>The %1 holds no video.</source>
+        <translation>%1 文件不能容纳视频。</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio.</source>
+        <translation>%1 文件不能容纳音频。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
+        <translation>%1 文件无法原样容纳源文件的 %2 视频：请选择一种视频编码。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
+        <translation>%1 文件无法原样容纳源文件的 %2 音频：请选择一种音频编码。</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 videos.</source>
+        <translation>%1 文件将包含 %2 个视频中的 1 个。</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: the source&apos;s default.</source>
+        <translation>%1 文件将包含 %2 条音轨中的 1 条：源文件的默认音轨。</translation>
+    </message>
+    <message>
+        <source>The %1 will hold 1 of %2 audio tracks: %3, the source&apos;s default.</source>
+        <translation>%1 文件将包含 %2 条音轨中的 1 条：%3，即源文件的默认音轨。</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the cover picture.</source>
+        <translation>%1 文件将不包含封面图片。</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the subtitle.</source>
+        <translation>%1 文件将不包含字幕。</translation>
+    </message>
+    <message>
+        <source>The %1 will hold none of the %2 subtitles.</source>
+        <translation>%1 文件将不包含这 %2 条字幕中的任何一条。</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: picture subtitles do not fit.</source>
+        <translation>%1 文件将包含 %3 条字幕中的 %2 条：不支持图形字幕。</translation>
+    </message>
+    <message>
+        <source>The %1 will hold %2 of %3 subtitles: text subtitles do not fit.</source>
+        <translation>%1 文件将包含 %3 条字幕中的 %2 条：不支持文本字幕。</translation>
+    </message>
+    <message>
+        <source>The %1 will not hold the chapters.</source>
+        <translation>%1 文件将不包含章节。</translation>
     </message>
 </context>
 <context>

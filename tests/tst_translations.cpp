@@ -130,25 +130,42 @@ void tst_Translations::catalogue()
             const QString where = context + u' ' + source;
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             QVERIFY2(type.isEmpty(), qPrintable(where + u' ' + type));
-            const QString translation = xml.readElementText();
-            QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(where));
-            auto sorted = [&](const QString &text) {
-                QStringList found;
-                for (const QRegularExpressionMatch &m : placeholder.globalMatch(text))
-                    found << m.captured();
-                found.sort();
-                return found;
-            };
-            QCOMPARE(sorted(translation), sorted(source));
-            for (const QLatin1String name :
-                 {QLatin1String("Ostrevan"), QLatin1String("Quillrun")}) {
-                if (source.contains(name))
-                    QVERIFY2(translation.contains(name), qPrintable(where));
+            // A text with a count has one form for each plural of the language.
+            QString plain;
+            QStringList forms;
+            while (!xml.atEnd()) {
+                const QXmlStreamReader::TokenType token = xml.readNext();
+                if (token == QXmlStreamReader::Characters)
+                    plain += xml.text();
+                else if (token == QXmlStreamReader::StartElement && xml.name() == u"numerusform")
+                    forms << xml.readElementText();
+                else if (token == QXmlStreamReader::EndElement && xml.name() == u"translation")
+                    break;
             }
-            // A file dialog reads its patterns from the parentheses at the end.
-            const QRegularExpressionMatch patterns = pattern.match(source);
-            if (patterns.hasMatch())
-                QVERIFY2(translation.endsWith(patterns.captured()), qPrintable(where));
+            if (forms.isEmpty())
+                forms << plain;
+            for (const QString &translation : std::as_const(forms)) {
+                QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(where));
+                if (source.contains(QLatin1String("%n")))
+                    QVERIFY2(translation.contains(QLatin1String("%n")), qPrintable(where));
+                auto sorted = [&](const QString &text) {
+                    QStringList found;
+                    for (const QRegularExpressionMatch &m : placeholder.globalMatch(text))
+                        found << m.captured();
+                    found.sort();
+                    return found;
+                };
+                QCOMPARE(sorted(translation), sorted(source));
+                for (const QLatin1String name :
+                     {QLatin1String("Ostrevan"), QLatin1String("Quillrun")}) {
+                    if (source.contains(name))
+                        QVERIFY2(translation.contains(name), qPrintable(where));
+                }
+                // A file dialog reads its patterns from the parentheses at the end.
+                const QRegularExpressionMatch patterns = pattern.match(source);
+                if (patterns.hasMatch())
+                    QVERIFY2(translation.endsWith(patterns.captured()), qPrintable(where));
+            }
             ++messages;
         }
     }
