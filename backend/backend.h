@@ -75,6 +75,8 @@ signals:
     void dstAudioCodecChanged();
     void btnStart();
     void btnStop();
+    // Several files named at once (command line, a later start): the window's list takes them.
+    void filesGiven(const QStringList &paths);
 
 public:
     Q_INVOKABLE bool checkSrcFileExists();
