@@ -36,7 +36,18 @@ ApplicationWindow {
         selectEntry(comboVideo, preferences.videoCodec)
         selectEntry(comboAudio, preferences.audioCodec)
         choicesRestored = true
+        // The rows the last session left unfinished come back.
+        const note = batch.savedNote()
+        const back = batch.restoreSaved()
+        if (note !== "")
+            Qt.callLater(dialogs.showAlert, qsTr("List not restored"), note, "")
+        else if (back > 0)
+            Qt.callLater(dialogs.showAlert, qsTr("Ostrevan"),
+                         qsTr("%n file(s) not yet converted are back in the list.", "", back), "")
     }
+
+    // What a list has not finished is kept for the next start.
+    onClosing: batch.save(comboVideo.currentText, comboAudio.currentText)
 
     function selectEntry(combo, text) {
         const index = combo.find(text)
