@@ -26,14 +26,14 @@ ListView {
         leftPadding: 10
 
         Label {
-            width: 170
+            width: 140
             anchors.verticalCenter: parent.verticalCenter
             text: entry.name
             elide: Text.ElideMiddle
         }
         Label {
             objectName: "detail"
-            width: 150
+            width: 130
             anchors.verticalCenter: parent.verticalCenter
             // Our words are kept untranslated in the list, the tool's lines have none.
             text: entry.state === BatchModel.Waiting ? qsTr("Waiting")
