@@ -50,7 +50,10 @@ bool takeFiles(const QStringList &files, const QString &activationToken)
     // Any program of the session may call; a relative name means nothing here.
     if (!backEnd || backEnd->isConverting() || !QDir::isAbsolutePath(files.constFirst()))
         return false;
-    backEnd->setSrcFileName(files.constFirst());
+    if (files.size() > 1)
+        emit backEnd->filesGiven(files);
+    else
+        backEnd->setSrcFileName(files.constFirst());
     if (DesktopSession *session = desktopSessionInstance)
         session->bringWindowForward(activationToken);
     return true;
@@ -101,7 +104,9 @@ int run(int &argc, char **argv, const QUrl &document)
         backEnd->setProgressValue(0);
         // "Open with": a file named on the command line is the source.
         const QString source = CommandLine::sourceFile(QCoreApplication::arguments());
-        if (!source.isEmpty())
+        if (files.size() > 1)
+            emit backEnd->filesGiven(files);
+        else if (!source.isEmpty())
             backEnd->setSrcFileName(source);
         SingleInstance::listen(takeFiles, window);
     }

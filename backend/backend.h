@@ -88,6 +88,8 @@ signals:
     void btnStart();
     void btnStop();
     void sourceSummaryChanged();
+    // Several files named at once (command line, a later start): the window's list takes them.
+    void filesGiven(const QStringList &paths);
 
 public:
     Q_INVOKABLE bool checkSrcFileExists();

@@ -9,7 +9,8 @@ ApplicationWindow {
     id: window
     objectName: "window"
     width: 510
-    height: 320
+    // Several files show their list under the form.
+    height: listMode ? 520 : 320
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
@@ -26,13 +27,27 @@ ApplicationWindow {
     property bool guiReady: false
     // The remembered choices are put back before any change is stored again.
     property bool choicesRestored: false
+    // Set once the window holds a list of files rather than one source.
+    readonly property bool listMode: batch.model.count > 0
+    readonly property bool busy: backend.isConverting || batch.running
 
     Component.onCompleted: {
         selectEntry(comboContainer, preferences.container)
         selectEntry(comboVideo, preferences.videoCodec)
         selectEntry(comboAudio, preferences.audioCodec)
         choicesRestored = true
+        // The rows the last session left unfinished come back.
+        const note = batch.savedNote()
+        const back = batch.restoreSaved()
+        if (note !== "")
+            Qt.callLater(dialogs.showAlert, qsTr("List not restored"), note, "")
+        else if (back > 0)
+            Qt.callLater(dialogs.showAlert, qsTr("Ostrevan"),
+                         qsTr("%n file(s) not yet converted are back in the list.", "", back), "")
     }
+
+    // What a list has not finished is kept for the next start.
+    onClosing: batch.save(comboVideo.currentText, comboAudio.currentText)
 
     function selectEntry(combo, text) {
         const index = combo.find(text)
@@ -89,7 +104,49 @@ ApplicationWindow {
             }
         }
         if (btnStart.enabled)
-            startPressed()
+            btnStart.clicked()
+    }
+
+    // Files opened, dropped or named at start: one is the source as ever;
+    // more (or a folder) make a list, which takes the source already chosen too.
+    function addSources(paths) {
+        if (paths.length === 0)
+            return
+        if (!listMode && paths.length === 1 && !backend.isFolder(paths[0])) {
+            setSource(paths[0])
+            return
+        }
+        let all = paths
+        if (!listMode && backend.checkSrcFileExists())
+            all = [backend.srcFileName].concat(paths)
+        batch.model.add(all)
+    }
+
+    function listFinished(converted, failed, failedNames) {
+        let desc = failed > 0 ? qsTr("%1 converted, %2 failed").arg(converted).arg(failed)
+                              : qsTr("%1 converted").arg(converted)
+        if (failed > 0)
+            desc += "\n" + qsTr("Failed: %1").arg(failedNames.join(", "))
+        dialogs.showAlert(failedNames.length > 0 ? qsTr("Conversion failed") : qsTr("Conversion done"),
+                          desc, "")
+    }
+
+    // One file as a source may be; several files or a folder for a list.
+    function droppedPaths(urls) {
+        const one = backend.droppedSource(urls)
+        if (one !== "")
+            return [one]
+        if (!urls.every(url => String(url).startsWith("file:")))
+            return []
+        return urls.map(url => backend.localPath(url)).filter(path => path !== "")
+    }
+
+    // A list's destination folder.
+    function droppedFolder(urls) {
+        if (urls.length !== 1 || !String(urls[0]).startsWith("file:"))
+            return ""
+        const path = backend.localPath(urls[0])
+        return backend.isFolder(path) ? path : ""
     }
 
     function setSource(path) {
@@ -146,6 +203,26 @@ ApplicationWindow {
         objectName: "preferences"
     }
 
+    BatchList {
+        id: batch
+        objectName: "batch"
+        onFinished: (converted, failed, failedNames) => window.listFinished(converted, failed,
+                                                                          failedNames)
+    }
+
+    Binding {
+        target: batch.model
+        property: "container"
+        value: comboContainer.currentText
+    }
+
+    Connections {
+        target: backend
+        function onFilesGiven(paths) {
+            window.addSources(paths)
+        }
+    }
+
     RunStatus {
         id: runStatus
         objectName: "runStatus"
@@ -183,12 +260,12 @@ ApplicationWindow {
             objectName: "dropSource"
             anchors.fill: parent
             enabled: fields.enabled
-            onEntered: drag => drag.accepted = backend.droppedSource(drag.urls) !== ""
+            onEntered: drag => drag.accepted = window.droppedPaths(drag.urls).length > 0
             onDropped: drop => {
-                const path = backend.droppedSource(drop.urls)
-                if (path === "")
+                const paths = window.droppedPaths(drop.urls)
+                if (paths.length === 0)
                     return
-                window.setSource(path)
+                window.addSources(paths)
                 // Never a move: the file manager would delete the source.
                 drop.accept(Qt.CopyAction)
             }
@@ -202,7 +279,7 @@ ApplicationWindow {
             // Nothing of the form can change while a conversion runs.
             Column {
                 id: fields
-                enabled: !backend.isConverting
+                enabled: !window.busy
 
                 FormRow {
                     label: qsTr("Source File:")
@@ -214,6 +291,8 @@ ApplicationWindow {
                         placeholderText: qsTr("Enter source file name")
                         // The back-end normalises a pasted address and echoes the plain path back.
                         text: backend.srcFileName
+                        // A list's sources are its rows.
+                        enabled: !window.listMode
                         focus: true
                         Accessible.name: qsTr("Source file")
                         // Set while the user types, so that a half-typed name proposes nothing.
@@ -260,17 +339,25 @@ ApplicationWindow {
                 }
 
                 FormRow {
-                    label: qsTr("Destination File:")
+                    label: window.listMode ? qsTr("Destination folder:") : qsTr("Destination File:")
 
                     TextField {
                         id: txtDest
                         objectName: "txtDest"
                         width: window.fieldWidth
-                        placeholderText: qsTr("Enter destination file name")
-                        text: backend.dstFileName
-                        Accessible.name: qsTr("Destination file")
-                        onTextChanged: backend.dstFileName = txtDest.text
+                        placeholderText: window.listMode ? qsTr("Beside each source")
+                                                         : qsTr("Enter destination file name")
+                        text: window.listMode ? batch.model.folder : backend.dstFileName
+                        Accessible.name: window.listMode ? qsTr("Destination folder") : qsTr("Destination file")
+                        onTextChanged: {
+                            if (window.listMode)
+                                batch.model.folder = txtDest.text
+                            else
+                                backend.dstFileName = txtDest.text
+                        }
                         onEditingFinished: {
+                            if (window.listMode)
+                                return
                             console.log("Text edited:", txtDest.text)
                             window.selectContainer(backend.getFileExtension(txtDest.text))
                         }
@@ -278,9 +365,18 @@ ApplicationWindow {
                         DropArea {
                             objectName: "dropDestination"
                             anchors.fill: parent
-                            onEntered: drag => drag.accepted = backend.droppedDestination(
-                                           drag.urls, comboContainer.currentText) !== ""
+                            onEntered: drag => drag.accepted = window.listMode
+                                       ? window.droppedFolder(drag.urls) !== ""
+                                       : backend.droppedDestination(drag.urls, comboContainer.currentText) !== ""
                             onDropped: drop => {
+                                if (window.listMode) {
+                                    const folder = window.droppedFolder(drop.urls)
+                                    if (folder === "")
+                                        return
+                                    batch.model.folder = folder
+                                    drop.accept(Qt.CopyAction)
+                                    return
+                                }
                                 const path = backend.droppedDestination(drop.urls,
                                                                         comboContainer.currentText)
                                 if (path === "")
@@ -295,6 +391,7 @@ ApplicationWindow {
                         objectName: "btnBrowseDst"
                         text: qsTr("Browse...")
                         Accessible.name: qsTr("Browse for the destination file")
+                        enabled: !window.listMode
                         // The filters follow the container list, entry for entry.
                         onClicked: dialogs.browseDestination(txtDest.text, comboContainer.currentIndex)
                     }
@@ -392,18 +489,40 @@ ApplicationWindow {
                     id: btnStart
                     objectName: "btnStart"
                     text: qsTr("Start")
-                    enabled: window.enableBtnStart()
+                    enabled: window.listMode ? !window.busy && batch.model.unfinished > 0
+                                             : window.enableBtnStart()
                     Accessible.name: qsTr("Start")
-                    onClicked: window.startPressed()
+                    onClicked: {
+                        if (window.listMode)
+                            batch.start(comboVideo.currentText, comboAudio.currentText)
+                        else
+                            window.startPressed()
+                    }
                 }
                 Button {
                     id: btnStop
                     objectName: "btnStop"
                     text: qsTr("Stop")
-                    enabled: backend.isConverting
+                    enabled: window.busy
                     Accessible.name: qsTr("Stop")
-                    onClicked: backend.onBtnStop()
+                    onClicked: {
+                        if (batch.running)
+                            batch.stop()
+                        else
+                            backend.onBtnStop()
+                    }
                 }
+            }
+
+            FileList {
+                id: fileList
+                objectName: "fileList"
+                visible: window.listMode
+                width: window.width
+                height: visible ? 200 : 0
+                model: batch.model
+                onOutputWanted: row => dialogs.showRowOutput(batch.model.outputAt(row), "")
+                onFolderWanted: destination => Qt.openUrlExternally(backend.folderAddress(destination))
             }
         }
     }
@@ -425,6 +544,7 @@ ApplicationWindow {
         id: dialogs
         containers: comboContainer.model
         onSourceChosen: path => window.setSource(path)
+        onSourcesChosen: paths => window.addSources(paths)
         onDestinationChosen: path => window.setDestination(path)
     }
 }

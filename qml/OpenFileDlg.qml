@@ -6,5 +6,5 @@ import QtQuick.Dialogs
 FileDialog {
     id: openFileDialog
     objectName: "openFileDialog"
-    fileMode: FileDialog.OpenFile
+    fileMode: FileDialog.OpenFiles
 }

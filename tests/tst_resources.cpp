@@ -116,6 +116,7 @@ void tst_Resources::documents_data()
     QTest::addRow("FormRow") << QStringLiteral("parts/FormRow.qml");
     QTest::addRow("CodecNote") << QStringLiteral("parts/CodecNote.qml");
     QTest::addRow("ProgressStrip") << QStringLiteral("parts/ProgressStrip.qml");
+    QTest::addRow("FileList") << QStringLiteral("parts/FileList.qml");
     QTest::addRow("AppFooter") << QStringLiteral("parts/AppFooter.qml");
     QTest::addRow("WindowDialogs") << QStringLiteral("parts/WindowDialogs.qml");
 }

@@ -11,6 +11,8 @@ Item {
     property var containers: []
 
     signal sourceChosen(string path)
+    // More than one file picked in the open dialog.
+    signal sourcesChosen(var paths)
     signal destinationChosen(string path)
 
     // Makes the dialog of a loader and returns it.
@@ -31,6 +33,11 @@ Item {
     // The last run's output, opened at the line that says why.
     function showOutput() {
         made(outputLoader).showOutput(runStatus.output, runStatus.cause)
+    }
+
+    // A list row's output.
+    function showRowOutput(output, cause) {
+        made(outputLoader).showOutput(output, cause)
     }
 
     // Accepting it starts the conversion.
@@ -115,9 +122,14 @@ Item {
     Connections {
         target: openFileLoader.item
         function onAccepted() {
-            const path = backend.localPath(openFileLoader.item.selectedFile)
-            preferences.openFolder = backend.folderAddress(path)
-            dialogs.sourceChosen(path)
+            const paths = openFileLoader.item.selectedFiles.map(url => backend.localPath(url))
+            if (paths.length === 0)
+                return
+            preferences.openFolder = backend.folderAddress(paths[0])
+            if (paths.length === 1)
+                dialogs.sourceChosen(paths[0])
+            else
+                dialogs.sourcesChosen(paths)
         }
     }
 

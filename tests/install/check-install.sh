@@ -22,7 +22,7 @@ done
 
 desktop=$prefix/share/applications/ostrevan.desktop
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-grep -qx 'Exec=ostrevan %f' "$desktop" || fail "desktop entry runs something else"
+grep -qx 'Exec=ostrevan %F' "$desktop" || fail "desktop entry runs something else"
 
 # The software centre's entry: valid, launching the installed desktop entry,
 # and naming this version among its releases, as the package's changelog and

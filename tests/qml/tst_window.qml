@@ -400,7 +400,7 @@ TestCase {
 
     function test_openDialogAccepted() {
         const dialog = made("openFileDialog")
-        compare(dialog.fileMode, FileDialog.OpenFile)
+        compare(dialog.fileMode, FileDialog.OpenFiles)
         compare(dialog.nameFilters, [
             "Media Files (*.mkv *.mp4 *.ts *.mov *.avi *.flv *.mpeg *.wmv *.wma *.m4v *.m4a *.asf *.wav *.flac *.ac3 *.aiff *.au *.aac *.ra )",
             "All Files (*.*)"])
@@ -639,20 +639,19 @@ TestCase {
         compare(backend.dstFileName, "kept.mkv")
     }
 
-    // A folder is refused as the source; as the destination it takes the
-    // source's name, numbered when that is taken there.
+    // As the destination a folder takes the source's name, numbered when that
+    // is taken there; on the form it makes a list of the media it holds.
     function test_droppedFolders() {
         const folder = fixtureDir + "/dropped folder #1"
         verify(files.touch(folder + "/source.mkv"))
-        compare(files.drop(labels()[0], 5, 5, [files.address(folder)]), -1)
-        compare(backend.srcFileName, "")
-        compare(files.drop(child("txtDest"), 20, 10, [files.address(folder)]), -1)
-        compare(backend.dstFileName, "")
-
         backend.srcFileName = existingSource
         compare(files.drop(child("txtDest"), 20, 10, [files.address(folder)]), Qt.CopyAction)
         compare(backend.dstFileName, folder + "/source (1).mkv")
         compare(child("txtDest").text, folder + "/source (1).mkv")
+
+        compare(files.drop(labels()[0], 5, 5, [files.address(folder)]), Qt.CopyAction)
+        verify(win.listMode)
+        compare(child("batch").model.count, 2)
     }
 
     // A file manager asked for a move would delete the file after the drop.

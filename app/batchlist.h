@@ -1,0 +1,53 @@
+#pragma once
+
+#include "batchmodel.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class BatchRunner;
+
+// The window's list of files: its rows and the runner that converts them.
+class BatchList : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(BatchModel *model READ model CONSTANT)
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+
+public:
+    explicit BatchList(QObject *parent = nullptr);
+    ~BatchList() override;
+
+    BatchModel *model() const { return rows; }
+    bool isRunning() const;
+
+    // Converts the waiting rows with these codec labels.
+    Q_INVOKABLE void start(const QString &videoCodec, const QString &audioCodec);
+    Q_INVOKABLE void stop();
+
+    // Unfinished rows kept for the next start, or the file removed when none.
+    Q_INVOKABLE bool save(const QString &videoCodec, const QString &audioCodec);
+    // Rows kept by the last session, put back in the list.
+    Q_INVOKABLE int restoreSaved();
+    // Whether the last session left rows to go on with, and its note.
+    Q_INVOKABLE int savedCount();
+    Q_INVOKABLE QString savedNote();
+
+signals:
+    void runningChanged();
+    // Every row has been tried; the failed sources' names in list order.
+    void finished(int converted, int failed, const QStringList &failedNames);
+
+private:
+    void loadSaved();
+
+    BatchModel *rows;
+    BatchRunner *runner;
+    bool loaded = false;
+    int savedRows = 0;
+    QString note;
+    QList<BatchModel::Row> kept;
+    QString keptFolder;
+};
