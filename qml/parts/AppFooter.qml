@@ -13,8 +13,8 @@ Text {
     readonly property var colours: ApplicationWindow.window ? ApplicationWindow.window.palette : null
     color: colours ? colours.windowText : "black"
     // Desktop themes often keep the light theme's blue for links, too dark to
-    // read on a dark window.
-    linkColor: !colours ? "blue" : colours.window.hslLightness < 0.5 ? Qt.lighter(colours.link, 1.5)
+    // read on a dark window: half way to white reads on any of them.
+    linkColor: !colours ? "blue" : colours.window.hslLightness < 0.5 ? Qt.tint(colours.link, "#80ffffff")
                                                                     : colours.link
     textFormat: Text.StyledText
     verticalAlignment: Text.AlignVCenter
