@@ -65,9 +65,9 @@ TestCase {
         const form = child("mainrect").color
         // The palette reached the window: no light form on a dark desktop.
         compare(luminance(form) < 0.2, dark, "form " + form)
-        // White as the fields are, on a light desktop.
+        // The fields' own colour on a light desktop (white, or the theme's near-white).
         if (!dark)
-            verify(Qt.colorEqual(form, "white"), "form " + form)
+            verify(Qt.colorEqual(form, win.palette.base), "form " + form)
 
         const note = child("noteAudio")
         verify(note.visible)
