@@ -20,8 +20,11 @@
 #include <QWindow>
 
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 // Runs on a private session bus (dbus-run-session) on an X display (xvfb-run,
@@ -239,7 +242,6 @@ private:
     QTemporaryDir dir;
     QProcess dunst;
     QProcess monitor;
-    QProcess systemBus;
     std::unique_ptr<OutputLog> monitorLog;
     QDBusConnection portalBus{QString()};
     PortalRecorder *portal = nullptr;
@@ -250,15 +252,8 @@ private:
 
 void tst_DesktopSession::initTestCase()
 {
-    // A second private bus is the system bus, for logind's stand-in. libdbus
-    // reads the addresses on the first use of any bus, so this comes first.
-    systemBus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address=1")});
-    QVERIFY(systemBus.waitForReadyRead(10000));
-    const QByteArray address = systemBus.readLine().trimmed();
-    QVERIFY(!address.isEmpty());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DBUS_SYSTEM_BUS_ADDRESS"),
+             "no private bus for logind's stand-in");
 
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus: dbus-run-session");
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X display for dunst: xvfb-run");
@@ -299,7 +294,7 @@ void tst_DesktopSession::initTestCase()
 void tst_DesktopSession::cleanupTestCase()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    for (QProcess *p : {&monitor, &dunst, &systemBus}) {
+    for (QProcess *p : {&monitor, &dunst}) {
         p->terminate();
         p->waitForFinished(5000);
     }
@@ -567,11 +562,11 @@ void tst_DesktopSession::logindHoldsOffSuspendWithoutAPortal()
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
 }
 
-// A later start with files hands them to the open window: the first becomes
-// the source.
+// A later start with files hands them to the open window, whose list takes them.
 void tst_DesktopSession::laterStartHandsOverItsFiles()
 {
     BackEnd backEnd;
+    QSignalSpy given(&backEnd, &BackEnd::filesGiven);
     desktopSessionInstance = session.get();
     SingleInstance::listen(Startup::takeFiles);
     QVERIFY(waitForName(QDBusConnection::sessionBus(), SingleInstance::serviceName()));
@@ -584,7 +579,9 @@ void tst_DesktopSession::laterStartHandsOverItsFiles()
     QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 30000);
     QCOMPARE(later.exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.exitCode(), 0);
-    QCOMPARE(backEnd.srcFileName(), first);
+    QCOMPARE(given.count(), 1);
+    QCOMPARE(given.at(0).at(0).toStringList(),
+             QStringList({first, dir.filePath(QStringLiteral("b.mkv"))}));
     QVERIFY(window->isVisible());
     desktopSessionInstance = nullptr;
     backEndInstance = nullptr;
@@ -649,5 +646,31 @@ void tst_DesktopSession::realProgramsHandOver()
     QVERIFY(first.waitForFinished(10000));
 }
 
-QTEST_MAIN(tst_DesktopSession)
+// A second private bus is the system bus, for logind's stand-in. libdbus reads
+// the buses' addresses once, at its first use of any bus, and Qt may use the
+// session bus while the application is made: the address is set before that.
+int main(int argc, char **argv)
+{
+    char address[512] = {};
+    char pid[32] = {};
+    FILE *daemon = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1", "r");
+    const bool started =
+        daemon && fgets(address, sizeof address, daemon) && fgets(pid, sizeof pid, daemon);
+    if (daemon)
+        pclose(daemon);
+    if (started)
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", QByteArray(address).trimmed());
+
+    int result = 0;
+    {
+        QGuiApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        tst_DesktopSession test;
+        QTEST_SET_MAIN_SOURCE_PATH
+        result = QTest::qExec(&test, argc, argv);
+    }
+    if (started)
+        ::kill(pid_t(std::atoi(pid)), SIGTERM);
+    return result;
+}
 #include "tst_desktopsession.moc"
