@@ -153,6 +153,8 @@ void VideoFileConverter::cancel(int msecs)
     if (!cancelTimer) {
         cancelTimer = new QTimer(this);
         cancelTimer->setSingleShot(true);
+        // A coarse timer may fire early; the tool gets its whole time to quit.
+        cancelTimer->setTimerType(Qt::PreciseTimer);
         connect(cancelTimer, &QTimer::timeout, this, &VideoFileConverter::endCancel);
     }
     cancelTimer->start(msecs);
