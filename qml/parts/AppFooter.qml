@@ -13,8 +13,9 @@ Text {
     readonly property var colours: ApplicationWindow.window ? ApplicationWindow.window.palette : null
     color: colours ? colours.windowText : "black"
     // Desktop themes often keep the light theme's blue for links, too dark to
-    // read on a dark window: half way to white reads on any of them.
-    linkColor: !colours ? "blue" : colours.window.hslLightness < 0.5 ? Qt.tint(colours.link, "#80ffffff")
+    // read on a dark window: most of the way to white reads on any of them,
+    // pure blue included (Qt 6.8's dark palette).
+    linkColor: !colours ? "blue" : colours.window.hslLightness < 0.5 ? Qt.tint(colours.link, "#b3ffffff")
                                                                     : colours.link
     textFormat: Text.StyledText
     verticalAlignment: Text.AlignVCenter

@@ -87,4 +87,17 @@ TestCase {
         }
         visit(child("mainrect"))
     }
+
+    // A dark palette that keeps pure blue for links, as Qt 6.8's own does.
+    function test_blueLinkOnDark() {
+        const component = Qt.createComponent("qrc:/OstrevanQml/Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = createTemporaryObject(component, testCase)
+        verify(win)
+        win.palette.window = "#323232"
+        win.palette.windowText = "#ffffff"
+        win.palette.link = "#0000ff"
+        const footer = child("txtAppInfo")
+        readable(footer.linkColor, win.color, "link")
+    }
 }
