@@ -1,4 +1,5 @@
 #include "backend.h"
+#include "batchstore.h"
 #include "mediadescription.h"
 #include "preferences.h"
 #include "translations.h"
@@ -25,11 +26,14 @@ class Files : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString settingsFile READ settingsFile CONSTANT)
+    // Where a list's unfinished files are kept for the next start.
+    Q_PROPERTY(QString listFile READ listFile CONSTANT)
     // Local addresses the program asked the desktop to open, in order.
     Q_PROPERTY(QStringList openedAddresses MEMBER openedAddresses)
 
 public:
     QString settingsFile() const { return Preferences::location(); }
+    QString listFile() const { return BatchStore::location(); }
     QStringList openedAddresses;
 
 public slots:
@@ -44,6 +48,11 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
     }
     Q_INVOKABLE bool touch(const QString &path) { return write(path, "not really a video\n"); }
+    Q_INVOKABLE QString read(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
     Q_INVOKABLE QString environment(const QString &name) const
     {
