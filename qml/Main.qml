@@ -360,7 +360,7 @@ ApplicationWindow {
                 }
 
                 FormRow {
-                    label: window.listMode ? qsTr("Destination folder:") : qsTr("Destination File:")
+                    label: window.listMode ? qsTr("Output folder:") : qsTr("Destination File:")
 
                     TextField {
                         id: txtDest
