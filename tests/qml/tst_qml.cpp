@@ -1,4 +1,5 @@
 #include "backend.h"
+#include "batchmodel.h"
 #include "batchstore.h"
 #include "mediadescription.h"
 #include "preferences.h"
@@ -48,6 +49,25 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
     }
     Q_INVOKABLE bool touch(const QString &path) { return write(path, "not really a video\n"); }
+    // Takes a list's first waiting row through a run of the tool, as the
+    // runner does, to the state given: converting (halfway, a minute left),
+    // done, failed with a cause, or stopped.
+    Q_INVOKABLE bool runNext(QObject *list, int state, const QString &cause = QString()) const
+    {
+        auto *model = qobject_cast<BatchModel *>(list);
+        const quint64 id = model ? model->nextWaiting() : 0;
+        if (id == 0)
+            return false;
+        model->setConverting(id);
+        model->setProgress(id, 60000, 120000, 60000);
+        if (state == BatchModel::Done)
+            model->setDone(id, 3400000);
+        else if (state == BatchModel::Failed)
+            model->setFailed(id, cause, cause);
+        else if (state == BatchModel::Stopped)
+            model->setStopped(id);
+        return true;
+    }
     Q_INVOKABLE QString read(const QString &path) const
     {
         QFile file(path);
