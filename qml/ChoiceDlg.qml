@@ -18,6 +18,8 @@ Dialog {
     modal: true
     closePolicy: Popup.CloseOnEscape
     focus: true
+    // The first answer has the keyboard: Space takes it, Escape declines.
+    onOpened: btnAccept.forceActiveFocus(Qt.PopupFocusReason)
 
     property alias acceptText: btnAccept.text
     property alias otherText: btnOther.text
@@ -54,8 +56,6 @@ Dialog {
         Button {
             id: btnAccept
             objectName: "btnAccept"
-            // Return takes the first answer.
-            focus: true
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
         Button {

@@ -169,6 +169,8 @@ TestCase {
             { tag: "cancel", key: false, quit: false },
             { tag: "escape", key: true, quit: false },
             { tag: "quit", key: false, quit: true },
+            // Quit has the keyboard when the question opens.
+            { tag: "quit with Space", key: true, quit: true },
         ]
     }
 
@@ -184,7 +186,14 @@ TestCase {
         verify(child("label1", ask).text.indexOf("2") >= 0, child("label1", ask).text)
         compare(child("btnAccept", ask).text, "Quit")
         if (data.quit) {
-            mouseClick(child("btnAccept", ask))
+            if (data.key) {
+                win.requestActivate()
+                tryCompare(win, "active", true)
+                tryVerify(() => child("btnAccept", ask).activeFocus)
+                keyClick(Qt.Key_Space)
+            } else {
+                mouseClick(child("btnAccept", ask))
+            }
             tryCompare(win, "visible", false)
             compare(savedSources(), paths)
             return
