@@ -54,6 +54,12 @@ bool BatchList::save(const QString &videoCodec, const QString &audioCodec)
     list.videoCodec = videoCodec;
     list.audioCodec = audioCodec;
     list.rows = rows->unfinishedRows();
+    // The last session's rows stay until the user has said what to do with them.
+    if (!kept.isEmpty()) {
+        if (list.rows.isEmpty())
+            list.folder = keptFolder;
+        list.rows = kept + list.rows;
+    }
     return BatchStore::save(list);
 }
 
@@ -83,9 +89,20 @@ QString BatchList::savedNote()
 int BatchList::restoreSaved()
 {
     loadSaved();
-    rows->setFolder(keptFolder);
+    // A folder the user already chose for the rows in the list stays.
+    if (rows->rowCount() == 0)
+        rows->setFolder(keptFolder);
     rows->restore(kept);
     const int count = int(kept.size());
     kept.clear();
     return count;
+}
+
+bool BatchList::discardSaved()
+{
+    loadSaved();
+    kept.clear();
+    keptFolder.clear();
+    // A list without rows removes the file.
+    return BatchStore::save(BatchStore::List());
 }

@@ -28,9 +28,12 @@ public:
     Q_INVOKABLE void stop();
 
     // Unfinished rows kept for the next start, or the file removed when none.
+    // Rows of the last session not yet taken back or discarded are kept too.
     Q_INVOKABLE bool save(const QString &videoCodec, const QString &audioCodec);
     // Rows kept by the last session, put back in the list.
     Q_INVOKABLE int restoreSaved();
+    // Rows kept by the last session are let go, and their file with them.
+    Q_INVOKABLE bool discardSaved();
     // Whether the last session left rows to go on with, and its note.
     Q_INVOKABLE int savedCount();
     Q_INVOKABLE QString savedNote();

@@ -4,6 +4,7 @@
 #include "mediasources.h"
 #include "runstatus.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -82,8 +83,14 @@ QString BatchModel::detail(const Row &row) const
         return tr("Done · %1")
             .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
                                              QLocale::DataSizeSIFormat));
-    case Failed:
-        return row.cause;
+    case Failed: {
+        // Causes are our own words in the controller's context, a line each;
+        // the tool's lines among them have no translation and stay as printed.
+        QStringList lines = row.cause.split(u'\n');
+        for (QString &line : lines)
+            line = QCoreApplication::translate("ConversionController", line.toUtf8().constData());
+        return lines.join(u'\n');
+    }
     case Stopped:
         return tr("Stopped");
     }

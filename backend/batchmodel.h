@@ -31,7 +31,8 @@ public:
         DestinationRole, // the converted file's whole name
         StateRole,       // State
         PercentRole,     // 0 to 100 while converting; -1 while unknown
-        DetailRole, // what the row's state says: "42 % · 1:10 left", "Done · 3.4 MB", the cause
+        DetailRole, // what the row's state says, translated: "42 % · 1:10 left", "Done · 3.4 MB",
+                    // the cause
         SizeRole,   // bytes of the converted file; -1 until done
         CauseRole,  // why the row failed
         OutputRole, // what the tool printed, for a failed row

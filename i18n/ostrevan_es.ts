@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>BatchList</name>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertidos: %1</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertidos: %1, fallidos: %2</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversión terminada</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Error en la conversión</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -258,6 +277,32 @@
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Mostrar salida</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDlg</name>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>Elegir la carpeta de destino</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -342,6 +387,46 @@
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>List not restored</source>
+        <translation>Lista no restaurada</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertidos: %1, fallidos: %2</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertidos: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fallidos: %1</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Error en la conversión</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversión terminada</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Junto a cada origen</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Elegir la carpeta de destino</translation>
     </message>
 </context>
 <context>
@@ -556,6 +641,44 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Files not converted</source>
+        <translation>Archivos sin convertir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not converted yet will be offered at the next start.</source>
+        <translation>
+            <numerusform>%n archivo sin convertir se ofrecerá en el próximo inicio.</numerusform>
+            <numerusform>%n archivos sin convertir se ofrecerán en el próximo inicio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unfinished list</source>
+        <translation>Lista sin terminar</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last session left %n file(s) not converted.</source>
+        <translation>
+            <numerusform>La última sesión dejó %n archivo sin convertir.</numerusform>
+            <numerusform>La última sesión dejó %n archivos sin convertir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

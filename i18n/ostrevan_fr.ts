@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>BatchList</name>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertis : %1</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertis : %1, échecs : %2</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversion terminée</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -258,6 +277,32 @@
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Afficher la sortie</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDlg</name>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -342,6 +387,46 @@
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>List not restored</source>
+        <translation>Liste non restaurée</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertis : %1, échecs : %2</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertis : %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échecs : %1</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Échec de la conversion</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversion terminée</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>À côté de chaque source</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Choisir le dossier de destination</translation>
     </message>
 </context>
 <context>
@@ -556,6 +641,44 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Files not converted</source>
+        <translation>Fichiers non convertis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not converted yet will be offered at the next start.</source>
+        <translation>
+            <numerusform>%n fichier pas encore converti sera proposé au prochain démarrage.</numerusform>
+            <numerusform>%n fichiers pas encore convertis seront proposés au prochain démarrage.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unfinished list</source>
+        <translation>Liste inachevée</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last session left %n file(s) not converted.</source>
+        <translation>
+            <numerusform>La dernière session a laissé %n fichier non converti.</numerusform>
+            <numerusform>La dernière session a laissé %n fichiers non convertis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>BatchList</name>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertiti: %1</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertiti: %1, non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversione completata</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -258,6 +277,32 @@
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Mostra output</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDlg</name>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -342,6 +387,46 @@
     <message>
         <source>Stop</source>
         <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>List not restored</source>
+        <translation>Elenco non ripristinato</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertiti: %1, non riusciti: %2</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertiti: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riusciti: %1</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversione completata</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Salva in:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Accanto a ogni origine</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
 </context>
 <context>
@@ -556,6 +641,44 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Tutti i file (*.*)</translation>
+    </message>
+    <message>
+        <source>Files not converted</source>
+        <translation>File non convertiti</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not converted yet will be offered at the next start.</source>
+        <translation>
+            <numerusform>%n file non ancora convertito sarà proposto al prossimo avvio.</numerusform>
+            <numerusform>%n file non ancora convertiti saranno proposti al prossimo avvio.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unfinished list</source>
+        <translation>Elenco incompiuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last session left %n file(s) not converted.</source>
+        <translation>
+            <numerusform>L’ultima sessione ha lasciato %n file non convertito.</numerusform>
+            <numerusform>L’ultima sessione ha lasciato %n file non convertiti.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>BatchList</name>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertidos: %1</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertidos: %1, com falha: %2</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversão concluída</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Falha na conversão</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -258,6 +277,32 @@
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Mostrar saída</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDlg</name>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>Escolher a pasta de destino</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -342,6 +387,46 @@
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>List not restored</source>
+        <translation>Lista não restaurada</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Convertidos: %1, com falha: %2</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Convertidos: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Com falha: %1</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Falha na conversão</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Conversão concluída</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Salvar em:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Ao lado de cada origem</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Escolher a pasta de destino</translation>
     </message>
 </context>
 <context>
@@ -556,6 +641,44 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Todos os arquivos (*.*)</translation>
+    </message>
+    <message>
+        <source>Files not converted</source>
+        <translation>Arquivos não convertidos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not converted yet will be offered at the next start.</source>
+        <translation>
+            <numerusform>%n arquivo ainda não convertido será oferecido na próxima inicialização.</numerusform>
+            <numerusform>%n arquivos ainda não convertidos serão oferecidos na próxima inicialização.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unfinished list</source>
+        <translation>Lista inacabada</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last session left %n file(s) not converted.</source>
+        <translation>
+            <numerusform>A última sessão deixou %n arquivo não convertido.</numerusform>
+            <numerusform>A última sessão deixou %n arquivos não convertidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

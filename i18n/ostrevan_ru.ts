@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>BatchList</name>
+    <message>
+        <source>%1 converted</source>
+        <translation>Преобразовано: %1</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Преобразовано: %1, с ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Преобразование завершено</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Ошибка преобразования</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -258,6 +277,32 @@
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>Показать вывод</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDlg</name>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>Выбор папки назначения</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -342,6 +387,46 @@
     <message>
         <source>Stop</source>
         <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>List not restored</source>
+        <translation>Список не восстановлен</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>Преобразовано: %1, с ошибкой: %2</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>Преобразовано: %1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>С ошибкой: %1</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Ошибка преобразования</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>Преобразование завершено</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>В папку:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Рядом с исходными файлами</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Папка назначения</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Выбрать папку назначения</translation>
     </message>
 </context>
 <context>
@@ -559,6 +644,46 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Files not converted</source>
+        <translation>Файлы не преобразованы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not converted yet will be offered at the next start.</source>
+        <translation>
+            <numerusform>%n ещё не преобразованный файл будет предложен при следующем запуске.</numerusform>
+            <numerusform>%n ещё не преобразованных файла будут предложены при следующем запуске.</numerusform>
+            <numerusform>%n ещё не преобразованных файлов будут предложены при следующем запуске.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unfinished list</source>
+        <translation>Незавершённый список</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last session left %n file(s) not converted.</source>
+        <translation>
+            <numerusform>После прошлого сеанса остался %n непреобразованный файл.</numerusform>
+            <numerusform>После прошлого сеанса осталось %n непреобразованных файла.</numerusform>
+            <numerusform>После прошлого сеанса осталось %n непреобразованных файлов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Отказаться</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>BatchList</name>
+    <message>
+        <source>%1 converted</source>
+        <translation>已转换：%1</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>已转换：%1，失败：%2</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>转换失败</translation>
+    </message>
+</context>
+<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -258,6 +277,32 @@
     </message>
 </context>
 <context>
+    <name>FileList</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Show output</source>
+        <translation>显示输出</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>FolderDlg</name>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -342,6 +387,46 @@
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>List not restored</source>
+        <translation>列表未恢复</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed</source>
+        <translation>已转换：%1，失败：%2</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>已转换：%1</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Conversion failed</source>
+        <translation>转换失败</translation>
+    </message>
+    <message>
+        <source>Conversion done</source>
+        <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>目标文件夹：</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>放在各源文件旁</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>目标文件夹</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>浏览目标文件夹</translation>
     </message>
 </context>
 <context>
@@ -553,6 +638,42 @@
     <message>
         <source>All Files (*.*)</source>
         <translation>所有文件 (*.*)</translation>
+    </message>
+    <message>
+        <source>Files not converted</source>
+        <translation>文件尚未转换</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) not converted yet will be offered at the next start.</source>
+        <translation>
+            <numerusform>%n 个尚未转换的文件将在下次启动时询问是否继续。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unfinished list</source>
+        <translation>未完成的列表</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last session left %n file(s) not converted.</source>
+        <translation>
+            <numerusform>上次会话留下 %n 个尚未转换的文件。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
     </message>
 </context>
 </TS>

@@ -30,24 +30,45 @@ ApplicationWindow {
     // Set once the window holds a list of files rather than one source.
     readonly property bool listMode: batch.model.count > 0
     readonly property bool busy: backend.isConverting || batch.running
+    // Set once the user has agreed to quit with files of the list not converted.
+    property bool quitAgreed: false
 
     Component.onCompleted: {
         selectEntry(comboContainer, preferences.container)
         selectEntry(comboVideo, preferences.videoCodec)
         selectEntry(comboAudio, preferences.audioCodec)
         choicesRestored = true
-        // The rows the last session left unfinished come back.
-        const note = batch.savedNote()
-        const back = batch.restoreSaved()
-        if (note !== "")
-            Qt.callLater(dialogs.showAlert, qsTr("List not restored"), note, "")
-        else if (back > 0)
-            Qt.callLater(dialogs.showAlert, qsTr("Ostrevan"),
-                         qsTr("%n file(s) not yet converted are back in the list.", "", back), "")
+        offerSavedList()
     }
 
-    // What a list has not finished is kept for the next start.
-    onClosing: batch.save(comboVideo.currentText, comboAudio.currentText)
+    onClosing: close => window.closeAsked(close)
+
+    // The rows the last session left unfinished are offered, not taken back
+    // unasked; until the user answers they stay saved.
+    function offerSavedList() {
+        const note = batch.savedNote()
+        if (note !== "")
+            Qt.callLater(dialogs.showAlert, qsTr("List not restored"), note, "")
+        else if (batch.savedCount() > 0)
+            Qt.callLater(dialogs.offerSaved, batch.savedCount())
+    }
+
+    // One file closes as ever. A list with files still to convert asks
+    // first; what it has not finished is kept for the next start, and its
+    // runs end with the program.
+    function closeAsked(close) {
+        if (listMode && batch.model.unfinished > 0 && !quitAgreed) {
+            close.accepted = false
+            dialogs.askQuit(batch.model.unfinished)
+            return
+        }
+        batch.save(comboVideo.currentText, comboAudio.currentText)
+    }
+
+    function quitAgreedTo() {
+        quitAgreed = true
+        window.close()
+    }
 
     function selectEntry(combo, text) {
         const index = combo.find(text)
@@ -339,7 +360,7 @@ ApplicationWindow {
                 }
 
                 FormRow {
-                    label: window.listMode ? qsTr("Destination folder:") : qsTr("Destination File:")
+                    label: window.listMode ? qsTr("Output folder:") : qsTr("Destination File:")
 
                     TextField {
                         id: txtDest
@@ -390,10 +411,17 @@ ApplicationWindow {
                         id: btnBrowseDst
                         objectName: "btnBrowseDst"
                         text: qsTr("Browse...")
-                        Accessible.name: qsTr("Browse for the destination file")
-                        enabled: !window.listMode
-                        // The filters follow the container list, entry for entry.
-                        onClicked: dialogs.browseDestination(txtDest.text, comboContainer.currentIndex)
+                        Accessible.name: window.listMode ? qsTr("Browse for the destination folder")
+                                                         : qsTr("Browse for the destination file")
+                        onClicked: {
+                            if (window.listMode) {
+                                dialogs.browseFolder(txtDest.text, batch.model.data(batch.model.index(0, 0),
+                                                                                    BatchModel.SourceRole))
+                                return
+                            }
+                            // The filters follow the container list, entry for entry.
+                            dialogs.browseDestination(txtDest.text, comboContainer.currentIndex)
+                        }
                     }
                 }
 
@@ -546,5 +574,9 @@ ApplicationWindow {
         onSourceChosen: path => window.setSource(path)
         onSourcesChosen: paths => window.addSources(paths)
         onDestinationChosen: path => window.setDestination(path)
+        onFolderChosen: path => batch.model.folder = path
+        onQuitChosen: window.quitAgreedTo()
+        onGoOnChosen: batch.restoreSaved()
+        onDiscardChosen: batch.discardSaved()
     }
 }

@@ -113,6 +113,8 @@ void tst_Resources::documents_data()
     QTest::addRow("OutputDlg") << QStringLiteral("OutputDlg.qml");
     QTest::addRow("OpenFileDlg") << QStringLiteral("OpenFileDlg.qml");
     QTest::addRow("SaveFileDlg") << QStringLiteral("SaveFileDlg.qml");
+    QTest::addRow("FolderDlg") << QStringLiteral("FolderDlg.qml");
+    QTest::addRow("ChoiceDlg") << QStringLiteral("ChoiceDlg.qml");
     QTest::addRow("FormRow") << QStringLiteral("parts/FormRow.qml");
     QTest::addRow("CodecNote") << QStringLiteral("parts/CodecNote.qml");
     QTest::addRow("ProgressStrip") << QStringLiteral("parts/ProgressStrip.qml");

@@ -32,16 +32,20 @@ ListView {
             elide: Text.ElideMiddle
         }
         Label {
+            id: detail
             objectName: "detail"
             width: 130
             anchors.verticalCenter: parent.verticalCenter
-            // Our words are kept untranslated in the list, the tool's lines have none.
-            text: entry.state === BatchModel.Waiting ? qsTr("Waiting")
-                : entry.state === BatchModel.Stopped ? qsTr("Stopped")
-                : entry.state === BatchModel.Done ? qsTr("Done · %1").arg(entry.detail.split(" · ").pop())
-                : entry.detail === "Converting" ? qsTr("Converting")
-                : qsTranslate("ConversionController", entry.detail)
+            // A cause may run to a second line, the tool's own: the row shows the first.
+            text: entry.detail
+            maximumLineCount: 1
             elide: Text.ElideRight
+
+            HoverHandler {
+                id: detailHover
+            }
+            ToolTip.visible: detailHover.hovered && detail.truncated
+            ToolTip.text: entry.detail
         }
         Button {
             objectName: "action"

@@ -14,6 +14,13 @@ Item {
     // More than one file picked in the open dialog.
     signal sourcesChosen(var paths)
     signal destinationChosen(string path)
+    // A list's destination folder picked.
+    signal folderChosen(string path)
+    // Closing the window with files of the list not converted: quit anyway.
+    signal quitChosen()
+    // What to do with the files the last session left.
+    signal goOnChosen()
+    signal discardChosen()
 
     // Makes the dialog of a loader and returns it.
     function made(loader) {
@@ -69,6 +76,34 @@ Item {
             saveFileDialog.selectedFile = backend.fileAddress(name)
         saveFileDialog.selectedNameFilter.index = containerIndex
         saveFileDialog.open()
+    }
+
+    // Asks before the window closes on files not yet converted.
+    function askQuit(count) {
+        const quitDlg = made(quitLoader)
+        quitDlg.setTitle(qsTr("Files not converted"))
+        quitDlg.setDesc(qsTr("%n file(s) not converted yet will be offered at the next start.", "",
+                             count))
+        quitDlg.open()
+    }
+
+    // Offers the files the last session left; Escape leaves the question open.
+    function offerSaved(count) {
+        const offerDlg = made(offerLoader)
+        offerDlg.setTitle(qsTr("Unfinished list"))
+        offerDlg.setDesc(qsTr("The last session left %n file(s) not converted.", "", count))
+        offerDlg.open()
+    }
+
+    // Opens in the folder of the field, else beside the list's first source.
+    function browseFolder(folder, firstSource) {
+        const folderDialog = made(folderLoader)
+        let address = backend.isFolder(folder) ? backend.fileAddress(folder) : ""
+        if (String(address) === "")
+            address = backend.folderAddress(folder !== "" ? folder : firstSource)
+        if (String(address) !== "")
+            folderDialog.currentFolder = address
+        folderDialog.open()
     }
 
     Loader {
@@ -151,6 +186,64 @@ Item {
             preferences.saveFolder = backend.folderAddress(path)
             dialogs.destinationChosen(path)
             console.log(address)
+        }
+    }
+
+    Loader {
+        id: quitLoader
+        objectName: "quitDlgLoader"
+        active: false
+        source: "../ChoiceDlg.qml"
+        onLoaded: {
+            item.objectName = "quitDlg"
+            item.acceptText = qsTr("Quit")
+            item.otherText = qsTr("Cancel")
+        }
+    }
+
+    Connections {
+        target: quitLoader.item
+        function onAccepted() {
+            dialogs.quitChosen()
+        }
+    }
+
+    Loader {
+        id: offerLoader
+        objectName: "offerDlgLoader"
+        active: false
+        source: "../ChoiceDlg.qml"
+        onLoaded: {
+            item.objectName = "offerDlg"
+            item.acceptText = qsTr("Go on")
+            item.otherText = qsTr("Discard")
+            item.otherIsAnswer = true
+        }
+    }
+
+    Connections {
+        target: offerLoader.item
+        function onAccepted() {
+            dialogs.goOnChosen()
+        }
+        function onOtherChosen() {
+            dialogs.discardChosen()
+        }
+    }
+
+    Loader {
+        id: folderLoader
+        objectName: "folderDialogLoader"
+        active: false
+        source: "../FolderDlg.qml"
+    }
+
+    Connections {
+        target: folderLoader.item
+        function onAccepted() {
+            const path = backend.localPath(folderLoader.item.selectedFolder)
+            if (path !== "")
+                dialogs.folderChosen(path)
         }
     }
 }

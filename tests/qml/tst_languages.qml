@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import OstrevanQml
 
 // The window and its dialogs in each language: every text is translated and
 // none is cut off, runs over its control or leaves the fixed window.
@@ -45,9 +46,10 @@ TestCase {
     }
 
     // Every visible text and control under root: a control as wide as it
-    // needs, a text no wider than its item and not elided, all of it inside
+    // needs, a text no wider than its item and not elided (but for those
+    // named in elided, which show the rest in a tool tip), all of it inside
     // the window.
-    function checkFits(root) {
+    function checkFits(root, elided = []) {
         let seen = 0
         const visit = item => {
             if (!item.visible || item.opacity === 0)
@@ -63,7 +65,7 @@ TestCase {
             if (isText) {
                 verify(item.contentWidth <= item.width + 0.5,
                        describe(item) + " is " + item.contentWidth + " wide in " + item.width)
-                if (item.truncated !== undefined)
+                if (item.truncated !== undefined && elided.indexOf(item.objectName) < 0)
                     verify(!item.truncated, describe(item) + " is cut off")
                 ++seen
             }
@@ -154,5 +156,51 @@ TestCase {
         checkFits(prompt.footer)
         verify(prompt.width <= win.width, "prompt " + prompt.width + " wide")
         prompt.close()
+    }
+
+    function test_listFits_data() {
+        return languageRows()
+    }
+
+    // A list of files: the form's folder words, each kind of row with its
+    // buttons, and the question asked when the window closes.
+    function test_listFits(data) {
+        open(data.code)
+        const folder = fixtureDir + "/languages-" + (data.code || "en")
+        files.remove(folder)
+        const names = ["converting.mkv", "done.mkv", "failed.mkv", "stopped.mkv", "waiting.mkv"]
+        names.forEach(name => verify(files.touch(folder + "/" + name)))
+        win.addSources(names.map(name => folder + "/" + name))
+        const model = child("batch").model
+        verify(files.runNext(model, BatchModel.Converting))
+        verify(files.runNext(model, BatchModel.Done))
+        verify(files.runNext(model, BatchModel.Failed,
+                             "Quillrun ended before the conversion was complete.\nInvalid data found when processing input"))
+        verify(files.runNext(model, BatchModel.Stopped))
+        tryCompare(child("fileList"), "count", 5)
+        waitForRendering(win.contentItem)
+        compare(win.width, 510)
+        compare(win.height, 520)
+        // A row's cause may be longer than its place; its tool tip shows the whole.
+        verify(checkFits(win.contentItem, ["detail"]) >= 35)
+        const detail = row => model.data(model.index(row, 0), BatchModel.DetailRole)
+        if (data.code !== "") {
+            verify(child("btnBrowseDst").Accessible.name !== "Browse for the destination folder",
+                   "not translated")
+            verify(detail(4) !== "Waiting", "row not translated")
+            const cause = detail(2).split("\n")
+            verify(cause[0] !== "Quillrun ended before the conversion was complete.", "cause not translated")
+            // The tool's own words stay as it printed them.
+            compare(cause[1], "Invalid data found when processing input")
+        }
+        win.close()
+        const ask = child("quitDlg")
+        tryCompare(ask, "opened", true)
+        checkFits(ask.contentItem)
+        checkFits(ask.header)
+        checkFits(ask.footer)
+        verify(ask.width <= win.width, "question " + ask.width + " wide")
+        ask.close()
+        tryCompare(ask, "visible", false)
     }
 }

@@ -50,14 +50,37 @@ TestCase {
         })
     }
 
+    // Key events go to the active window, so the window under test must be it.
+    function pressEscape() {
+        win.requestActivate()
+        tryCompare(win, "active", true)
+        keyClick(Qt.Key_Escape)
+    }
+
+    // A list file as the last session would have left it.
+    function leaveList(paths) {
+        const rows = paths.map(path => ({ source: path, state: "waiting" }))
+        verify(files.write(files.listFile, JSON.stringify({ format: "ostrevan-list", version: 1,
+                                                            container: ".mkv", rows: rows })))
+    }
+
+    function savedSources() {
+        if (!files.exists(files.listFile))
+            return []
+        return JSON.parse(files.read(files.listFile)).rows.map(row => row.source)
+    }
+
     function init() {
         files.remove(files.settingsFile)
+        files.remove(files.listFile)
         win = createWindow()
         backend = child("backend")
         batch = child("batch")
     }
 
     function cleanup() {
+        // Other windows, here and in the other tests, would be offered it.
+        files.remove(files.listFile)
         win = null
         backend = null
         batch = null
@@ -139,5 +162,158 @@ TestCase {
         mouseClick(child("retry", first))
         compare(child("detail", row(0)).text, "Waiting")
         verify(start.enabled)
+    }
+
+    function test_closeAsksFirst_data() {
+        return [
+            { tag: "cancel", key: false, quit: false },
+            { tag: "escape", key: true, quit: false },
+            { tag: "quit", key: false, quit: true },
+            // Quit has the keyboard when the question opens.
+            { tag: "quit with Space", key: true, quit: true },
+        ]
+    }
+
+    // Closing with files not converted asks; only Quit closes, and the files
+    // are kept for the next start.
+    function test_closeAsksFirst(data) {
+        const paths = sources("close", ["a.mkv", "b.mkv"])
+        win.addSources(paths)
+        verify(win.listMode)
+        win.close()
+        const ask = opened("quitDlg")
+        verify(win.visible)
+        verify(child("label1", ask).text.indexOf("2") >= 0, child("label1", ask).text)
+        compare(child("btnAccept", ask).text, "Quit")
+        if (data.quit) {
+            if (data.key) {
+                win.requestActivate()
+                tryCompare(win, "active", true)
+                tryVerify(() => child("btnAccept", ask).activeFocus)
+                keyClick(Qt.Key_Space)
+            } else {
+                mouseClick(child("btnAccept", ask))
+            }
+            tryCompare(win, "visible", false)
+            compare(savedSources(), paths)
+            return
+        }
+        if (data.key)
+            pressEscape()
+        else
+            mouseClick(child("btnOther", ask))
+        tryCompare(ask, "visible", false)
+        verify(win.visible)
+        compare(batch.model.count, 2)
+        verify(!files.exists(files.listFile))
+        // A list with nothing left to convert closes at once and keeps nothing.
+        batch.model.remove(1)
+        batch.model.remove(0)
+        win.close()
+        tryCompare(win, "visible", false)
+        verify(!files.exists(files.listFile))
+    }
+
+    // One file closes as ever, without a question.
+    function test_oneFileClosesAtOnce() {
+        const paths = sources("closeone", ["a.mkv"])
+        win.addSources(paths)
+        verify(!win.listMode)
+        win.close()
+        tryCompare(win, "visible", false)
+        compare(findChild(win, "quitDlg"), null)
+        verify(!files.exists(files.listFile))
+    }
+
+    function test_lastSessionOffered_data() {
+        return [
+            // Kept until the window closes and saves the list anew.
+            { tag: "go on", answer: "btnAccept", rows: 2, kept: true },
+            { tag: "discard", answer: "btnOther", rows: 0, kept: false },
+            { tag: "escape", answer: "", rows: 0, kept: true },
+        ]
+    }
+
+    // The last session's files come back only if the user wants them; until
+    // he says, closing keeps them.
+    function test_lastSessionOffered(data) {
+        const paths = sources("offer", ["a.mkv", "b.mkv"])
+        leaveList(paths)
+        win = createWindow()
+        batch = child("batch")
+        const offer = opened("offerDlg")
+        compare(batch.model.count, 0)
+        verify(child("label1", offer).text.indexOf("2") >= 0, child("label1", offer).text)
+        compare(child("btnAccept", offer).text, "Go on")
+        compare(child("btnOther", offer).text, "Discard")
+        if (data.answer !== "")
+            mouseClick(child(data.answer, offer))
+        else
+            pressEscape()
+        tryCompare(offer, "visible", false)
+        compare(batch.model.count, data.rows)
+        compare(win.listMode, data.rows > 0)
+        compare(files.exists(files.listFile), data.kept)
+        if (data.rows > 0) {
+            compare(batch.model.data(batch.model.index(0, 0), BatchModel.SourceRole), paths[0])
+            return
+        }
+        win.close()
+        tryCompare(win, "visible", false)
+        compare(savedSources(), data.kept ? paths : [])
+    }
+
+    // Files added while the offer is unanswered are kept beside the offered ones.
+    function test_unansweredOfferKeepsBoth() {
+        const old = sources("offerboth/old", ["a.mkv"])
+        leaveList(old)
+        win = createWindow()
+        batch = child("batch")
+        opened("offerDlg")
+        const fresh = sources("offerboth/new", ["b.mkv", "c.mkv"])
+        win.addSources(fresh)
+        win.close()
+        const ask = opened("quitDlg")
+        mouseClick(child("btnAccept", ask))
+        tryCompare(win, "visible", false)
+        compare(savedSources(), old.concat(fresh))
+    }
+
+    function test_folderDialog_data() {
+        return [
+            { tag: "the field's folder", field: "out", opens: "out" },
+            // Empty: beside each source, so it starts beside the first.
+            { tag: "beside the sources", field: "", opens: "" },
+        ]
+    }
+
+    // In a list the destination's Browse picks a folder.
+    function test_folderDialog(data) {
+        const paths = sources("folder", ["a.mkv", "b.mkv"])
+        win.addSources(paths)
+        const base = fixtureDir + "/folder"
+        if (data.field !== "") {
+            verify(files.makeFolder(base + "/" + data.field))
+            batch.model.folder = base + "/" + data.field
+        }
+        const browse = child("btnBrowseDst")
+        verify(browse.enabled)
+        compare(browse.Accessible.name, "Browse for the destination folder")
+        // The form is laid out anew for the list before a click can find the button.
+        waitForRendering(win.contentItem)
+        tryVerify(() => child("fileList").y > browse.y)
+        mouseClick(browse)
+        tryVerify(() => { const found = findChild(win, "folderDialog"); return found !== null && found.visible })
+        const dialog = child("folderDialog")
+        const opens = data.opens === "" ? base : base + "/" + data.opens
+        compare(String(dialog.currentFolder), String(files.address(opens)))
+        verify(dialog.title.indexOf("folder") >= 0, dialog.title)
+        const other = base + "/other"
+        verify(files.makeFolder(other))
+        dialog.selectedFolder = files.address(other)
+        dialog.accept()
+        tryCompare(dialog, "visible", false)
+        compare(batch.model.folder, other)
+        compare(child("txtDest").text, other)
     }
 }

@@ -1,4 +1,6 @@
 #include "backend.h"
+#include "batchmodel.h"
+#include "batchstore.h"
 #include "mediadescription.h"
 #include "preferences.h"
 #include "translations.h"
@@ -25,11 +27,14 @@ class Files : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString settingsFile READ settingsFile CONSTANT)
+    // Where a list's unfinished files are kept for the next start.
+    Q_PROPERTY(QString listFile READ listFile CONSTANT)
     // Local addresses the program asked the desktop to open, in order.
     Q_PROPERTY(QStringList openedAddresses MEMBER openedAddresses)
 
 public:
     QString settingsFile() const { return Preferences::location(); }
+    QString listFile() const { return BatchStore::location(); }
     QStringList openedAddresses;
 
 public slots:
@@ -44,6 +49,30 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
     }
     Q_INVOKABLE bool touch(const QString &path) { return write(path, "not really a video\n"); }
+    // Takes a list's first waiting row through a run of the tool, as the
+    // runner does, to the state given: converting (halfway, a minute left),
+    // done, failed with a cause, or stopped.
+    Q_INVOKABLE bool runNext(QObject *list, int state, const QString &cause = QString()) const
+    {
+        auto *model = qobject_cast<BatchModel *>(list);
+        const quint64 id = model ? model->nextWaiting() : 0;
+        if (id == 0)
+            return false;
+        model->setConverting(id);
+        model->setProgress(id, 60000, 120000, 60000);
+        if (state == BatchModel::Done)
+            model->setDone(id, 3400000);
+        else if (state == BatchModel::Failed)
+            model->setFailed(id, cause, cause);
+        else if (state == BatchModel::Stopped)
+            model->setStopped(id);
+        return true;
+    }
+    Q_INVOKABLE QString read(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
     Q_INVOKABLE bool exists(const QString &path) const { return QFileInfo::exists(path); }
     Q_INVOKABLE QString environment(const QString &name) const
     {

@@ -59,7 +59,7 @@ TestCase {
 
     // The window makes each dialog the first time it needs it.
     readonly property var dialogNames: ["alertDlg", "promptDlg", "outputDlg", "openFileDialog",
-                                        "saveFileDialog"]
+                                        "saveFileDialog", "folderDialog", "quitDlg", "offerDlg"]
 
     // A dialog made the way the window makes it, e.g. to set it up.
     function made(name) {
@@ -118,6 +118,7 @@ TestCase {
     function init() {
         // Every window starts from nothing remembered.
         files.remove(files.settingsFile)
+        files.remove(files.listFile)
         win = createWindow()
         backend = child("backend")
         startSpy.target = backend
