@@ -3,6 +3,7 @@
 #include "choicetable.h"
 #include "codecsupport.h"
 #include "destinationnames.h"
+#include "outputfile.h"
 #include "sourcesummary.h"
 #include "streammapping.h"
 
@@ -152,7 +153,12 @@ bool BackEnd::checkSrcFileExists()
 
 bool BackEnd::checkDstFileExists()
 {
-    return QFile::exists(d.dstFileName);
+    if (QFile::exists(d.dstFileName))
+        return true;
+    // A sequence's pattern is no file: the tool would overwrite its pictures,
+    // of which the first one tells whether an earlier run left them.
+    return OutputFile::isImageSequence(d.dstFileName) &&
+           QFile::exists(OutputFile::firstPicture(d.dstFileName));
 }
 
 QString BackEnd::changeFileExtension(QString filename, QString newExt)

@@ -93,6 +93,7 @@ signals:
 
 public:
     Q_INVOKABLE bool checkSrcFileExists();
+    // For a sequence of pictures, whether its pattern or its first picture exists.
     Q_INVOKABLE bool checkDstFileExists();
     Q_INVOKABLE QString changeFileExtension(QString filename, QString newExt);
     Q_INVOKABLE QString getFileExtension(QString filename);
