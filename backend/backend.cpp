@@ -269,7 +269,9 @@ bool BackEnd::followSource(const QString &ext)
 
 void BackEnd::containerPicked(const QString &ext)
 {
-    if (!d.dstFileName.isEmpty() && d.dstFileName == proposal) {
+    // An empty name has no extension to change: it is proposed from the
+    // source, and stays empty without one.
+    if (d.dstFileName.isEmpty() || d.dstFileName == proposal) {
         followSource(ext);
         return;
     }

@@ -521,6 +521,11 @@ void tst_BackEnd::containerPicked_data()
                            << "mine.mp4";
     QTest::newRow("typed, no source") << "" << false << "mine.avi"
                                       << "mine.mp4";
+    // An empty name has no extension to change.
+    QTest::newRow("empty, no source") << "" << false << ""
+                                      << "";
+    QTest::newRow("empty, with source") << "clip.mkv" << false << ""
+                                        << "clip (1).mp4";
     // A proposal whose source has gone is left as it is.
     QTest::newRow("proposed, source cleared") << "" << true << ""
                                               << "clip.mov";
