@@ -3,6 +3,7 @@
 #include "choicetable.h"
 #include "codecsupport.h"
 #include "destinationnames.h"
+#include "outputfile.h"
 #include "sourcesummary.h"
 #include "streammapping.h"
 
@@ -152,7 +153,12 @@ bool BackEnd::checkSrcFileExists()
 
 bool BackEnd::checkDstFileExists()
 {
-    return QFile::exists(d.dstFileName);
+    if (QFile::exists(d.dstFileName))
+        return true;
+    // A sequence's pattern is no file: the tool would overwrite its pictures,
+    // of which the first one tells whether an earlier run left them.
+    return OutputFile::isImageSequence(d.dstFileName) &&
+           QFile::exists(OutputFile::firstPicture(d.dstFileName));
 }
 
 QString BackEnd::changeFileExtension(QString filename, QString newExt)
@@ -263,7 +269,9 @@ bool BackEnd::followSource(const QString &ext)
 
 void BackEnd::containerPicked(const QString &ext)
 {
-    if (!d.dstFileName.isEmpty() && d.dstFileName == proposal) {
+    // An empty name has no extension to change: it is proposed from the
+    // source, and stays empty without one.
+    if (d.dstFileName.isEmpty() || d.dstFileName == proposal) {
         followSource(ext);
         return;
     }

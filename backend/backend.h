@@ -93,6 +93,7 @@ signals:
 
 public:
     Q_INVOKABLE bool checkSrcFileExists();
+    // For a sequence of pictures, whether its pattern or its first picture exists.
     Q_INVOKABLE bool checkDstFileExists();
     Q_INVOKABLE QString changeFileExtension(QString filename, QString newExt);
     Q_INVOKABLE QString getFileExtension(QString filename);
@@ -132,8 +133,9 @@ public:
     // source, an empty destination or the last one proposed becomes the
     // source's name with ext. Reports whether it did.
     Q_INVOKABLE bool followSource(const QString &ext);
-    // A container picked by the user: a proposed destination is proposed
-    // anew, any other one gets ext in place of its extension.
+    // A container picked by the user: an empty or proposed destination is
+    // proposed anew (an empty one stays empty without a source), any other
+    // one gets ext in place of its extension.
     Q_INVOKABLE void containerPicked(const QString &ext);
 
     // Only a local file can be converted; the first one of a drop is taken.

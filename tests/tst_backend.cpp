@@ -40,12 +40,13 @@ private slots:
 
 namespace {
 
-// A folder with a source "clip.mkv", an existing "clip.mp4" and a folder "out".
+// A folder with a source "clip.mkv", an existing "clip.mp4", the first
+// picture of a sequence "frames_001.png" and a folder "out".
 struct Fixture
 {
     Fixture()
     {
-        for (const char *name : {"clip.mkv", "clip.mp4"}) {
+        for (const char *name : {"clip.mkv", "clip.mp4", "frames_001.png"}) {
             QFile f(dir.filePath(QLatin1String(name)));
             if (f.open(QIODevice::WriteOnly))
                 f.close();
@@ -387,6 +388,14 @@ void tst_BackEnd::checkStart_data()
                                           << "clip.mp4" << BackEnd::DestinationExists;
     QTest::newRow("folder as destination") << "clip.mkv"
                                            << "out" << BackEnd::DestinationExists;
+    // A sequence is written over from its first picture on.
+    QTest::newRow("sequence, first picture exists")
+        << "clip.mkv"
+        << "frames_%03d.png" << BackEnd::DestinationExists;
+    QTest::newRow("sequence, new") << "clip.mkv"
+                                   << "shots_%03d.png" << BackEnd::StartReady;
+    QTest::newRow("sequence, other numbering") << "clip.mkv"
+                                               << "frames_%d.png" << BackEnd::StartReady;
     // The missing source is told first, whatever the destination.
     QTest::newRow("missing source") << "gone.mkv"
                                     << "clip.mp4" << BackEnd::SourceMissing;
@@ -512,6 +521,11 @@ void tst_BackEnd::containerPicked_data()
                            << "mine.mp4";
     QTest::newRow("typed, no source") << "" << false << "mine.avi"
                                       << "mine.mp4";
+    // An empty name has no extension to change.
+    QTest::newRow("empty, no source") << "" << false << ""
+                                      << "";
+    QTest::newRow("empty, with source") << "clip.mkv" << false << ""
+                                        << "clip (1).mp4";
     // A proposal whose source has gone is left as it is.
     QTest::newRow("proposed, source cleared") << "" << true << ""
                                               << "clip.mov";

@@ -12,8 +12,8 @@
 #   4.1  the npm package @ffmpeg-installer/linux-x64 in $FFMPEG41_DIR
 #        (default /work/ffmpeg41), installed with npm when missing.
 #   5.1  this machine's /usr/bin/ffmpeg and ffprobe (Debian 12).
-#   7.1  Debian 13's in the chroot $TRIXIE_ROOT (default /work/chroots/trixie);
-#        tests/data/transcripts/record.sh makes it when missing.
+#   7.1  Debian 13's in the chroot $TRIXIE_ROOT (default /work/chroots/trixie),
+#        made when missing (../ffmpeg-versions.sh).
 #
 # The sources are made once with this machine's ffmpeg, in $work, which the
 # chroot sees at the same path, so every version's output names the same files.
@@ -21,43 +21,14 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 work=/tmp/ostrevan-desc
-ffmpeg41_dir=${FFMPEG41_DIR:-/work/ffmpeg41}
-ffmpeg41=$ffmpeg41_dir/node_modules/@ffmpeg-installer/linux-x64/ffmpeg
-trixie=${TRIXIE_ROOT:-/work/chroots/trixie}
 read -r -a versions <<<"${VERSIONS:-4.1 5.1 7.1}"
-clean_env=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/tmp)
-
-mounted=()
-cleanup() {
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -R "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
-    done
-}
-trap cleanup EXIT
-
-mount_once() { # mountpoint, mount arguments...
-    local at=$1
-    shift
-    mountpoint -q "$at" && return 0
-    mkdir -p "$at"
-    mount "$@" "$at"
-    mounted+=("$at")
-}
+# shellcheck source-path=SCRIPTDIR/.. source=ffmpeg-versions.sh
+. "$here/../ffmpeg-versions.sh"
 
 setup() { # version
     case $1 in
-    4.1) if [ ! -x "$ffmpeg41" ]; then
-            mkdir -p "$ffmpeg41_dir"
-            npm install --no-save --prefix "$ffmpeg41_dir" @ffmpeg-installer/linux-x64@4.1.0
-            chmod +x "$ffmpeg41"
-        fi ;;
-    7.1) [ "$(id -u)" -eq 0 ] || { echo "record.sh: 7.1 runs in a chroot: run as root" >&2; exit 1; }
-        [ -x "$trixie/usr/bin/ffmpeg" ] ||
-            { echo "record.sh: no ffmpeg in $trixie (tests/data/transcripts/record.sh makes it)" >&2; exit 1; }
-        mount_once "$trixie/proc" --bind /proc
-        mount_once "$trixie/dev" --bind /dev
-        mount_once "$trixie$work" --bind "$work" ;;
+    4.1) setup_41 ;;
+    7.1) setup_71 "$work" ;;
     esac
 }
 

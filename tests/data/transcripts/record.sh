@@ -29,59 +29,12 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 work=/tmp/ostrevan-rec
-ffmpeg41_dir=${FFMPEG41_DIR:-/work/ffmpeg41}
-ffmpeg41=$ffmpeg41_dir/node_modules/@ffmpeg-installer/linux-x64/ffmpeg
-trixie=${TRIXIE_ROOT:-/work/chroots/trixie}
 read -r -a versions <<<"${VERSIONS:-4.1 5.1 7.1}"
 read -r -a only_cases <<<"${CASES:-}"
-clean_env=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 HOME=/tmp)
 
 [ "$(id -u)" -eq 0 ] || { echo "record.sh: run as root" >&2; exit 1; }
-
-
-mounted=()
-cleanup() {
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount -R "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
-    done
-}
-trap cleanup EXIT
-
-mount_once() { # mountpoint, mount arguments...
-    local at=$1
-    shift
-    mountpoint -q "$at" && return 0
-    mkdir -p "$at"
-    mount "$@" "$at"
-    mounted+=("$at")
-}
-
-setup_41() {
-    if [ ! -x "$ffmpeg41" ]; then
-        mkdir -p "$ffmpeg41_dir"
-        npm install --no-save --prefix "$ffmpeg41_dir" @ffmpeg-installer/linux-x64@4.1.0
-        chmod +x "$ffmpeg41" # npm may skip the package's own chmod script
-    fi
-}
-
-setup_71() {
-    if [ ! -x "$trixie/usr/bin/apt-get" ]; then
-        command -v debootstrap >/dev/null || { apt-get update && apt-get install -y debootstrap; }
-        debootstrap --variant=minbase trixie "$trixie" "$("$here/../../../scripts/debian-mirror.sh")"
-    fi
-    mount_once "$trixie/proc" --bind /proc
-    mount_once "$trixie/sys" --bind /sys
-    mount_once "$trixie/dev" --bind /dev
-    if [ ! -x "$trixie/usr/bin/ffprobe" ]; then
-        chroot "$trixie" apt-get update
-        chroot "$trixie" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y --no-install-recommends ffmpeg
-    fi
-    # Recursive, so that the tmpfs of the disk-full case is seen there too.
-    umount -R "$trixie$work" 2>/dev/null || true
-    mount_once "$trixie$work" --rbind "$work"
-}
+# shellcheck source-path=SCRIPTDIR/.. source=ffmpeg-versions.sh
+. "$here/../ffmpeg-versions.sh"
 
 # ffmpeg (or ffprobe) of a version, as root or as nobody.
 tool() { # version, user, program, arguments...
@@ -334,7 +287,7 @@ prepare
 for v in "${versions[@]}"; do
     case $v in
     4.1) setup_41 ;;
-    7.1) setup_71 ;;
+    7.1) setup_71 "$work" ;;
     esac
 done
 selected=("${cases[@]}")
