@@ -238,6 +238,32 @@ int BatchModel::indexOf(quint64 id) const
     return -1;
 }
 
+void BatchModel::beginRun()
+{
+    for (Row &row : rows)
+        row.inRun = row.state == Waiting || row.state == Stopped;
+}
+
+BatchModel::Progress BatchModel::runProgress() const
+{
+    Progress result;
+    double parts = 0;
+    for (const Row &row : rows) {
+        if (!row.inRun)
+            continue;
+        ++result.total;
+        if (row.state == Done || row.state == Failed) {
+            ++result.finished;
+            parts += 1;
+        } else if (row.state == Converting && row.durationMsecs > 0) {
+            parts += std::clamp(double(row.positionMsecs) / double(row.durationMsecs), 0.0, 1.0);
+        }
+    }
+    if (result.total > 0)
+        result.share = parts / result.total;
+    return result;
+}
+
 quint64 BatchModel::nextWaiting() const
 {
     for (const Row &row : rows) {
@@ -281,6 +307,7 @@ void BatchModel::setConverting(quint64 id)
         return;
     Row &row = rows[i];
     row.state = Converting;
+    row.inRun = true;
     row.positionMsecs = row.durationMsecs = row.elapsedMsecs = 0;
     row.size = -1;
     row.cause.clear();
