@@ -82,8 +82,12 @@ QString BatchModel::detail(const Row &row) const
         return tr("Done · %1")
             .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
                                              QLocale::DataSizeSIFormat));
-    case Failed:
-        return row.cause;
+    case Failed: {
+        // The tool names the file first ("/long/path/clip.mkv: Invalid data
+        // …"); the row shows the file's name already and has little room.
+        const QString named = row.source + QStringLiteral(": ");
+        return row.cause.startsWith(named) ? row.cause.mid(named.size()) : row.cause;
+    }
     case Stopped:
         return tr("Stopped");
     }

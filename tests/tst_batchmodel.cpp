@@ -81,6 +81,9 @@ void tst_BatchModel::states_data()
                           << "Done · 3.4 MB";
     QTest::addRow("failed") << QStringList{"convert", "fail"} << true << int(M::Failed)
                             << "Invalid data found when processing input";
+    QTest::addRow("failed, the tool naming the file")
+        << QStringList{"convert", "fail named"} << true << int(M::Failed)
+        << "Invalid data found when processing input";
     QTest::addRow("stopped") << QStringList{"convert", "stop"} << true << int(M::Stopped)
                              << "Stopped";
     QTest::addRow("stopped waits again at Start")
@@ -127,6 +130,10 @@ void tst_BatchModel::states()
             model.setDone(id, 3400000);
         else if (step == u"fail")
             model.setFailed(id, QStringLiteral("Invalid data found when processing input"),
+                            QStringLiteral("the whole output"));
+        else if (step == u"fail named")
+            model.setFailed(id,
+                            source + QStringLiteral(": Invalid data found when processing input"),
                             QStringLiteral("the whole output"));
         else if (step == u"stop")
             model.setStopped(id);
