@@ -79,12 +79,14 @@ void BatchList::handleFinished(const BatchModel::Summary &summary)
     QString destination;
     QString output;
     QString cause;
+    bool failedFound = false;
     for (int i = 0; i < rows->rowCount(); ++i) {
         const QModelIndex index = rows->index(i);
         const int state = rows->data(index, BatchModel::StateRole).toInt();
         if (state == BatchModel::Done) {
             destination = rows->data(index, BatchModel::DestinationRole).toString();
-        } else if (state == BatchModel::Failed && output.isEmpty()) {
+        } else if (state == BatchModel::Failed && !failedFound) {
+            failedFound = true;
             output = rows->data(index, BatchModel::OutputRole).toString();
             cause = rows->data(index, BatchModel::CauseRole).toString();
         }
