@@ -4,28 +4,16 @@
 #include "batchstore.h"
 #include "conversioncontroller.h"
 #include "desktopsession.h"
+#include "runstatus.h"
 
 BatchList::BatchList(QObject *parent)
     : QObject(parent), rows(new BatchModel(this)), runner(new BatchRunner(rows, this))
 {
     connect(runner, &BatchRunner::runningChanged, this, &BatchList::runningChanged);
-    connect(runner, &BatchRunner::finished, this, [this](const BatchModel::Summary &summary) {
-        QString text = tr("%1 converted").arg(summary.converted);
-        if (summary.failed > 0)
-            text = tr("%1 converted, %2 failed").arg(summary.converted).arg(summary.failed);
-        if (DesktopSession *session = desktopSessionInstance) {
-            // The last done row's folder is where "Show in folder" leads.
-            QString destination;
-            for (int i = rows->rowCount() - 1; i >= 0 && destination.isEmpty(); --i) {
-                const QModelIndex index = rows->index(i);
-                if (rows->data(index, BatchModel::StateRole).toInt() == BatchModel::Done)
-                    destination = rows->data(index, BatchModel::DestinationRole).toString();
-            }
-            session->notify(summary.failed == 0 ? tr("Conversion done") : tr("Conversion failed"),
-                            text, summary.failed == 0, destination);
-        }
-        emit finished(summary.converted, summary.failed, summary.failedNames);
-    });
+    connect(runner, &BatchRunner::finished, this, &BatchList::handleFinished);
+    // A row's progress, a row that ends, a waiting row removed.
+    connect(rows, &QAbstractItemModel::dataChanged, this, &BatchList::reportProgress);
+    connect(rows, &BatchModel::statesChanged, this, &BatchList::reportProgress);
 }
 
 BatchList::~BatchList() = default;
@@ -37,13 +25,79 @@ bool BatchList::isRunning() const
 
 void BatchList::start(const QString &videoCodec, const QString &audioCodec)
 {
+    if (runner->isRunning())
+        return;
     runner->setCodecs(videoCodec, audioCodec);
+    rows->beginRun();
+    following = true;
+    if (RunStatus *status = runStatusInstance)
+        status->beginList(rows->runProgress().total);
+    // Suspend stays held off from the first row to the last, not row by row.
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runStarted();
     runner->start();
 }
 
 void BatchList::stop()
 {
+    // The bar keeps the share it had: the rows that stop count for nothing.
+    const bool wasFollowing = following;
+    following = false;
     runner->stop();
+    if (!wasFollowing)
+        return;
+    if (RunStatus *status = runStatusInstance)
+        status->stop(status->output());
+    // The user is at the window and needs no notice.
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runEnded(false, QString(), QString(), QString());
+}
+
+void BatchList::reportProgress()
+{
+    if (!following)
+        return;
+    const BatchModel::Progress progress = rows->runProgress();
+    if (RunStatus *status = runStatusInstance)
+        status->reportList(progress.finished, progress.total, progress.share);
+    if (DesktopSession *session = desktopSessionInstance)
+        session->progress(progress.share);
+}
+
+void BatchList::handleFinished(const BatchModel::Summary &summary)
+{
+    reportProgress();
+    following = false;
+    QString text = tr("%1 converted").arg(summary.converted);
+    if (summary.failed > 0) {
+        text = tr("%1 converted, %2 failed").arg(summary.converted).arg(summary.failed) +
+               QLatin1Char('\n') +
+               tr("Failed: %1").arg(summary.failedNames.join(QStringLiteral(", ")));
+    }
+    // "Show in folder" leads to the last done row's folder; "Show output"
+    // (and the window's view of the last output) to the first failed row's.
+    QString destination;
+    QString output;
+    QString cause;
+    bool failedFound = false;
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const QModelIndex index = rows->index(i);
+        const int state = rows->data(index, BatchModel::StateRole).toInt();
+        if (state == BatchModel::Done) {
+            destination = rows->data(index, BatchModel::DestinationRole).toString();
+        } else if (state == BatchModel::Failed && !failedFound) {
+            failedFound = true;
+            output = rows->data(index, BatchModel::OutputRole).toString();
+            cause = rows->data(index, BatchModel::CauseRole).toString();
+        }
+    }
+    if (RunStatus *status = runStatusInstance)
+        status->end(output, cause);
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runEnded(summary.failed == 0,
+                          summary.failed == 0 ? tr("Conversion done") : tr("Conversion failed"),
+                          text, destination);
+    emit finished(summary.converted, summary.failed, summary.failedNames);
 }
 
 bool BatchList::save(const QString &videoCodec, const QString &audioCodec)

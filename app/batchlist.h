@@ -8,7 +8,10 @@
 
 class BatchRunner;
 
-// The window's list of files: its rows and the runner that converts them.
+// The window's list of files: its rows and the runner that converts them. A
+// run of the list is followed on the window's bar and title (RunStatus) and
+// on the desktop (DesktopSession) as one file's run is: one run from Start to
+// its end or Stop, however many files it converts.
 class BatchList : public QObject
 {
     Q_OBJECT
@@ -45,9 +48,13 @@ signals:
 
 private:
     void loadSaved();
+    void reportProgress();
+    void handleFinished(const BatchModel::Summary &summary);
 
     BatchModel *rows;
     BatchRunner *runner;
+    // Between Start and the run's end or Stop.
+    bool following = false;
     bool loaded = false;
     int savedRows = 0;
     QString note;

@@ -84,9 +84,13 @@ QString BatchModel::detail(const Row &row) const
             .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
                                              QLocale::DataSizeSIFormat));
     case Failed: {
+        // The tool names the file first ("/long/path/clip.mkv: Invalid data
+        // …"); the row shows the file's name already and has little room.
+        const QString named = row.source + QStringLiteral(": ");
+        const QString cause = row.cause.startsWith(named) ? row.cause.mid(named.size()) : row.cause;
         // Causes are our own words in the controller's context, a line each;
         // the tool's lines among them have no translation and stay as printed.
-        QStringList lines = row.cause.split(u'\n');
+        QStringList lines = cause.split(u'\n');
         for (QString &line : lines)
             line = QCoreApplication::translate("ConversionController", line.toUtf8().constData());
         return lines.join(u'\n');
@@ -245,6 +249,32 @@ int BatchModel::indexOf(quint64 id) const
     return -1;
 }
 
+void BatchModel::beginRun()
+{
+    for (Row &row : rows)
+        row.inRun = row.state == Waiting || row.state == Stopped;
+}
+
+BatchModel::Progress BatchModel::runProgress() const
+{
+    Progress result;
+    double parts = 0;
+    for (const Row &row : rows) {
+        if (!row.inRun)
+            continue;
+        ++result.total;
+        if (row.state == Done || row.state == Failed) {
+            ++result.finished;
+            parts += 1;
+        } else if (row.state == Converting && row.durationMsecs > 0) {
+            parts += std::clamp(double(row.positionMsecs) / double(row.durationMsecs), 0.0, 1.0);
+        }
+    }
+    if (result.total > 0)
+        result.share = parts / result.total;
+    return result;
+}
+
 quint64 BatchModel::nextWaiting() const
 {
     for (const Row &row : rows) {
@@ -288,6 +318,7 @@ void BatchModel::setConverting(quint64 id)
         return;
     Row &row = rows[i];
     row.state = Converting;
+    row.inRun = true;
     row.positionMsecs = row.durationMsecs = row.elapsedMsecs = 0;
     row.size = -1;
     row.cause.clear();

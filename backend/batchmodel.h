@@ -51,6 +51,18 @@ public:
         qint64 size = -1;
         QString cause;
         QString output;
+        // Taken by the list's current (or last) run.
+        bool inRun = false;
+    };
+
+    // How far a run of the list has come: its rows that have ended (done or
+    // failed) of all its rows, and the share of the whole, 0 to 1, with each
+    // converting row's own share counted in.
+    struct Progress
+    {
+        int finished = 0;
+        int total = 0;
+        double share = 0;
     };
 
     struct Summary
@@ -88,6 +100,11 @@ public:
     int indexOf(quint64 id) const;
     // Count of rows in a state.
     int countOf(State state) const;
+
+    // A run of the list begins: it takes the rows waiting or stopped now, and
+    // any that start while it goes on.
+    void beginRun();
+    Progress runProgress() const;
 
     // For the runner. The first waiting row's id, or 0.
     quint64 nextWaiting() const;

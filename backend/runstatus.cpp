@@ -31,6 +31,9 @@ RunStatus::~RunStatus()
 
 int RunStatus::percent() const
 {
+    // 100 only once every file has ended.
+    if (listRun)
+        return isRunning ? int(std::clamp(listPart * 100, 0.0, 100.0)) : -1;
     if (!isRunning || durationMsecs <= 0)
         return -1;
     return int(percentOf(positionMsecs, durationMsecs));
@@ -44,6 +47,13 @@ QString RunStatus::barText() const
         return tr("Stopped");
     if (!isRunning || !reported)
         return {};
+    if (listRun) {
+        //: A list's run on the progress bar: files that have ended (converted
+        //: or failed) of the run's files, then its percent ("3 of 12 · 42 %").
+        return tr("%1 of %2 · %3")
+            .arg(QString::number(listFinished), QString::number(listTotal),
+                 tr("%1 %").arg(percent()));
+    }
     return describe(positionMsecs, durationMsecs, elapsedMsecs);
 }
 
@@ -53,7 +63,37 @@ void RunStatus::begin()
     isRunning = true;
     reported = false;
     stopped = false;
+    listRun = false;
     positionMsecs = durationMsecs = elapsedMsecs = 0;
+    emit changed();
+}
+
+void RunStatus::beginList(int total)
+{
+    clock.start();
+    isRunning = true;
+    // A list always has a share to show, from its start.
+    reported = true;
+    stopped = false;
+    listRun = true;
+    listFinished = 0;
+    listTotal = std::max(total, 0);
+    listPart = 0;
+    positionMsecs = durationMsecs = elapsedMsecs = 0;
+    emit changed();
+}
+
+void RunStatus::reportList(int finished, int total, double share)
+{
+    if (!isRunning || !listRun)
+        return;
+    // NaN would fail every comparison; it counts as nothing done.
+    share = share == share ? std::clamp(share, 0.0, 1.0) : 0.0;
+    if (finished == listFinished && total == listTotal && share == listPart)
+        return;
+    listFinished = finished;
+    listTotal = total;
+    listPart = share;
     emit changed();
 }
 

@@ -35,3 +35,14 @@ foreach(scenario IN ITEMS convert stop close stop-stuck close-stuck browse keybo
     set_tests_properties(e2e_xvfb_${scenario} PROPERTIES
         LABELS e2e RESOURCE_LOCK xvfb TIMEOUT 300)
 endforeach()
+
+# A folder dropped from another X client: the drag source is a small Qt program.
+if(UNIX AND NOT APPLE) # wayland_dragsource is made in desktop.cmake
+    add_test(NAME e2e_xvfb_list
+        COMMAND ${OSTREVAN_XVFB_RUN} -a -s "-screen 0 1024x768x24"
+            ${OSTREVAN_E2E_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/xvfb_scenarios.py
+            $<TARGET_FILE:appOstrevan> list)
+    set_tests_properties(e2e_xvfb_list PROPERTIES
+        ENVIRONMENT "OSTREVAN_DRAG_SOURCE=$<TARGET_FILE:wayland_dragsource>"
+        LABELS e2e RESOURCE_LOCK xvfb TIMEOUT 300)
+endif()

@@ -1,4 +1,5 @@
 #include "batchmodel.h"
+#include "runstatus.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -44,6 +45,8 @@ private slots:
     void keptOutput();
     void summary();
     void unfinishedRows();
+    void runProgress_data();
+    void runProgress();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -78,6 +81,9 @@ void tst_BatchModel::states_data()
                           << "Done · 3.4 MB";
     QTest::addRow("failed") << QStringList{"convert", "fail"} << true << int(M::Failed)
                             << "Invalid data found when processing input";
+    QTest::addRow("failed, the tool naming the file")
+        << QStringList{"convert", "fail named"} << true << int(M::Failed)
+        << "Invalid data found when processing input";
     QTest::addRow("stopped") << QStringList{"convert", "stop"} << true << int(M::Stopped)
                              << "Stopped";
     QTest::addRow("stopped waits again at Start")
@@ -124,6 +130,10 @@ void tst_BatchModel::states()
             model.setDone(id, 3400000);
         else if (step == u"fail")
             model.setFailed(id, QStringLiteral("Invalid data found when processing input"),
+                            QStringLiteral("the whole output"));
+        else if (step == u"fail named")
+            model.setFailed(id,
+                            source + QStringLiteral(": Invalid data found when processing input"),
                             QStringLiteral("the whole output"));
         else if (step == u"stop")
             model.setStopped(id);
@@ -340,3 +350,132 @@ void tst_BatchModel::unfinishedRows()
 
 QTEST_GUILESS_MAIN(tst_BatchModel)
 #include "tst_batchmodel.moc"
+
+void tst_BatchModel::runProgress_data()
+{
+    // One word per row. before: its state when Start is pressed (w waiting,
+    // d done, f failed, s stopped). during: where it is now (w, d, f, s, cNN
+    // converting at NN.N % of a known duration, c? converting with none yet,
+    // x removed; + first: added after Start).
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("during");
+    QTest::addColumn<int>("finished");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QString>("barText");
+
+    QTest::addRow("just started") << "w w w w"
+                                  << "w w w w" << 0 << 4 << "0 of 4 · 0 %";
+    QTest::addRow("one done, one half way") << "w w w w"
+                                            << "d c50 w w" << 1 << 4 << "1 of 4 · 37 %";
+    QTest::addRow("a failed row has ended too") << "w w w w"
+                                                << "f d c25 w" << 2 << 4 << "2 of 4 · 56 %";
+    QTest::addRow("two at once") << "w w w"
+                                 << "c50 c40 w" << 0 << 3 << "0 of 3 · 30 %";
+    QTest::addRow("no duration yet counts nothing") << "w w w w"
+                                                    << "d c? w w" << 1 << 4 << "1 of 4 · 25 %";
+    QTest::addRow("rows ended before Start are not in the run")
+        << "d f w w"
+        << "d f c50 w" << 0 << 2 << "0 of 2 · 25 %";
+    QTest::addRow("stopped rows go again") << "s s d"
+                                           << "d c50 d" << 1 << 2 << "1 of 2 · 75 %";
+    QTest::addRow("stopped in this run") << "w w w"
+                                         << "d s s" << 1 << 3 << "1 of 3 · 33 %";
+    QTest::addRow("a removed row leaves the run") << "w w w w"
+                                                  << "d x w w" << 1 << 3 << "1 of 3 · 33 %";
+    QTest::addRow("nearly done is not all") << "w w"
+                                            << "d c99.9" << 1 << 2 << "1 of 2 · 99 %";
+    QTest::addRow("all ended") << "w w w"
+                               << "d f d" << 3 << 3 << "3 of 3 · 100 %";
+    QTest::addRow("a row added later joins when it starts")
+        << "w w"
+        << "d d +c50 +w" << 2 << 3 << "2 of 3 · 83 %";
+    QTest::addRow("a failed row tried again during the run") << "w w"
+                                                             << "d w" << 1 << 2 << "1 of 2 · 50 %";
+}
+
+void tst_BatchModel::runProgress()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, during);
+    QFETCH(int, finished);
+    QFETCH(int, total);
+    QFETCH(QString, barText);
+
+    const QStringList was = before.split(u' ');
+    const QStringList now = during.split(u' ');
+    BatchModel model;
+    QStringList files;
+    for (int i = 0; i < now.size(); ++i) {
+        files << dir->filePath(QStringLiteral("clip%1.mkv").arg(i));
+        QVERIFY(touch(files.last()));
+    }
+    QCOMPARE(model.add(files.mid(0, was.size())), int(was.size()));
+    // Each row in turn is the first waiting one; a row left to wait is
+    // stopped, and waits again with the stopped ones at Start.
+    QList<quint64> ids;
+    for (const QString &word : was) {
+        ids << model.nextWaiting();
+        model.setConverting(ids.last());
+        if (word == u"d")
+            model.setDone(ids.last(), 1);
+        else if (word == u"f")
+            model.setFailed(ids.last(), QStringLiteral("cause"), QString());
+        else
+            model.setStopped(ids.last());
+    }
+
+    model.beginRun();
+    model.resumeStopped();
+    for (int i = 0; i < now.size(); ++i) {
+        QString word = now[i];
+        if (word.startsWith(u'+')) {
+            // Only this new row waits, so that it is the one found.
+            QVERIFY(model.nextWaiting() == 0);
+            QCOMPARE(model.add({files[i]}), 1);
+            ids << model.nextWaiting();
+            word = word.mid(1);
+        }
+        const quint64 id = ids[i];
+        const int state = model.data(model.index(model.indexOf(id)), BatchModel::StateRole).toInt();
+        if (word == u"w" || (word == u"d" && state == BatchModel::Done) ||
+            (word == u"f" && state == BatchModel::Failed))
+            continue;
+        if (word == u"x") {
+            QVERIFY(model.remove(model.indexOf(id)));
+            continue;
+        }
+        model.setConverting(id);
+        if (word == u"d") {
+            model.setDone(id, 1);
+        } else if (word == u"f") {
+            model.setFailed(id, QStringLiteral("cause"), QString());
+        } else if (word == u"s") {
+            model.setStopped(id);
+        } else if (word == u"c?") {
+            model.setProgress(id, 5000, 0, 1000);
+        } else {
+            QVERIFY(word.startsWith(u'c'));
+            const double percent = word.mid(1).toDouble();
+            model.setProgress(id, qint64(percent * 1000), 100000, 1000);
+        }
+    }
+    // A failed row tried again waits anew and has not ended.
+    if (QTest::currentDataTag() == QByteArray("a failed row tried again during the run")) {
+        model.setConverting(ids[1]);
+        model.setFailed(ids[1], QStringLiteral("cause"), QString());
+        QCOMPARE(model.runProgress().finished, 2);
+        QVERIFY(model.retry(1));
+    }
+
+    const BatchModel::Progress progress = model.runProgress();
+    QCOMPARE(progress.finished, finished);
+    QCOMPARE(progress.total, total);
+
+    // As the window's bar and title show it.
+    RunStatus status;
+    status.beginList(progress.total);
+    status.reportList(progress.finished, progress.total, progress.share);
+    QCOMPARE(status.barText(), barText);
+    QCOMPARE(status.percent(), barText.section(u' ', -2, -2).toInt());
+    QCOMPARE(status.listShare(), progress.share);
+}

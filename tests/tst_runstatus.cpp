@@ -12,6 +12,7 @@ private slots:
     void describe_data();
     void describe();
     void followsOneRun();
+    void followsAList();
     void recordsItself();
 };
 
@@ -107,6 +108,55 @@ void tst_RunStatus::followsOneRun()
     QCOMPARE(status.barText(), QStringLiteral("Stopped"));
     status.begin();
     QCOMPARE(status.barText(), QString());
+}
+
+void tst_RunStatus::followsAList()
+{
+    RunStatus status;
+    // A list speaks from its start: there is always a share.
+    status.beginList(12);
+    QVERIFY(status.running());
+    QVERIFY(status.isList());
+    QVERIFY(!status.indeterminate());
+    QCOMPARE(status.percent(), 0);
+    QCOMPARE(status.barText(), QStringLiteral("0 of 12 · 0 %"));
+
+    // Reports of one file's tool (a list has none) leave the list's words.
+    status.report(3000, 0, 2500);
+    QVERIFY(!status.indeterminate());
+    status.reportList(3, 12, 0.42);
+    QCOMPARE(status.percent(), 42);
+    QCOMPARE(status.barText(), QStringLiteral("3 of 12 · 42 %"));
+    QCOMPARE(status.listShare(), 0.42);
+    QSignalSpy changed(&status, &RunStatus::changed);
+    status.reportList(3, 12, 0.42);
+    QCOMPARE(changed.count(), 0);
+
+    // Stop keeps the share on the bar and the output that was last shown.
+    status.stop(status.output());
+    QCOMPARE(status.barText(), QStringLiteral("Stopped"));
+    QCOMPARE(status.percent(), -1);
+    QCOMPARE(status.listShare(), 0.42);
+    status.reportList(4, 12, 0.5);
+    QCOMPARE(status.listShare(), 0.42);
+    QCOMPARE(status.barText(), QStringLiteral("Stopped"));
+
+    // Start again, and the end: a full bar and no words, as for one file.
+    status.beginList(9);
+    QCOMPARE(status.barText(), QStringLiteral("0 of 9 · 0 %"));
+    status.reportList(9, 9, 1.0);
+    QCOMPARE(status.barText(), QStringLiteral("9 of 9 · 100 %"));
+    status.end(QStringLiteral("the failed row's output\n"), QStringLiteral("why"));
+    QCOMPARE(status.barText(), QString());
+    QCOMPARE(status.percent(), -1);
+    QCOMPARE(status.listShare(), 1.0);
+    QCOMPARE(status.cause(), QStringLiteral("why"));
+
+    // One file's run after a list is one file's again.
+    status.begin();
+    QVERIFY(!status.isList());
+    status.report(50000, 100000, 1000);
+    QCOMPARE(status.barText(), QStringLiteral("50 %"));
 }
 
 void tst_RunStatus::recordsItself()

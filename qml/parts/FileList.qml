@@ -30,6 +30,12 @@ ListView {
             anchors.verticalCenter: parent.verticalCenter
             text: entry.name
             elide: Text.ElideMiddle
+            // Long names and causes are cut to fit the row; the whole on hover.
+            HoverHandler {
+                id: nameHover
+            }
+            ToolTip.visible: nameHover.hovered && truncated
+            ToolTip.text: text
         }
         Label {
             id: detail

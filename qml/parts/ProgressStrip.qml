@@ -10,7 +10,8 @@ ProgressBar {
     x: 10
     // Leaves 10 free on either side of the form.
     width: parent ? parent.width - 20 : 0
-    value: backend.progressValue
+    // A list's run shows the share of the whole list.
+    value: runStatus.list ? runStatus.listShare : backend.progressValue
     // Without a known duration there is no share to show, only motion.
     indeterminate: runStatus.indeterminate
     Accessible.name: qsTr("Conversion progress")

@@ -1,4 +1,5 @@
 #include "backend.h"
+#include "batchlist.h"
 #include "conversioncontroller.h"
 #include "desktopsession.h"
 #include "singleinstance.h"
@@ -227,6 +228,8 @@ private slots:
     void portalHoldsOffSuspend_data();
     void portalHoldsOffSuspend();
     void logindHoldsOffSuspendWithoutAPortal();
+    void listIsOneRun_data();
+    void listIsOneRun();
     void laterStartHandsOverItsFiles();
     void busyWindowLeavesTheLaterStartItsOwn();
     void realProgramsHandOver();
@@ -560,6 +563,86 @@ void tst_DesktopSession::logindHoldsOffSuspendWithoutAPortal()
     system.unregisterService(QStringLiteral("org.freedesktop.login1"));
     system.unregisterObject(QStringLiteral("/org/freedesktop/login1"));
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
+}
+
+void tst_DesktopSession::listIsOneRun_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::addRow("to its end") << false;
+    QTest::addRow("stopped") << true;
+}
+
+// A list is one run for the desktop, however many rows it converts: one hold
+// on suspend from Start to its end or Stop, never let go between rows, and
+// the whole list's progress on the dock. (The tool is not found here: each
+// row fails on its own, one after another.)
+void tst_DesktopSession::listIsOneRun()
+{
+    QFETCH(bool, stopped);
+    portal = new PortalRecorder(portalBus);
+    QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal,
+                                     QDBusConnection::ExportAllSlots));
+    QVERIFY(portalBus.registerService(portalName));
+    QDBusConnection observer =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("listdock"));
+    DockRecorder dock;
+    QVERIFY(observer.connect(QString(), QString(),
+                             QStringLiteral("com.canonical.Unity.LauncherEntry"),
+                             QStringLiteral("Update"), &dock, SLOT(record(QDBusMessage))));
+    desktopSessionInstance = session.get();
+
+    BatchList list;
+    QStringList files;
+    for (const char *name : {"a.mkv", "b.mkv", "c.mkv"}) {
+        files << dir.filePath(QStringLiteral("list/") + QLatin1String(name));
+        QDir().mkpath(QFileInfo(files.last()).path());
+        QFile file(files.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(list.model()->add(files), 3);
+    // Whether the hold was still on each time a row changed state.
+    QList<bool> held;
+    connect(list.model(), &BatchModel::statesChanged, this, [&] {
+        if (!portal->requests.isEmpty())
+            held << !portal->requests[0].closed;
+    });
+    QSignalSpy finished(&list, &BatchList::finished);
+
+    list.start(QStringLiteral("Same as source"), QStringLiteral("Same as source"));
+    // Stopped before any row has ended.
+    if (stopped)
+        list.stop();
+    else
+        QTRY_COMPARE(finished.count(), 1);
+    QTRY_COMPARE(portal->requests.size(), 1);
+    QTRY_VERIFY(portal->requests[0].closed);
+    QCOMPARE(portal->requests.size(), 1);
+    QVERIFY(!held.contains(false));
+
+    // The dock: from nothing to the whole list, one row at a time, then gone.
+    QTRY_VERIFY(!dock.updates.isEmpty() &&
+                !dock.updates.last().second.value(QStringLiteral("progress-visible")).toBool());
+    QList<double> shown;
+    for (const auto &update : std::as_const(dock.updates)) {
+        QCOMPARE(update.first, QStringLiteral("application://ostrevan.desktop"));
+        shown << update.second.value(QStringLiteral("progress")).toDouble();
+    }
+    shown.removeLast();
+    if (stopped) {
+        QCOMPARE(shown, QList<double>({0}));
+    } else {
+        QCOMPARE(shown.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(qAbs(shown[i] - i / 3.0) < 0.001, qPrintable(QString::number(shown[i])));
+
+        // The notice names the files that failed and offers an output.
+        QTRY_VERIFY(lastNotify().contains(QLatin1String("method return")));
+        const QString call = lastNotify();
+        QVERIFY2(call.contains(QLatin1String("Failed: a.mkv, b.mkv, c.mkv")), qPrintable(call));
+        QVERIFY2(call.contains(QLatin1String("string \"Show output\"")), qPrintable(call));
+    }
+    desktopSessionInstance = nullptr;
+    QDBusConnection::disconnectFromBus(QStringLiteral("listdock"));
 }
 
 // A later start with files hands them to the open window, whose list takes them.

@@ -131,6 +131,8 @@ class App:
         env.pop("QT_QPA_PLATFORM", None)
         # Settings that the window remembers go to the scenario's own folder.
         env["XDG_CONFIG_HOME"] = os.path.join(workdir, "config")
+        # And a list left unfinished, which is kept with the program's data.
+        env["XDG_DATA_HOME"] = os.path.join(workdir, "data")
         self.proc = subprocess.Popen([program], stdout=self.log, stderr=subprocess.STDOUT,
                                      env=env, start_new_session=True)
         self.display = display.Display()
@@ -260,6 +262,63 @@ class App:
             self.display.close()
         except Exception:
             pass
+
+    def drag_onto(self, drag_source, path, x, y):
+        """Drags path from another X client (a small Qt program that starts an
+        XDND drag when pressed) and lets go at x, y of the window."""
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        source = subprocess.Popen([drag_source, path], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, env=env, start_new_session=True)
+        try:
+            out = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Drag source$"],
+                      timeout=30).stdout.split()
+            wid = out[0]
+            # Beside the window: without a window manager both start at 0, 0.
+            geo = self.window.get_geometry()
+            run(["xdotool", "windowmove", "--sync", wid, str(geo.width + 40), "40"], timeout=10)
+            run(["xdotool", "mousemove", "--window", wid, "100", "60"])
+            time.sleep(0.3)
+            run(["xdotool", "mousedown", "1"])
+            # The drag follows the pointer in steps, as a hand moves it.
+            for i in range(1, 11):
+                run(["xdotool", "mousemove", "--window", str(self.wid),
+                     str(x + (geo.width + 140 - x) * (10 - i) // 10), str(y)])
+                time.sleep(0.1)
+            time.sleep(0.3)
+            run(["xdotool", "mouseup", "1"])
+            # What the window makes of the drop is for the caller to see; give
+            # the XDND messages that end it a moment before the source goes.
+            time.sleep(1)
+        finally:
+            source.kill()
+            source.wait()
+        run(["xdotool", "windowfocus", "--sync", str(self.wid)], timeout=10)
+
+    def clipboard_text(self, timeout=5):
+        """The text another client holds as the clipboard, as a pasting client asks for it."""
+        d = self.display
+        clipboard = d.intern_atom("CLIPBOARD")
+        utf8 = d.intern_atom("UTF8_STRING")
+        prop = d.intern_atom("OSTREVAN_E2E_PASTE")
+        requestor = d.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        try:
+            requestor.convert_selection(clipboard, utf8, prop, X.CurrentTime)
+            d.flush()
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline:
+                while d.pending_events():
+                    event = d.next_event()
+                    if event.type == X.SelectionNotify and event.requestor == requestor:
+                        if event.property == X.NONE:
+                            return None
+                        value = requestor.get_full_property(prop, X.AnyPropertyType)
+                        data = value.value if value else b""
+                        return data.decode("utf-8") if isinstance(data, bytes) else str(data)
+                time.sleep(0.05)
+            return None
+        finally:
+            requestor.destroy()
+            d.flush()
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", str(self.wid), path], timeout=30)

@@ -20,7 +20,7 @@ import time
 # Run from the source tree; leave no byte-code behind in it.
 sys.dont_write_bytecode = True
 
-from xuser import App, Failure, alive, descendants, make_clip, poll, probe, run, tools_using
+from xuser import LAYOUT, App, Failure, alive, descendants, make_clip, poll, probe, run, tools_using
 
 # Stop waits up to 3 s for the tool; the rest is slack for a busy machine.
 QUIT_TIMEOUT = 15
@@ -205,6 +205,64 @@ def scenario_keyboard(app, folder):
     close_and_exit(app)
 
 
+# A point on the alert's text in the window of a list.
+LIST_ALERT_TEXT = (255, 250)
+
+
+def files_under(root):
+    """Every file below root, hidden ones too, by its path from root."""
+    found = set()
+    for parent, _, names in os.walk(root):
+        for name in names:
+            found.add(os.path.relpath(os.path.join(parent, name), root))
+    return found
+
+
+def scenario_list(app, folder):
+    """A folder (with a sub-folder) dropped from another program makes a list;
+    Start converts the good files, the broken one fails on its own, and one
+    alert sums it up."""
+    drag_source = os.environ.get("OSTREVAN_DRAG_SOURCE")
+    check(drag_source and os.access(drag_source, os.X_OK),
+          "OSTREVAN_DRAG_SOURCE names no drag source program: %r" % drag_source)
+    clips = os.path.join(folder, "clips")
+    os.makedirs(os.path.join(clips, "sub"), exist_ok=True)
+    run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "sine=duration=2",
+         os.path.join(clips, "sub", "tone.wav")], timeout=60)
+    with open(os.path.join(clips, "sub", "broken.mkv"), "wb") as f:
+        f.write(b"not a video at all\n" * 100)
+    with open(os.path.join(clips, "notes.txt"), "w") as f:
+        f.write("not media: left out\n")
+    before = files_under(clips)
+
+    app.drag_onto(drag_source, clips, *LAYOUT["aside"])
+    poll("the window to grow a list", lambda: app.window.get_geometry().height > LAYOUT["window"][1], 10)
+    app.click("btnStart")
+    poll("the summary alert", app.dimmed, 120)
+    no_tools_left(app, folder)
+
+    # The alert's words, copied from it as a user would.
+    app.click_at(*LIST_ALERT_TEXT)
+    app.key("ctrl+a", "ctrl+c")
+    text = poll("the alert's text on the clipboard", app.clipboard_text, 10)
+    check(text.startswith("2 converted, 1 failed"), "the alert says %r" % text)
+    check("broken.mkv" in text, "the alert does not name the failed file: %r" % text)
+
+    # The good files converted beside their sources, nothing else written:
+    # no half-made file of the broken one, no temporary file left.
+    made = files_under(clips) - before
+    check(made == {"clip.mkv", os.path.join("sub", "tone.mkv")}, "files made: %r" % made)
+    streams, duration = probe(os.path.join(clips, "clip.mkv"))
+    check(streams == {"video": "h264", "audio": "aac"}, "clip.mkv streams %r" % streams)
+    check(abs(duration - 2) < 0.2, "clip.mkv lasts %g s" % duration)
+    streams, _ = probe(os.path.join(clips, "sub", "tone.mkv"))
+    check(streams == {"audio": "pcm_s16le"}, "tone.mkv streams %r" % streams)
+
+    app.key("Escape")
+    poll("the alert to close", lambda: not app.dimmed(), 10)
+    close_and_exit(app)
+
+
 # What each scenario needs before the program starts: clips (file name,
 # seconds, frame size) and pipes that nobody writes to.
 SCENARIOS = {
@@ -215,6 +273,7 @@ SCENARIOS = {
     "close-stuck": (scenario_close_stuck, [], ["stuck.mkv"]),
     "browse": (scenario_browse, [], []),
     "keyboard": (scenario_keyboard, [("clip #1.mp4", 2, "320x240")], []),
+    "list": (scenario_list, [("clips/clip.mp4", 2, "320x240")], []),
 }
 
 
@@ -230,6 +289,7 @@ def main():
         # Made before the program starts, so that the search for stray tools
         # never sees the ffmpeg that makes them.
         for clip, seconds, size in clips:
+            os.makedirs(os.path.dirname(os.path.join(folder, clip)), exist_ok=True)
             make_clip(os.path.join(folder, clip), seconds, size)
         for pipe in pipes:
             os.mkfifo(os.path.join(folder, pipe))

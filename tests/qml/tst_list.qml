@@ -316,4 +316,52 @@ TestCase {
         compare(batch.model.folder, other)
         compare(child("txtDest").text, other)
     }
+
+    // The bar, its words and the title follow the whole list, from Start to
+    // the end; after Stop the bar says so and keeps its fill.
+    function test_barFollowsTheList() {
+        const bar = child("progressBar")
+        const words = child("progressText")
+        const status = child("runStatus")
+        win.addSources(sources("progress", ["a.mkv", "b.mkv", "c.mkv"]))
+        const start = child("btnStart")
+
+        // Start, and Stop before any tool has answered.
+        mouseClick(start)
+        compare(words.text, "0 of 3 · 0 %")
+        compare(win.title, "0 % · Ostrevan")
+        compare(bar.value, 0)
+        mouseClick(child("btnStop"))
+        compare(words.text, "Stopped")
+        compare(win.title, "Ostrevan")
+        verify(!batch.running)
+        tryVerify(() => start.enabled, 10000, "Start did not come back")
+
+        // Every step the rows take shows on the bar and in the title.
+        const seen = []
+        const record = () => seen.push([words.text, win.title, bar.value])
+        status.changed.connect(record)
+        mouseClick(start)
+        const alert = opened("alertDlg")
+        status.changed.disconnect(record)
+        compare(alert.title, "Conversion failed")
+        const texts = seen.map(step => step[0])
+        for (const [text, title] of [["0 of 3 · 0 %", "0 % · Ostrevan"],
+                                     ["1 of 3 · 33 %", "33 % · Ostrevan"],
+                                     ["2 of 3 · 66 %", "66 % · Ostrevan"],
+                                     ["3 of 3 · 100 %", "100 % · Ostrevan"]]) {
+            const at = texts.indexOf(text)
+            verify(at >= 0, text + " not among " + JSON.stringify(texts))
+            compare(seen[at][1], title)
+        }
+        // The bar only fills up.
+        for (let i = 1; i < seen.length; ++i)
+            verify(seen[i][2] >= seen[i - 1][2], JSON.stringify(seen))
+        // The end: a full bar, no words, the plain title.
+        compare(words.text, "")
+        compare(win.title, "Ostrevan")
+        compare(bar.value, 1)
+        compare(child("progressFill").width, bar.width)
+        alert.close()
+    }
 }
