@@ -3,11 +3,29 @@
 #include "batchrunner.h"
 #include "batchstore.h"
 #include "conversioncontroller.h"
+#include "descriptionqueue.h"
 #include "desktopsession.h"
 
 BatchList::BatchList(QObject *parent)
-    : QObject(parent), rows(new BatchModel(this)), runner(new BatchRunner(rows, this))
+    : QObject(parent), rows(new BatchModel(this)), queue(new DescriptionQueue(this)),
+      runner(new BatchRunner(rows, this))
 {
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                for (int i = first; i <= last; ++i) {
+                    const quint64 id = rows->idAt(i);
+                    rows->setDescribing(id);
+                    queue->add(id, rows->rowById(id)->source);
+                }
+                queue->resume();
+            });
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    queue->remove(rows->idAt(i));
+            });
+    connect(rows, &QAbstractItemModel::modelAboutToBeReset, queue, &DescriptionQueue::clear);
+    connect(queue, &DescriptionQueue::described, rows, &BatchModel::setDescription);
     connect(runner, &BatchRunner::runningChanged, this, &BatchList::runningChanged);
     connect(runner, &BatchRunner::finished, this, [this](const BatchModel::Summary &summary) {
         QString text = tr("%1 converted").arg(summary.converted);
@@ -38,12 +56,22 @@ bool BatchList::isRunning() const
 void BatchList::start(const QString &videoCodec, const QString &audioCodec)
 {
     runner->setCodecs(videoCodec, audioCodec);
+    queue->resume();
     runner->start();
 }
 
 void BatchList::stop()
 {
+    // No tool of the list is left, a describing one included; the rows not
+    // described yet are described when the list starts again.
+    queue->pause();
     runner->stop();
+}
+
+void BatchList::setToolLocations(const QString &primary, const QString &fallback)
+{
+    queue->setToolLocations(primary, fallback);
+    runner->setToolLocations(primary, fallback);
 }
 
 bool BatchList::save(const QString &videoCodec, const QString &audioCodec)

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class BatchRunner;
+class DescriptionQueue;
 
 // The window's list of files: its rows and the runner that converts them.
 class BatchList : public QObject
@@ -27,6 +28,11 @@ public:
     Q_INVOKABLE void start(const QString &videoCodec, const QString &audioCodec);
     Q_INVOKABLE void stop();
 
+    // Where the runs and the descriptions look for the tool (see
+    // VideoFileConverter).
+    void setToolLocations(const QString &primary, const QString &fallback);
+    DescriptionQueue *descriptions() const { return queue; }
+
     // Unfinished rows kept for the next start, or the file removed when none.
     Q_INVOKABLE bool save(const QString &videoCodec, const QString &audioCodec);
     // Rows kept by the last session, put back in the list.
@@ -44,6 +50,8 @@ private:
     void loadSaved();
 
     BatchModel *rows;
+    // Each row is described as it comes, so that its run keeps every track.
+    DescriptionQueue *queue;
     BatchRunner *runner;
     bool loaded = false;
     int savedRows = 0;
