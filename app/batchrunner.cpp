@@ -13,7 +13,8 @@
 BatchRunner::BatchRunner(BatchModel *model, QObject *parent) : QObject(parent), model(model)
 {
     // A row that waited for its description can start now.
-    connect(model, &BatchModel::described, this, &BatchRunner::scheduleFill);
+    if (model)
+        connect(model, &BatchModel::described, this, &BatchRunner::scheduleFill);
 }
 
 BatchRunner::~BatchRunner()
