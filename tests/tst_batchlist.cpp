@@ -114,6 +114,7 @@ private slots:
     void queueOrder();
     void oneToolAtATime();
     void removeOrStopWhileDescribing();
+    void restoredRowsDescribed();
     void destroyedWhileDescribing();
     void rowWaitsForItsDescription();
     void readyRowsGoFirst();
@@ -358,6 +359,23 @@ void tst_BatchList::removeOrStopWhileDescribing()
     QCOMPARE(model->countOf(BatchModel::Waiting), 0);
 }
 
+// Rows kept from the last session are described again, as any others.
+void tst_BatchList::restoredRowsDescribed()
+{
+    QVERIFY(script->setOutput(flacDescription));
+    BatchList list;
+    list.setToolLocations(fakeTool, missingTool);
+    QList<BatchModel::Row> kept(2);
+    for (int i = 0; i < 2; ++i) {
+        kept[i].source = dir->filePath(QStringLiteral("kept %1.flac").arg(i));
+        QVERIFY(touch(kept[i].source));
+    }
+    kept[1].state = BatchModel::Failed;
+    list.model()->restore(kept);
+    QTRY_COMPARE(list.model()->describedCount(), 2);
+    QCOMPARE(describingRuns().size(), 2);
+}
+
 void tst_BatchList::destroyedWhileDescribing()
 {
     QVERIFY(script->setOutput(flacDescription));
@@ -500,12 +518,19 @@ void tst_BatchList::everyTrackKept()
     BatchModel *model = list.model();
     model->setContainer(container);
     model->setFolder(dir->path());
-    QCOMPARE(model->add({multiTrack, plain}), 2);
+    // A file the tool cannot read is tried as ever, and fails with the tool's own words.
+    const QString broken = dir->filePath(QStringLiteral("broken.mkv"));
+    QVERIFY(touch(broken, "this is no film\n"));
+    QCOMPARE(model->add({multiTrack, plain, broken}), 3);
     QSignalSpy finished(&list, &BatchList::finished);
     // Started at once, as a user in a hurry would: the rows wait for their descriptions.
     list.start(QStringLiteral("Same as source"), QStringLiteral("AAC"));
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
     QCOMPARE(finished.at(0).at(0).toInt(), 2);
+    QCOMPARE(finished.at(0).at(1).toInt(), 1);
+    const QString cause = model->data(model->index(2), BatchModel::CauseRole).toString();
+    QVERIFY2(cause.contains(QStringLiteral("Invalid data found when processing input")),
+             qPrintable(cause));
     QCOMPARE(model->streamNote(container, QStringLiteral("Same as source"), QStringLiteral("AAC")),
              QString());
 
