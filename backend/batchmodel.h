@@ -101,7 +101,7 @@ public:
     // A description of the row's source is on its way; the row waits for it.
     void setDescribing(quint64 id);
     void setDescription(quint64 id, const MediaDescription &description);
-    // Rows whose description has arrived.
+    // Rows whose source the tool has described.
     int describedCount() const;
     // What the container will not hold of the described rows still to
     // convert, in short: the most common loss and how many files it touches.
