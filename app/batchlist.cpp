@@ -3,12 +3,30 @@
 #include "batchrunner.h"
 #include "batchstore.h"
 #include "conversioncontroller.h"
+#include "descriptionqueue.h"
 #include "desktopsession.h"
 #include "runstatus.h"
 
 BatchList::BatchList(QObject *parent)
-    : QObject(parent), rows(new BatchModel(this)), runner(new BatchRunner(rows, this))
+    : QObject(parent), rows(new BatchModel(this)), queue(new DescriptionQueue(this)),
+      runner(new BatchRunner(rows, this))
 {
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                for (int i = first; i <= last; ++i) {
+                    const quint64 id = rows->idAt(i);
+                    rows->setDescribing(id);
+                    queue->add(id, rows->rowById(id)->source);
+                }
+                queue->resume();
+            });
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                for (int i = first; i <= last; ++i)
+                    queue->remove(rows->idAt(i));
+            });
+    connect(rows, &QAbstractItemModel::modelAboutToBeReset, queue, &DescriptionQueue::clear);
+    connect(queue, &DescriptionQueue::described, rows, &BatchModel::setDescription);
     connect(runner, &BatchRunner::runningChanged, this, &BatchList::runningChanged);
     connect(runner, &BatchRunner::finished, this, &BatchList::handleFinished);
     // A row's progress, a row that ends, a waiting row removed.
@@ -35,11 +53,15 @@ void BatchList::start(const QString &videoCodec, const QString &audioCodec)
     // Suspend stays held off from the first row to the last, not row by row.
     if (DesktopSession *session = desktopSessionInstance)
         session->runStarted();
+    queue->resume();
     runner->start();
 }
 
 void BatchList::stop()
 {
+    // No tool of the list is left, a describing one included; the rows not
+    // described yet are described when the list starts again.
+    queue->pause();
     // The bar keeps the share it had: the rows that stop count for nothing.
     const bool wasFollowing = following;
     following = false;
@@ -98,6 +120,12 @@ void BatchList::handleFinished(const BatchModel::Summary &summary)
                           summary.failed == 0 ? tr("Conversion done") : tr("Conversion failed"),
                           text, destination);
     emit finished(summary.converted, summary.failed, summary.failedNames);
+}
+
+void BatchList::setToolLocations(const QString &primary, const QString &fallback)
+{
+    queue->setToolLocations(primary, fallback);
+    runner->setToolLocations(primary, fallback);
 }
 
 bool BatchList::save(const QString &videoCodec, const QString &audioCodec)

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class BatchRunner;
+class DescriptionQueue;
 
 // The window's list of files: its rows and the runner that converts them. A
 // run of the list is followed on the window's bar and title (RunStatus) and
@@ -30,6 +31,11 @@ public:
     Q_INVOKABLE void start(const QString &videoCodec, const QString &audioCodec);
     Q_INVOKABLE void stop();
 
+    // Where the runs and the descriptions look for the tool (see
+    // VideoFileConverter).
+    void setToolLocations(const QString &primary, const QString &fallback);
+    DescriptionQueue *descriptions() const { return queue; }
+
     // Unfinished rows kept for the next start, or the file removed when none.
     // Rows of the last session not yet taken back or discarded are kept too.
     Q_INVOKABLE bool save(const QString &videoCodec, const QString &audioCodec);
@@ -52,6 +58,8 @@ private:
     void handleFinished(const BatchModel::Summary &summary);
 
     BatchModel *rows;
+    // Each row is described as it comes, so that its run keeps every track.
+    DescriptionQueue *queue;
     BatchRunner *runner;
     // Between Start and the run's end or Stop.
     bool following = false;

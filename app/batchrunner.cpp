@@ -10,7 +10,12 @@
 
 #include <algorithm>
 
-BatchRunner::BatchRunner(BatchModel *model, QObject *parent) : QObject(parent), model(model) {}
+BatchRunner::BatchRunner(BatchModel *model, QObject *parent) : QObject(parent), model(model)
+{
+    // A row that waited for its description can start now.
+    if (model)
+        connect(model, &BatchModel::described, this, &BatchRunner::scheduleFill);
+}
 
 BatchRunner::~BatchRunner()
 {
@@ -103,7 +108,8 @@ void BatchRunner::fill()
             break;
         launch(id);
     }
-    if (converting() == 0 && (!model || model->nextWaiting() == 0)) {
+    // Rows still to be described keep the list going.
+    if (converting() == 0 && (!model || model->countOf(BatchModel::Waiting) == 0)) {
         running = false;
         emit runningChanged();
         emit finished(model ? model->summary() : BatchModel::Summary());
@@ -147,8 +153,9 @@ void BatchRunner::launch(quint64 id)
     });
     connect(job, &VideoFileConverter::cancelled, this, [this, run] { endRun(run); });
 
+    // With its description, every track of the source that fits goes in.
     const BatchModel::Row *row = model->rowById(id);
-    job->startAsync(row->source, run->destination, videoCodec, audioCodec);
+    job->startAsync(row->source, run->destination, videoCodec, audioCodec, row->description);
 }
 
 void BatchRunner::endRun(Run *run)

@@ -3,6 +3,7 @@
 #include "destinationnames.h"
 #include "mediasources.h"
 #include "runstatus.h"
+#include "streammapping.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -212,6 +213,7 @@ bool BatchModel::remove(int index)
     endRemoveRows();
     emit countChanged();
     emit statesChanged();
+    emit descriptionsChanged();
     return true;
 }
 
@@ -275,13 +277,88 @@ BatchModel::Progress BatchModel::runProgress() const
     return result;
 }
 
+quint64 BatchModel::idAt(int index) const
+{
+    return index >= 0 && index < rows.size() ? rows.at(index).id : 0;
+}
+
 quint64 BatchModel::nextWaiting() const
 {
     for (const Row &row : rows) {
-        if (row.state == Waiting)
+        if (row.state == Waiting && !row.describing)
             return row.id;
     }
     return 0;
+}
+
+void BatchModel::setDescribing(quint64 id)
+{
+    const int i = indexOf(id);
+    if (i >= 0)
+        rows[i].describing = true;
+}
+
+void BatchModel::setDescription(quint64 id, const MediaDescription &description)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return;
+    rows[i].description = description;
+    rows[i].describing = false;
+    emit described(id);
+    emit descriptionsChanged();
+}
+
+int BatchModel::describedCount() const
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+                             [](const Row &row) { return row.description.readable; }));
+}
+
+QString BatchModel::streamNote(const QString &container, const QString &videoLabel,
+                               const QString &audioLabel) const
+{
+    // The same loss reads the same for every file it touches; the one most
+    // files share is named, the others only counted.
+    QStringList notes;
+    int files = 0;
+    for (const Row &row : rows) {
+        if (row.state == Done || !row.description.readable)
+            continue;
+        ++files;
+        const QString note =
+            StreamMapping::plan(row.description, container, videoLabel, audioLabel).note;
+        if (!note.isEmpty())
+            notes << note;
+    }
+    if (notes.isEmpty())
+        return {};
+    // Ties go to the earliest row's note, so the text does not jump about.
+    QHash<QString, int> counts;
+    for (const QString &note : std::as_const(notes))
+        ++counts[note];
+    QString common;
+    int most = 0;
+    for (const QString &note : std::as_const(notes)) {
+        const int count = counts.value(note);
+        if (count > most) {
+            most = count;
+            common = note;
+        }
+    }
+    QString text;
+    if (files == 1)
+        text = common;
+    else if (most == files)
+        text = tr("All %n files: %1", nullptr, files).arg(common);
+    else
+        text = tr("%1 of %n files: %2", nullptr, files).arg(most).arg(common);
+    const int others = int(notes.size()) - most;
+    if (others == 1)
+        text += u' ' + tr("1 more file loses other streams.");
+    else if (others > 1)
+        text += u' ' + tr("%n more files lose other streams.", nullptr, others);
+    return text;
 }
 
 void BatchModel::resumeStopped()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mediadescription.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QSet>
@@ -20,6 +22,8 @@ class BatchModel : public QAbstractListModel
     Q_PROPERTY(QString folder READ folder WRITE setFolder NOTIFY folderChanged)
     Q_PROPERTY(int skipped READ skipped NOTIFY skippedChanged)
     Q_PROPERTY(int unfinished READ unfinished NOTIFY statesChanged)
+    // Changes as descriptions arrive, so that what is said of them follows.
+    Q_PROPERTY(int described READ describedCount NOTIFY descriptionsChanged)
 
 public:
     enum State { Waiting, Converting, Done, Failed, Stopped };
@@ -53,6 +57,10 @@ public:
         QString output;
         // Taken by the list's current (or last) run.
         bool inRun = false;
+        // What the tool said of the source; a row waits to start while its
+        // description is still to come.
+        MediaDescription description;
+        bool describing = false;
     };
 
     // How far a run of the list has come: its rows that have ended (done or
@@ -106,7 +114,19 @@ public:
     void beginRun();
     Progress runProgress() const;
 
-    // For the runner. The first waiting row's id, or 0.
+    quint64 idAt(int index) const;
+
+    // A description of the row's source is on its way; the row waits for it.
+    void setDescribing(quint64 id);
+    void setDescription(quint64 id, const MediaDescription &description);
+    // Rows whose source the tool has described.
+    int describedCount() const;
+    // What the container will not hold of the described rows still to
+    // convert, in short: the most common loss and how many files it touches.
+    Q_INVOKABLE QString streamNote(const QString &container, const QString &videoLabel,
+                                   const QString &audioLabel) const;
+
+    // For the runner. The first waiting row's id that can start now, or 0.
     quint64 nextWaiting() const;
     // Stopped rows wait again.
     void resumeStopped();
@@ -139,6 +159,9 @@ signals:
     void skippedChanged();
     // A row changed state, or rows came or went.
     void statesChanged();
+    // The row's description arrived.
+    void described(quint64 id);
+    void descriptionsChanged();
 
 private:
     void append(const QString &source, State state, const QString &cause, QSet<QString> *taken);

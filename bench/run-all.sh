@@ -36,6 +36,7 @@ run startup-profile "$here/startup-profile.sh" "$build"
 run idle "$here/idle.sh" "$build"
 run latency "$build/bench/latency/bench_latency" "$work"
 run stop "$build/bench/stop/bench_stop" "$work"
+run batch "$build/bench/batch/bench_batch" "$work"
 echo
 echo "### Output parser throughput (bench/parser)"
 echo

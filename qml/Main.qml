@@ -449,11 +449,17 @@ ApplicationWindow {
                         font.pixelSize: 11
                         lineHeight: 0.85
                         verticalAlignment: Text.AlignVCenter
-                        // The summary changes with the description the note is made of.
-                        text: backend.sourceSummary === "" ? "" : backend.streamNote(
-                                                                 comboContainer.currentText,
-                                                                 comboVideo.currentText,
-                                                                 comboAudio.currentText)
+                        // The summary changes with the description the note is made of;
+                        // a list's note with its rows' descriptions and states.
+                        text: window.listMode
+                              ? (batch.model.described >= 0 && batch.model.unfinished >= 0
+                                 ? batch.model.streamNote(comboContainer.currentText,
+                                                          comboVideo.currentText,
+                                                          comboAudio.currentText) : "")
+                              : backend.sourceSummary === "" ? "" : backend.streamNote(
+                                                                   comboContainer.currentText,
+                                                                   comboVideo.currentText,
+                                                                   comboAudio.currentText)
                     }
                 }
 

@@ -12,3 +12,12 @@ add_dependencies(tst_batchrunner faketool Quillrun)
 target_compile_definitions(tst_batchrunner PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# The list with its descriptions: the queue, the note, and every track kept
+# with the stand-in on real media.
+ostrevan_add_test(tst_batchlist tst_batchlist.cpp)
+target_link_libraries(tst_batchlist PRIVATE ostrevan_test_support)
+add_dependencies(tst_batchlist faketool Quillrun)
+target_compile_definitions(tst_batchlist PRIVATE
+    FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")

@@ -1,12 +1,17 @@
-// A list converted by the runner (headless, as the window would run it)
-// against a shell loop that runs the same ffmpeg commands one after another:
-// wall time of each way, alternating within one run, and how late the event
-// loop's 10 ms timer fired while the runner converted (the window's
-// responsiveness during a list).
+// A list converted as the window runs it (headless) against a shell loop
+// that runs the same ffmpeg commands one after another: wall time of each
+// way, alternating within one run, and how late the event loop's 10 ms timer
+// fired while the list converted (the window's responsiveness during a list).
+// The list is timed twice: from Start, its rows added and described before
+// (as while a user picks the codecs), and from adding the files, Start pressed
+// at once (what a user in a hurry waits for, describing included).
 
+#include "batchlist.h"
 #include "batchmodel.h"
-#include "batchrunner.h"
 #include "benchutil.h"
+#include "descriptionqueue.h"
+#include "mediadescription.h"
+#include "parallelism.h"
 #include "videofileconverter.h"
 
 #include <QCoreApplication>
@@ -56,6 +61,21 @@ QString quoted(const QString &arg)
     return u'\'' + text + u'\'';
 }
 
+// What the tool says of a source, read as the list reads it.
+MediaDescription describe(const QString &src)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.setStandardInputFile(QProcess::nullDevice());
+    tool.start(QStringLiteral(QUILLRUN_PATH), {QStringLiteral("-i"), src});
+    if (!tool.waitForFinished(60000))
+        qFatal("the tool did not describe %s", qPrintable(src));
+    DescriptionReader reader(QFileInfo(src).absoluteFilePath());
+    reader.feed(QString::fromUtf8(tool.readAll()));
+    reader.finish();
+    return reader.description();
+}
+
 // The loop a user would write: one ffmpeg after another, the same arguments
 // as the job gives the tool (whose stand-in hands them to ffmpeg unchanged).
 QString writeLoop(const Workload &work, const QString &outFolder, const QString &scriptPath)
@@ -63,7 +83,8 @@ QString writeLoop(const Workload &work, const QString &outFolder, const QString 
     QString script = QStringLiteral("set -e\n");
     for (const QString &src : work.sources) {
         const QString dst = outFolder + u'/' + QFileInfo(src).completeBaseName() + work.container;
-        QStringList args = VideoFileConverter::buildArguments(src, dst, work.video, work.audio);
+        QStringList args =
+            VideoFileConverter::buildArguments(src, dst, work.video, work.audio, describe(src));
         QStringList words{QStringLiteral("ffmpeg")};
         for (const QString &a : args)
             words << quoted(a);
@@ -123,36 +144,56 @@ Timing runLoop(const QString &script, const QString &outFolder, int expected)
     return t;
 }
 
-Timing runOurs(const Workload &work, const QString &outFolder)
+enum class From { Start, Adding };
+
+Timing runOurs(const Workload &work, const QString &outFolder, From from)
 {
     emptyFolder(outFolder);
-    BatchModel model;
-    model.setContainer(work.container);
-    model.setFolder(outFolder);
-    model.add(work.sources);
-    BatchRunner runner(&model);
-    runner.setToolLocations(QStringLiteral(QUILLRUN_PATH), outFolder + QStringLiteral("/no-tool"));
-    runner.setCodecs(work.video, work.audio);
+    BatchList list;
+    list.setToolLocations(QStringLiteral(QUILLRUN_PATH), outFolder + QStringLiteral("/no-tool"));
+    BatchModel *model = list.model();
+    model->setContainer(work.container);
+    model->setFolder(outFolder);
 
     QEventLoop loop;
-    BatchModel::Summary summary;
-    QObject::connect(&runner, &BatchRunner::finished, &loop, [&](const BatchModel::Summary &s) {
-        summary = s;
+    int converted = 0;
+    int failed = 0;
+    QObject::connect(&list, &BatchList::finished, &loop, [&](int c, int f, const QStringList &) {
+        converted = c;
+        failed = f;
         loop.quit();
     });
 
-    const qint64 t0 = Bench::nowNs();
-    std::optional<LatenessProbe> probe(std::in_place);
-    runner.start();
+    std::optional<LatenessProbe> probe;
+    qint64 t0 = 0;
+    if (from == From::Start) {
+        // The rows are described while the user picks the codecs.
+        model->add(work.sources);
+        QEventLoop described;
+        QObject::connect(model, &BatchModel::descriptionsChanged, &described, [&] {
+            if (list.descriptions()->pending() == 0)
+                described.quit();
+        });
+        if (list.descriptions()->pending() > 0)
+            described.exec();
+        t0 = Bench::nowNs();
+        probe.emplace();
+    } else {
+        t0 = Bench::nowNs();
+        probe.emplace();
+        model->add(work.sources);
+    }
+    list.start(work.video, work.audio);
     loop.exec();
     Timing t;
     t.wall = (Bench::nowNs() - t0) / 1e9;
     t.lateMs = probe->worstMs();
     probe.reset();
-    t.converted = summary.converted;
-    t.atOnce = runner.runsAtOnce();
-    if (summary.failed != 0 || summary.converted != work.sources.size())
-        qFatal("the list converted %d and failed %d of %d", summary.converted, summary.failed,
+    t.converted = converted;
+    t.atOnce = Parallelism::runsAtOnce(Parallelism::usesManyCores(work.video, work.audio),
+                                       QThread::idealThreadCount(), 0);
+    if (failed != 0 || converted != work.sources.size())
+        qFatal("the list converted %d and failed %d of %d", converted, failed,
                int(work.sources.size()));
     return t;
 }
@@ -225,47 +266,60 @@ int main(int argc, char *argv[])
         const QString script = writeLoop(work, theirs, folder + QStringLiteral("/loop.sh"));
         // One unmeasured run of each way warms the file cache and the libraries.
         runLoop(script, theirs, int(work.sources.size()));
-        runOurs(work, ours);
+        runOurs(work, ours, From::Adding);
 
         int atOnce = 1;
-        std::vector<double> loopWall, ourWall, ratio, late, loopLate;
+        std::vector<double> loopWall, loopLate;
+        std::vector<double> wall[2], ratio[2], late[2];
         for (int r = 0; r < rounds; ++r) {
-            Timing l, o;
+            // Which way goes first alternates from round to round.
+            const auto ourRuns = [&] {
+                for (const From from : {From::Start, From::Adding}) {
+                    const Timing o = runOurs(work, ours, from);
+                    const int i = from == From::Start ? 0 : 1;
+                    wall[i].push_back(o.wall);
+                    late[i].push_back(o.lateMs);
+                    atOnce = o.atOnce;
+                }
+            };
+            Timing l;
             if (r % 2 == 0) {
                 l = runLoop(script, theirs, int(work.sources.size()));
-                o = runOurs(work, ours);
+                ourRuns();
             } else {
-                o = runOurs(work, ours);
+                ourRuns();
                 l = runLoop(script, theirs, int(work.sources.size()));
             }
             loopWall.push_back(l.wall);
-            ourWall.push_back(o.wall);
-            ratio.push_back(o.wall / l.wall);
-            late.push_back(o.lateMs);
             loopLate.push_back(l.lateMs);
-            atOnce = o.atOnce;
+            for (int i = 0; i < 2; ++i)
+                ratio[i].push_back(wall[i].back() / l.wall);
         }
         const Bench::Summary lw = Bench::summarize(loopWall);
-        const Bench::Summary ow = Bench::summarize(ourWall);
-        const Bench::Summary rs = Bench::summarize(ratio);
-        const Bench::Summary ls = Bench::summarize(late);
         const Bench::Summary lls = Bench::summarize(loopLate);
         worstFloor = std::max(worstFloor, lls.max);
-        const double r = ow.median / lw.median;
+        QStringList row{work.name, QString::number(atOnce), Bench::describe(lw, 2)};
+        std::vector<double> allLate;
+        for (int i = 0; i < 2; ++i) {
+            const Bench::Summary ow = Bench::summarize(wall[i]);
+            const Bench::Summary rs = Bench::summarize(ratio[i]);
+            const double r = ow.median / lw.median;
+            row << Bench::describe(ow, 2);
+            allLate.insert(allLate.end(), late[i].begin(), late[i].end());
+            goals << QStringList{work.name + (i == 0 ? QStringLiteral(", from Start")
+                                                     : QStringLiteral(", from adding the files")),
+                                 QStringLiteral("%1 (rounds %2–%3)")
+                                     .arg(r, 0, 'f', 3)
+                                     .arg(rs.min, 0, 'f', 3)
+                                     .arg(rs.max, 0, 'f', 3),
+                                 QStringLiteral("≤ %1").arg(work.goal),
+                                 Bench::yesNo(r <= work.goal)};
+            allMet = allMet && r <= work.goal;
+        }
+        const Bench::Summary ls = Bench::summarize(allLate);
         worstLate = std::max(worstLate, ls.max);
-        rows << QStringList{work.name,
-                            QString::number(atOnce),
-                            Bench::describe(lw, 2),
-                            Bench::describe(ow, 2),
-                            Bench::describe(ls, 1),
-                            Bench::describe(lls, 1)};
-        goals << QStringList{work.name,
-                             QStringLiteral("%1 (rounds %2–%3)")
-                                 .arg(r, 0, 'f', 3)
-                                 .arg(rs.min, 0, 'f', 3)
-                                 .arg(rs.max, 0, 'f', 3),
-                             QStringLiteral("≤ %1").arg(work.goal), Bench::yesNo(r <= work.goal)};
-        allMet = allMet && r <= work.goal;
+        row << Bench::describe(ls, 1) << Bench::describe(lls, 1);
+        rows << row;
     }
     goals << QStringList{"event loop: worst lateness of a 10 ms timer",
                          QStringLiteral("%1 ms (floor, while the loop runs: %2 ms)")
@@ -279,7 +333,8 @@ int main(int argc, char *argv[])
             .arg(rounds)
             .arg(QThread::idealThreadCount())
             .arg(loadBefore, loadAverage()),
-        {"list", "ours at once", "loop wall s: median (min–max)", "ours wall s: median (min–max)",
+        {"list", "ours at once", "loop wall s: median (min–max)",
+         "ours from Start (described before) wall s", "ours from adding the files wall s",
          "timer lateness ms, ours: median (min–max)",
          "timer lateness ms while the loop runs (floor)"},
         rows);

@@ -141,6 +141,45 @@ TestCase {
         compare(batch.model.data(batch.model.index(1, 0), BatchModel.NameRole), "c.mkv")
     }
 
+    readonly property string filmDescription:
+        "Input #0, matroska,webm, from 'film.mkv':\n" +
+        "  Duration: 00:01:00.00, start: 0.000000, bitrate: 900 kb/s\n" +
+        "  Stream #0:0: Video: h264 (High), yuv420p(progressive), 1280x720, 30 fps, 30 tbr, 1k tbn (default)\n" +
+        "  Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo, fltp (default)\n" +
+        "  Stream #0:2(fre): Audio: aac (LC), 48000 Hz, stereo, fltp\n" +
+        "  Stream #0:3(eng): Subtitle: subrip\n" +
+        "  Stream #0:4(fre): Subtitle: dvd_subtitle, 720x480\n" +
+        "At least one output file must be specified\n"
+    readonly property string clipDescription:
+        "Input #0, mov,mp4,m4a,3gp,3g2,mj2, from 'clip.mp4':\n" +
+        "  Duration: 00:00:05.00, start: 0.000000, bitrate: 900 kb/s\n" +
+        "  Stream #0:0[0x1](und): Video: h264 (High) (avc1 / 0x31637661), yuv420p(progressive), 640x360, 30 fps, 30 tbr, 15360 tbn (default)\n" +
+        "  Stream #0:1[0x2](und): Audio: aac (LC) (mp4a / 0x6134706D), 48000 Hz, stereo, fltp (default)\n" +
+        "At least one output file must be specified\n"
+
+    // In a list the note beside the container speaks for the rows described
+    // so far, and follows them as their descriptions come.
+    function test_streamNoteForTheList() {
+        win.addSources(sources("note", ["a.mkv", "b.mkv", "c.mp4"]))
+        const note = child("noteStreams")
+        child("comboContainer").currentIndex = 3 // .mov
+        const loss = "The .mov will hold 1 of 2 subtitles: picture subtitles do not fit."
+        files.describeRow(batch, 0, filmDescription)
+        tryCompare(note, "text", loss)
+        files.describeRow(batch, 1, filmDescription)
+        tryCompare(note, "text", "All 2 files: " + loss)
+        files.describeRow(batch, 2, clipDescription)
+        tryCompare(note, "text", "2 of 3 files: " + loss)
+        verify(note.visible)
+        // Into .mkv everything goes: nothing to say.
+        child("comboContainer").currentIndex = 0
+        compare(note.text, "")
+        child("comboContainer").currentIndex = 3
+        // The removed rows no longer count.
+        verify(batch.model.remove(0))
+        tryCompare(note, "text", "1 of 2 files: " + loss)
+    }
+
     // Files that are not media fail each on its own, and one alert sums the list up.
     function test_startSumsUp() {
         win.addSources(sources("start", ["broken one.mkv", "broken two.mkv"]))

@@ -1,6 +1,8 @@
 #include "backend.h"
+#include "batchlist.h"
 #include "batchmodel.h"
 #include "batchstore.h"
+#include "descriptionqueue.h"
 #include "mediadescription.h"
 #include "preferences.h"
 #include "translations.h"
@@ -96,6 +98,19 @@ public:
         reader.feed(toolOutput);
         reader.finish();
         target->setSourceDescription(target->srcFileName(), reader.description());
+    }
+
+    // The same for a row of a list: its own describing run is dropped first,
+    // so that it cannot answer after this.
+    Q_INVOKABLE void describeRow(QObject *list, int row, const QString &toolOutput) const
+    {
+        auto *target = qobject_cast<BatchList *>(list);
+        const quint64 id = target->model()->idAt(row);
+        target->descriptions()->remove(id);
+        DescriptionReader reader(target->model()->rowById(id)->source);
+        reader.feed(toolOutput);
+        reader.finish();
+        target->model()->setDescription(id, reader.description());
     }
 
     // The address a file dialog or a file manager gives for a path.

@@ -1,0 +1,545 @@
+#include "batchlist.h"
+#include "batchmodel.h"
+#include "descriptionqueue.h"
+#include "faketoolscript.h"
+#include "mediafixtures.h"
+#include "streammapping.h"
+#include "toolprocesses.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString fakeTool = QStringLiteral(FAKETOOL_PATH);
+const QString quillrun = QStringLiteral(QUILLRUN_PATH);
+const QString missingTool = QStringLiteral("/nonexistent/Quillrun/Quillrun");
+
+bool touch(const QString &path, const QByteArray &content = QByteArray())
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// What the fake tool says of any source: one FLAC track.
+const QByteArray flacDescription = "Input #0, flac, from 'x':\n"
+                                   "  Duration: 00:00:01.00, start: 0.000000, bitrate: 1 kb/s\n"
+                                   "  Stream #0:0: Audio: flac, 48000 Hz, stereo, s16\n";
+
+MediaStream stream(MediaStream::Kind kind, const QString &codec, int index)
+{
+    MediaStream s;
+    s.kind = kind;
+    s.codec = codec;
+    s.index = index;
+    if (kind == MediaStream::Kind::Audio) {
+        s.channels = 2;
+        s.sampleRate = 48000;
+    }
+    if (kind == MediaStream::Kind::Video) {
+        s.width = 320;
+        s.height = 240;
+        s.frameRate = 25;
+    }
+    return s;
+}
+
+// A film whose streams are named by codec: "h264 aac aac subrip".
+MediaDescription film(const QString &codecs)
+{
+    MediaDescription d;
+    d.readable = true;
+    d.problem = MediaDescription::Problem::None;
+    d.durationMsecs = 1000;
+    int index = 0;
+    for (const QString &codec : codecs.split(u' ', Qt::SkipEmptyParts)) {
+        MediaStream::Kind kind = MediaStream::Kind::Audio;
+        if (codec == u"h264" || codec == u"mpeg4")
+            kind = MediaStream::Kind::Video;
+        else if (codec == u"subrip" || codec == u"dvd_subtitle" || codec == u"ass")
+            kind = MediaStream::Kind::Subtitle;
+        d.streams << stream(kind, codec, index++);
+    }
+    return d;
+}
+
+// (kind, codec, language) of each stream of a file, chapter tracks left out.
+QStringList probeStreams(const QString &path)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-show_entries",
+                 "stream=codec_type,codec_name:stream_tags=language", "-of", "json", path});
+    if (!probe.waitForFinished(60000))
+        return {QStringLiteral("ffprobe did not finish")};
+    QStringList found;
+    const QJsonObject all = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    for (const QJsonValue v : all.value(u"streams").toArray()) {
+        const QJsonObject s = v.toObject();
+        const QString kind = s.value(u"codec_type").toString();
+        if (kind == u"data")
+            continue;
+        QString entry = kind + u' ' + s.value(u"codec_name").toString();
+        const QString language = s.value(u"tags").toObject().value(u"language").toString();
+        if (!language.isEmpty() && language != u"und")
+            entry += u' ' + language;
+        found << entry;
+    }
+    return found;
+}
+
+} // namespace
+
+// The list as the window has it: rows described one by one in the
+// background, each converted with every track that fits.
+class tst_BatchList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void queueOrder_data();
+    void queueOrder();
+    void oneToolAtATime();
+    void removeOrStopWhileDescribing();
+    void restoredRowsDescribed();
+    void destroyedWhileDescribing();
+    void rowWaitsForItsDescription();
+    void readyRowsGoFirst();
+    void listNote_data();
+    void listNote();
+    void everyTrackKept_data();
+    void everyTrackKept();
+
+private:
+    void verifyNoToolLeft();
+    QStringList addFiles(BatchModel *model, int n);
+    // Pids of the fake tool's runs that describe (only "-i SOURCE").
+    QList<qint64> describingRuns() const;
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<FakeToolScript> script;
+    QTemporaryDir media;
+    QString multiTrack;
+    QString plain;
+};
+
+void tst_BatchList::initTestCase()
+{
+    QVERIFY(media.isValid());
+    QFile srt(media.filePath(QStringLiteral("en.srt")));
+    QVERIFY(srt.open(QIODevice::WriteOnly));
+    srt.write("1\n00:00:00,200 --> 00:00:00,800\nHello\n");
+    srt.close();
+
+    multiTrack = media.filePath(QStringLiteral("film, two languages.mkv"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=160x120:rate=25")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1:frequency=660")) +
+                     QStringList{"-i",
+                                 srt.fileName(),
+                                 "-map",
+                                 "0",
+                                 "-map",
+                                 "1",
+                                 "-map",
+                                 "2",
+                                 "-map",
+                                 "3",
+                                 "-c:v",
+                                 "libx264",
+                                 "-preset",
+                                 "ultrafast",
+                                 "-c:a",
+                                 "aac",
+                                 "-c:s",
+                                 "srt",
+                                 "-metadata:s:a:0",
+                                 "language=eng",
+                                 "-metadata:s:a:1",
+                                 "language=fre",
+                                 "-metadata:s:s:0",
+                                 "language=eng",
+                                 multiTrack},
+                 &error),
+             qPrintable(error));
+    plain = media.filePath(QStringLiteral("plain.mp4"));
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=160x120:rate=25")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) +
+                     QStringList{"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
+                                 "-shortest", plain},
+                 &error),
+             qPrintable(error));
+}
+
+void tst_BatchList::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    // A describing run of the fake tool has too few arguments to name an
+    // output; anything it writes stays in here.
+    QDir::setCurrent(dir->path());
+    script = std::make_unique<FakeToolScript>(dir->path());
+}
+
+void tst_BatchList::cleanup()
+{
+    verifyNoToolLeft();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    script.reset();
+    dir.reset();
+}
+
+void tst_BatchList::verifyNoToolLeft()
+{
+    (void)QTest::qWaitFor([&] { return ToolProcesses::leftIn(dir->path()).isEmpty(); }, 5000);
+    const QStringList left = ToolProcesses::leftIn(dir->path());
+    QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running:\n") + left.join(u'\n')));
+}
+
+QStringList tst_BatchList::addFiles(BatchModel *model, int n)
+{
+    QStringList files;
+    for (int i = 1; i <= n; ++i) {
+        files << dir->filePath(QStringLiteral("in/%1.flac").arg(i, 2, 10, QLatin1Char('0')));
+        if (!touch(files.last()))
+            return {};
+    }
+    if (model->add(files) != n)
+        return {};
+    return files;
+}
+
+QList<qint64> tst_BatchList::describingRuns() const
+{
+    QList<qint64> pids;
+    for (const FakeToolRun &run : script->runs()) {
+        if (run.args.size() == 2 && run.args.first() == u"-i")
+            pids << run.pid;
+    }
+    return pids;
+}
+
+void tst_BatchList::queueOrder_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QList<quint64>>("expected");
+
+    // "+n" queues source n, "-n" drops it, "c" clears, "p" pauses, "r" resumes.
+    QTest::addRow("in the order given") << "+1 +2 +3" << QList<quint64>{1, 2, 3};
+    QTest::addRow("the one under way dropped") << "+1 +2 +3 -1" << QList<quint64>{2, 3};
+    QTest::addRow("a queued one dropped") << "+1 +2 +3 -2" << QList<quint64>{1, 3};
+    QTest::addRow("the last one dropped") << "+1 -1" << QList<quint64>{};
+    QTest::addRow("cleared, then more") << "+1 +2 c +3" << QList<quint64>{3};
+    QTest::addRow("paused and resumed") << "+1 +2 p r" << QList<quint64>{1, 2};
+    QTest::addRow("queued while paused") << "p +1 +2 r" << QList<quint64>{1, 2};
+    QTest::addRow("dropped while paused") << "+1 +2 p -1 r" << QList<quint64>{2};
+}
+
+void tst_BatchList::queueOrder()
+{
+    QFETCH(QString, steps);
+    QFETCH(QList<quint64>, expected);
+
+    QVERIFY(script->setOutput(flacDescription));
+    DescriptionQueue queue;
+    queue.setToolLocations(fakeTool, missingTool);
+    QList<quint64> order;
+    connect(&queue, &DescriptionQueue::described, this, [&](quint64 id, const MediaDescription &d) {
+        QVERIFY(d.readable);
+        order << id;
+    });
+    for (const QString &step : steps.split(u' ')) {
+        const quint64 id = step.mid(1).toULongLong();
+        if (step.startsWith(u'+')) {
+            const QString source = dir->filePath(QStringLiteral("%1.flac").arg(id));
+            QVERIFY(touch(source));
+            queue.add(id, source);
+        } else if (step.startsWith(u'-')) {
+            queue.remove(id);
+        } else if (step == u"c") {
+            queue.clear();
+        } else if (step == u"p") {
+            queue.pause();
+            QVERIFY(queue.current() == 0);
+            QTest::qWait(100);
+            QVERIFY(order.isEmpty());
+        } else if (step == u"r") {
+            queue.resume();
+        }
+    }
+    QTRY_COMPARE(queue.pending(), 0);
+    QCOMPARE(order, expected);
+}
+
+// A folder of many files starts one tool, not one per file.
+void tst_BatchList::oneToolAtATime()
+{
+    QVERIFY(script->setOutput(flacDescription));
+    script->setVariables({"FAKETOOL_PAUSE_MS=100", "FAKETOOL_CHUNK=40"});
+    BatchList list;
+    list.setToolLocations(fakeTool, missingTool);
+    const QStringList files = addFiles(list.model(), 6);
+    QVERIFY(!files.isEmpty());
+    int most = 0;
+    QSignalSpy described(list.model(), &BatchModel::described);
+    QDeadlineTimer deadline(30000);
+    while (described.count() < 6 && !deadline.hasExpired()) {
+        int alive = 0;
+        for (const qint64 pid : describingRuns())
+            alive += !ToolProcesses::commandLine(pid).isEmpty();
+        most = std::max(most, alive);
+        QTest::qWait(20);
+    }
+    QCOMPARE(described.count(), 6);
+    QCOMPARE(most, 1);
+    QCOMPARE(list.model()->describedCount(), 6);
+    // In the list's order.
+    QStringList order;
+    for (const FakeToolRun &run : script->runs())
+        order << run.args.last();
+    QCOMPARE(order, files);
+}
+
+// Removing the row being described, stopping the list and going on leave
+// no tool behind, and every row left is still described in the end.
+void tst_BatchList::removeOrStopWhileDescribing()
+{
+    QVERIFY(script->setOutput(flacDescription));
+    script->setVariables({"FAKETOOL_IGNORE_QUIT=1"});
+    BatchList list;
+    list.setToolLocations(fakeTool, missingTool);
+    BatchModel *model = list.model();
+    QVERIFY(!addFiles(model, 4).isEmpty());
+
+    QTRY_COMPARE(describingRuns().size(), 1);
+    const qint64 first = describingRuns().at(0);
+    // The first row goes: its tool with it, and the next row's starts.
+    QVERIFY(model->remove(0));
+    QTRY_VERIFY(ToolProcesses::gone(first));
+    QTRY_COMPARE(describingRuns().size(), 2);
+    const qint64 second = describingRuns().at(1);
+    // A queued row goes without a tool of its own.
+    QVERIFY(model->remove(2));
+
+    // Stop ends the describing tool too; nothing converts meanwhile.
+    list.start(QStringLiteral("None"), QStringLiteral("FLAC"));
+    QVERIFY(list.isRunning());
+    QTest::qWait(100);
+    QCOMPARE(model->countOf(BatchModel::Converting), 0);
+    list.stop();
+    QVERIFY(!list.isRunning());
+    QTRY_VERIFY(ToolProcesses::gone(second));
+    QTest::qWait(200);
+    QCOMPARE(describingRuns().size(), 2);
+    verifyNoToolLeft();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->countOf(BatchModel::Waiting), 2);
+
+    // Start describes them again, then converts them.
+    script->setVariables({"FAKETOOL_IGNORE_QUIT=0", "FAKETOOL_EXIT_AFTER_OUTPUT=1"});
+    list.start(QStringLiteral("None"), QStringLiteral("FLAC"));
+    QTRY_COMPARE(model->describedCount(), 2);
+    QTRY_VERIFY(!list.isRunning());
+    QCOMPARE(model->countOf(BatchModel::Waiting), 0);
+}
+
+// Rows kept from the last session are described again, as any others.
+void tst_BatchList::restoredRowsDescribed()
+{
+    QVERIFY(script->setOutput(flacDescription));
+    BatchList list;
+    list.setToolLocations(fakeTool, missingTool);
+    QList<BatchModel::Row> kept(2);
+    for (int i = 0; i < 2; ++i) {
+        kept[i].source = dir->filePath(QStringLiteral("kept %1.flac").arg(i));
+        QVERIFY(touch(kept[i].source));
+    }
+    kept[1].state = BatchModel::Failed;
+    list.model()->restore(kept);
+    QTRY_COMPARE(list.model()->describedCount(), 2);
+    QCOMPARE(describingRuns().size(), 2);
+}
+
+void tst_BatchList::destroyedWhileDescribing()
+{
+    QVERIFY(script->setOutput(flacDescription));
+    script->setVariables({"FAKETOOL_IGNORE_QUIT=1"});
+    auto list = std::make_unique<BatchList>();
+    list->setToolLocations(fakeTool, missingTool);
+    QVERIFY(!addFiles(list->model(), 2).isEmpty());
+    QTRY_COMPARE(describingRuns().size(), 1);
+    list.reset();
+    QCOMPARE(ToolProcesses::leftIn(dir->path()), QStringList());
+}
+
+// Started before its description has come, a row waits for it and then
+// converts with every track mapped.
+void tst_BatchList::rowWaitsForItsDescription()
+{
+    // Slow to describe, so that Start comes first.
+    QVERIFY(script->setOutput(flacDescription));
+    script->setVariables({"FAKETOOL_PAUSE_MS=300", "FAKETOOL_CHUNK=64"});
+    BatchList list;
+    list.setToolLocations(fakeTool, missingTool);
+    BatchModel *model = list.model();
+    model->setContainer(QStringLiteral(".mkv"));
+    QVERIFY(!addFiles(model, 2).isEmpty());
+    list.start(QStringLiteral("None"), QStringLiteral("FLAC"));
+    QCOMPARE(model->countOf(BatchModel::Converting), 0);
+
+    // The runs follow their descriptions, the maps in their arguments.
+    QTRY_VERIFY_WITH_TIMEOUT(script->runs().size() >= 4, 20000);
+    list.stop();
+    const QList<FakeToolRun> runs = script->runs();
+    QCOMPARE(runs.at(0).args.size(), 2);
+    int conversions = 0;
+    for (const FakeToolRun &run : runs) {
+        if (run.args.size() == 2)
+            continue;
+        ++conversions;
+        QVERIFY2(run.args.join(u' ').contains(QStringLiteral("-map 0:0")),
+                 qPrintable(run.args.join(u' ')));
+    }
+    QCOMPARE(conversions, 2);
+}
+
+// A row still to be described does not hold up one that is ready.
+void tst_BatchList::readyRowsGoFirst()
+{
+    BatchModel model;
+    QVERIFY(!addFiles(&model, 3).isEmpty());
+    const quint64 a = model.idAt(0), b = model.idAt(1), c = model.idAt(2);
+    QCOMPARE(model.nextWaiting(), a);
+    for (const quint64 id : {a, b, c})
+        model.setDescribing(id);
+    QCOMPARE(model.nextWaiting(), quint64(0));
+    QCOMPARE(model.countOf(BatchModel::Waiting), 3);
+    QSignalSpy described(&model, &BatchModel::described);
+    model.setDescription(b, film(QStringLiteral("flac")));
+    QCOMPARE(described.count(), 1);
+    QCOMPARE(model.nextWaiting(), b);
+    // An unreadable source converts all the same: the tool says why it fails.
+    MediaDescription unreadable;
+    model.setDescription(a, unreadable);
+    QCOMPARE(model.nextWaiting(), a);
+    QCOMPARE(model.describedCount(), 1);
+}
+
+void tst_BatchList::listNote_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QString>("expected");
+
+    // "%A" and "%B" stand for the notes of the first two different sources.
+    QTest::addRow("everything fits")
+        << ".mkv" << QStringList{"h264 aac aac subrip", "h264 aac"} << "";
+    QTest::addRow("one file in the list") << ".avi" << QStringList{"h264 aac subrip"} << "%A";
+    QTest::addRow("all files") << ".avi" << QStringList{"h264 aac subrip", "h264 aac subrip"}
+                               << "All 2 files: %A";
+    QTest::addRow("some files") << ".avi"
+                                << QStringList{"h264 aac", "h264 aac subrip", "h264 aac subrip"}
+                                << "2 of 3 files: %A";
+    QTest::addRow("the most common named")
+        << ".avi"
+        << QStringList{"h264 aac subrip subrip", "h264 aac subrip", "h264 aac subrip", "h264 aac"}
+        << "2 of 4 files: %B 1 more file loses other streams.";
+    QTest::addRow("ties go to the first")
+        << ".avi" << QStringList{"h264 aac subrip subrip", "h264 aac subrip", "h264 aac"}
+        << "1 of 3 files: %A 1 more file loses other streams.";
+    QTest::addRow("undescribed and unreadable rows left out")
+        << ".avi" << QStringList{"h264 aac subrip", "-", "?"} << "%A";
+}
+
+void tst_BatchList::listNote()
+{
+    QFETCH(QString, container);
+    QFETCH(QStringList, sources);
+    QFETCH(QString, expected);
+
+    BatchModel model;
+    QVERIFY(!addFiles(&model, int(sources.size())).isEmpty());
+    QStringList notes;
+    for (int i = 0; i < sources.size(); ++i) {
+        const QString &codecs = sources.at(i);
+        if (codecs == u"-") {
+            model.setDescribing(model.idAt(i));
+            continue;
+        }
+        const MediaDescription d = codecs == u"?" ? MediaDescription() : film(codecs);
+        model.setDescription(model.idAt(i), d);
+        const QString note = StreamMapping::plan(d, container, "H.264", "AAC").note;
+        if (!note.isEmpty() && !notes.contains(note))
+            notes << note;
+    }
+    if (expected.contains(u"%B"))
+        QVERIFY2(notes.size() >= 2, "the sources must lose different things");
+    QString text = expected;
+    text.replace(QStringLiteral("%A"), notes.value(0));
+    text.replace(QStringLiteral("%B"), notes.value(1));
+    QCOMPARE(model.streamNote(container, "H.264", "AAC"), text);
+}
+
+void tst_BatchList::everyTrackKept_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addRow("mkv") << ".mkv"
+                         << "subrip";
+    QTest::addRow("mp4") << ".mp4"
+                         << "mov_text";
+}
+
+// The real tool on a list: the two languages and the subtitle of one source
+// reach the converted file, next to a plain source converted as ever.
+void tst_BatchList::everyTrackKept()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, subtitle);
+
+    BatchList list;
+    list.setToolLocations(quillrun, missingTool);
+    BatchModel *model = list.model();
+    model->setContainer(container);
+    model->setFolder(dir->path());
+    // A file the tool cannot read is tried as ever, and fails with the tool's own words.
+    const QString broken = dir->filePath(QStringLiteral("broken.mkv"));
+    QVERIFY(touch(broken, "this is no film\n"));
+    QCOMPARE(model->add({multiTrack, plain, broken}), 3);
+    QSignalSpy finished(&list, &BatchList::finished);
+    // Started at once, as a user in a hurry would: the rows wait for their descriptions.
+    list.start(QStringLiteral("Same as source"), QStringLiteral("AAC"));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
+    QCOMPARE(finished.at(0).at(0).toInt(), 2);
+    QCOMPARE(finished.at(0).at(1).toInt(), 1);
+    const QString cause = model->data(model->index(2), BatchModel::CauseRole).toString();
+    QVERIFY2(cause.contains(QStringLiteral("Invalid data found when processing input")),
+             qPrintable(cause));
+    QCOMPARE(model->streamNote(container, QStringLiteral("Same as source"), QStringLiteral("AAC")),
+             QString());
+
+    const QString filmOut = model->data(model->index(0), BatchModel::DestinationRole).toString();
+    QCOMPARE(probeStreams(filmOut), QStringList({"video h264", "audio aac eng", "audio aac fre",
+                                                 QStringLiteral("subtitle %1 eng").arg(subtitle)}));
+    const QString plainOut = model->data(model->index(1), BatchModel::DestinationRole).toString();
+    QCOMPARE(probeStreams(plainOut), QStringList({"video h264", "audio aac"}));
+}
+
+QTEST_GUILESS_MAIN(tst_BatchList)
+#include "tst_batchlist.moc"
