@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -85,8 +86,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    SourceDescriber describer;
-    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent"));
+    const QString quillrun = QStringLiteral(QUILLRUN_PATH);
+    const QString ffmpegPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
 
     // The event loop's lateness: how much later than asked a 1 ms timer fires.
     qint64 lastTick = 0;
@@ -103,10 +104,15 @@ int main(int argc, char *argv[])
     });
     ticker.start();
 
-    // Each round measures, side by side: the describer (Quillrun, which
-    // becomes ffmpeg, then the reader); ffmpeg alone started the same way, the
-    // floor; and the event loop left idle as long, the machine's own lateness.
+    // Each round measures, side by side: a describer new to the source
+    // (Quillrun, which becomes ffmpeg, then the reader); the same source
+    // chosen again (remembered); a describer that starts ffmpeg itself, which
+    // tells the stand-in's part; ffmpeg alone started the same way and waited
+    // for until it ends, the floor as first measured; and the event loop left
+    // idle as long, the machine's own lateness.
     std::vector<double> times;
+    std::vector<double> again;
+    std::vector<double> direct;
     std::vector<double> bare;
     std::vector<double> lateness;
     std::vector<double> idleLateness;
@@ -128,12 +134,27 @@ int main(int argc, char *argv[])
         measuring = false;
         return std::pair<double, double>((Bench::nowNs() - startNs) / 1e6, worstLateMs);
     };
-    for (int i = 0; i < runs + 1; ++i) {
-        const auto [ms, late] = measure([&](QEventLoop &loop) {
+    const auto describeWith = [&](SourceDescriber &describer) {
+        return measure([&](QEventLoop &loop) {
             QObject::connect(&describer, &SourceDescriber::described, &loop, &QEventLoop::quit);
             describer.describe(source);
         });
+    };
+    for (int i = 0; i < runs + 1; ++i) {
+        // A new describer each round: one that has seen the source answers
+        // from memory.
+        SourceDescriber describer;
+        describer.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
+        const auto [ms, late] = describeWith(describer);
         summary = SourceSummary::text(describer.description());
+        const auto [againMs, againLate] = describeWith(describer);
+        Q_UNUSED(againLate)
+        double directMs = 0;
+        if (!ffmpegPath.isEmpty()) {
+            SourceDescriber withoutStandIn;
+            withoutStandIn.setToolLocations(ffmpegPath, QStringLiteral("/nonexistent"));
+            directMs = describeWith(withoutStandIn).first;
+        }
         QProcess ffmpeg;
         const auto [bareMs, bareLate] = measure([&](QEventLoop &loop) {
             QObject::connect(&ffmpeg, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -149,12 +170,16 @@ int main(int argc, char *argv[])
         if (i == 0)
             continue; // the first round warms the disk cache and the dynamic loader
         times.push_back(ms);
+        again.push_back(againMs);
+        direct.push_back(directMs);
         lateness.push_back(late);
         bare.push_back(bareMs);
         idleLateness.push_back(idleLate);
     }
 
     const Bench::Summary t = Bench::summarize(times);
+    const Bench::Summary a = Bench::summarize(again);
+    const Bench::Summary d = Bench::summarize(direct);
     const Bench::Summary b = Bench::summarize(bare);
     const Bench::Summary l = Bench::summarize(lateness);
     const Bench::Summary il = Bench::summarize(idleLateness);
@@ -164,9 +189,13 @@ int main(int argc, char *argv[])
             .arg(runs)
             .arg(loadAverage()),
         {"figure", "median (min–max)", "goal", "met"},
-        {{"choice → description", Bench::describe(t, 1) + " ms", "≤ 150 ms",
+        {{"choice → description, a source new to it", Bench::describe(t, 1) + " ms", "≤ 150 ms",
           Bench::yesNo(t.median <= 150)},
-         {"ffmpeg -i alone, started the same way", Bench::describe(b, 1) + " ms", "", ""},
+         {"choice → description, the same source again", Bench::describe(a, 1) + " ms", "≤ 150 ms",
+          Bench::yesNo(a.median <= 150)},
+         {"the same, the describer starting ffmpeg itself", Bench::describe(d, 1) + " ms", "", ""},
+         {"ffmpeg -i alone, started the same way, to its end", Bench::describe(b, 1) + " ms", "",
+          ""},
          {"event loop's worst lateness, per description", Bench::describe(l, 1) + " ms", "< 50 ms",
           Bench::yesNo(l.max < 50)},
          {"event loop's worst lateness, idle as long", Bench::describe(il, 1) + " ms", "", ""}});
