@@ -133,9 +133,12 @@ void SourceDescriber::handleReadyRead()
 
 void SourceDescriber::handleFinished()
 {
+    QProcess *const ended = process;
     handleReadyRead();
-    if (!process)
-        return; // concluded by what was left to read
+    // Concluded by what was left to read; whoever heard it may have started
+    // describing another source already.
+    if (!ended || process != ended)
+        return;
     dropProcess();
     reader->finish();
     conclude(reader->description());

@@ -306,6 +306,32 @@ void tst_SourceDescriber::fileChosenAgain()
     }
     QCOMPARE(script.runs().size(), 6);
 
+    // A listener that chooses the next source as soon as one is described
+    // gets that one described too, whether the tool's end came with its last
+    // words or after them.
+    script.setVariables({"FAKETOOL_EXIT_AFTER_OUTPUT=1"});
+    const QString third = dir.filePath(QStringLiteral("again-3.mkv"));
+    const QString fourth = dir.filePath(QStringLiteral("again-4.mkv"));
+    QVERIFY(QFile::copy(clip, third));
+    QVERIFY(QFile::copy(clip, fourth));
+    QVERIFY(script.setOutput(
+        (makeDescription(third) + QStringLiteral("At least one output file must be specified\n"))
+            .toUtf8()));
+    {
+        QSignalSpy chained(&describer, &SourceDescriber::described);
+        const QMetaObject::Connection next =
+            connect(&describer, &SourceDescriber::described, this, [&](const QString &source) {
+                if (source == third)
+                    describer.describe(fourth);
+            });
+        describer.describe(third);
+        QTRY_COMPARE_WITH_TIMEOUT(chained.count(), 2, 10000);
+        disconnect(next);
+        QCOMPARE(chained.at(1).at(0).toString(), fourth);
+        QVERIFY(describer.description().readable);
+    }
+    script.setVariables({});
+
     // A newer choice wins over a remembered one still to be answered.
     QSignalSpy spy(&describer, &SourceDescriber::described);
     describer.describe(first);

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -141,28 +142,42 @@ int main(int argc, char *argv[])
         });
     };
     for (int i = 0; i < runs + 1; ++i) {
-        // A new describer each round: one that has seen the source answers
-        // from memory.
-        SourceDescriber describer;
-        describer.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
-        const auto [ms, late] = describeWith(describer);
-        summary = SourceSummary::text(describer.description());
-        const auto [againMs, againLate] = describeWith(describer);
-        Q_UNUSED(againLate)
+        double ms = 0;
+        double late = 0;
+        double againMs = 0;
         double directMs = 0;
-        if (!ffmpegPath.isEmpty()) {
-            SourceDescriber withoutStandIn;
-            withoutStandIn.setToolLocations(ffmpegPath, QStringLiteral("/nonexistent"));
-            directMs = describeWith(withoutStandIn).first;
-        }
-        QProcess ffmpeg;
-        const auto [bareMs, bareLate] = measure([&](QEventLoop &loop) {
-            QObject::connect(&ffmpeg, &QProcess::finished, &loop, &QEventLoop::quit);
-            ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-            ffmpeg.setStandardInputFile(QProcess::nullDevice());
-            ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-i"), source});
-        });
-        Q_UNUSED(bareLate)
+        double bareMs = 0;
+        const std::function<void()> steps[] = {
+            [&] {
+                // A new describer each round: one that has seen the source
+                // answers from memory.
+                SourceDescriber describer;
+                describer.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
+                std::tie(ms, late) = describeWith(describer);
+                summary = SourceSummary::text(describer.description());
+                againMs = describeWith(describer).first;
+            },
+            [&] {
+                if (ffmpegPath.isEmpty())
+                    return;
+                SourceDescriber withoutStandIn;
+                withoutStandIn.setToolLocations(ffmpegPath, QStringLiteral("/nonexistent"));
+                directMs = describeWith(withoutStandIn).first;
+            },
+            [&] {
+                QProcess ffmpeg;
+                bareMs =
+                    measure([&](QEventLoop &loop) {
+                        QObject::connect(&ffmpeg, &QProcess::finished, &loop, &QEventLoop::quit);
+                        ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+                        ffmpeg.setStandardInputFile(QProcess::nullDevice());
+                        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-i"), source});
+                    }).first;
+            },
+        };
+        // Each round in another order, so that none gains from coming first.
+        for (int step = 0; step < 3; ++step)
+            steps[(step + i) % 3]();
         const auto [idleMs, idleLate] = measure([&, ms = ms](QEventLoop &loop) {
             QTimer::singleShot(int(ms), &loop, &QEventLoop::quit);
         });
