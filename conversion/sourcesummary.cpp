@@ -135,8 +135,8 @@ QString SourceSummary::languageName(const QString &code)
     const QString lower = code.trimmed().toLower();
     if (lower.isEmpty() || lower == u"und")
         return QString();
-    // Part 2 takes both the bibliographic ("fre", "ger") and the
-    // terminology ("fra", "deu") codes; some files carry Part 1 ("fr").
+    // ISO 639-2 has both bibliographic ("fre", "ger") and terminology
+    // ("fra", "deu") codes; some files carry two-letter ones ("fr").
     const QLocale::Language language =
         QLocale::codeToLanguage(lower, QLocale::ISO639Part1 | QLocale::ISO639Part2);
     if (language == QLocale::AnyLanguage || language == QLocale::C)
