@@ -76,6 +76,9 @@ public:
     void feed(QStringView text);
     // The tool has ended: what is left is its last line.
     void finish();
+    // The tool has printed all of its description (and moved on to other
+    // lines); what follows changes nothing.
+    bool isComplete() const { return section == Section::After; }
 
     const MediaDescription &description() const { return result; }
 

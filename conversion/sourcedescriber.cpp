@@ -26,6 +26,8 @@ SourceDescriber::~SourceDescriber()
 
 void SourceDescriber::setToolLocations(const QString &primary, const QString &fallback)
 {
+    if (primary != primaryTool || fallback != fallbackTool)
+        cache.clear(); // another tool may read sources otherwise
     primaryTool = primary;
     fallbackTool = fallback;
 }
@@ -33,9 +35,23 @@ void SourceDescriber::setToolLocations(const QString &primary, const QString &fa
 void SourceDescriber::describe(const QString &source)
 {
     dropProcess();
+    reader.reset();
+    ++request;
     currentSource = source;
     if (source.isEmpty())
         return;
+
+    // Queued, so that a caller sees the signal after describe() returns, as it
+    // does for a real run.
+    const auto answerLater = [this, source](const MediaDescription &description) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, source, description, asked = request] {
+                if (request == asked && currentSource == source && !process)
+                    conclude(description);
+            },
+            Qt::QueuedConnection);
+    };
 
     // Only a file on disk is handed to the tool: a typed name such as
     // "http://…" or "pipe:" would make it fetch or read something else. The
@@ -44,25 +60,32 @@ void SourceDescriber::describe(const QString &source)
     if (!file.exists()) {
         MediaDescription missing;
         missing.problem = MediaDescription::Problem::Missing;
-        // Queued, so that a caller sees the signal after describe() returns,
-        // as it does for a real run.
-        QMetaObject::invokeMethod(
-            this,
-            [this, source, missing] {
-                if (currentSource == source && !process)
-                    conclude(missing);
-            },
-            Qt::QueuedConnection);
+        answerLater(missing);
         return;
+    }
+    currentFile = stateOf(source);
+    for (qsizetype i = cache.size() - 1; i >= 0; --i) {
+        if (cache.at(i).file == currentFile) {
+            cache.move(i, cache.size() - 1);
+            answerLater(cache.last().description);
+            return;
+        }
     }
     reader = std::make_unique<DescriptionReader>(file.absoluteFilePath());
     decoder.resetState();
     startTool(0);
 }
 
+SourceDescriber::FileState SourceDescriber::stateOf(const QString &path)
+{
+    const QFileInfo file(path);
+    return {file.absoluteFilePath(), file.size(), file.lastModified()};
+}
+
 void SourceDescriber::cancel()
 {
     dropProcess();
+    ++request;
     currentSource.clear();
 }
 
@@ -89,8 +112,8 @@ void SourceDescriber::startTool(int location)
         conclude(none);
     });
     timer.start(timeoutMsecs);
-    process->start(tools.at(location), {QString::fromLatin1(ToolContract::runCode),
-                                        QFileInfo(currentSource).absoluteFilePath()});
+    process->start(tools.at(location),
+                   {QString::fromLatin1(ToolContract::runCode), currentFile.path});
 }
 
 void SourceDescriber::handleReadyRead()
@@ -99,11 +122,23 @@ void SourceDescriber::handleReadyRead()
         return;
     const QString text = decoder.decode(process->readAllStandardOutput());
     reader->feed(text);
+    if (!reader->isComplete())
+        return;
+    // What the tool prints after its description is of no use here, and its
+    // way out takes a while: the description is not kept waiting for it.
+    dropProcess();
+    reader->finish();
+    conclude(reader->description());
 }
 
 void SourceDescriber::handleFinished()
 {
+    QProcess *const ended = process;
     handleReadyRead();
+    // Concluded by what was left to read; whoever heard it may have started
+    // describing another source already.
+    if (!ended || process != ended)
+        return;
     dropProcess();
     reader->finish();
     conclude(reader->description());
@@ -138,6 +173,14 @@ void SourceDescriber::dropProcess()
 
 void SourceDescriber::conclude(MediaDescription description)
 {
+    // Only a whole description is kept: a missing tool, a time limit or a
+    // tool cut short may be gone the next time.
+    if (reader && reader->isComplete() && description.readable) {
+        cache.removeIf([&](const Cached &c) { return c.file.path == currentFile.path; });
+        if (cache.size() >= cachedDescriptions)
+            cache.removeFirst();
+        cache.append({currentFile, description});
+    }
     reader.reset();
     lastDescription = std::move(description);
     emit described(currentSource, lastDescription);

@@ -66,6 +66,39 @@ const CodecName codecNames[] = {
     {"eia_608", "closed captions"},
 };
 
+// The languages films are most often dubbed or subtitled in, for translators:
+// a translation names them in its own language (Qt's English names).
+[[maybe_unused]] const char *const languageNames[] = {
+    QT_TRANSLATE_NOOP("LanguageNames", "English"),
+    QT_TRANSLATE_NOOP("LanguageNames", "French"),
+    QT_TRANSLATE_NOOP("LanguageNames", "German"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Spanish"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Italian"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Portuguese"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Russian"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Chinese"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Japanese"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Korean"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Arabic"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Hindi"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Dutch"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Swedish"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Danish"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Finnish"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Polish"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Czech"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Hungarian"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Greek"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Turkish"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Hebrew"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Ukrainian"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Romanian"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Catalan"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Thai"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Vietnamese"),
+    QT_TRANSLATE_NOOP("LanguageNames", "Indonesian"),
+};
+
 QString rate(double fps)
 {
     if (std::abs(fps - std::round(fps)) < 0.005)
@@ -76,10 +109,10 @@ QString rate(double fps)
 QString named(const MediaStream &s)
 {
     const QString codec = SourceSummary::codecName(s.codec);
-    if (s.language.isEmpty())
+    const QString language = SourceSummary::languageName(s.language);
+    if (language.isEmpty())
         return codec;
-    return SourceSummary::tr("%1 %2", "language, then codec")
-        .arg(SourceSummary::languageName(s.language), codec);
+    return SourceSummary::tr("%1 %2", "language, then codec").arg(language, codec);
 }
 
 } // namespace
@@ -99,11 +132,19 @@ QString SourceSummary::codecName(const QString &codec)
 
 QString SourceSummary::languageName(const QString &code)
 {
+    const QString lower = code.trimmed().toLower();
+    if (lower.isEmpty() || lower == u"und")
+        return QString();
+    // ISO 639-2 has both bibliographic ("fre", "ger") and terminology
+    // ("fra", "deu") codes; some files carry two-letter ones ("fr").
     const QLocale::Language language =
-        QLocale::codeToLanguage(code, QLocale::ISO639Part2 | QLocale::ISO639Part1);
+        QLocale::codeToLanguage(lower, QLocale::ISO639Part1 | QLocale::ISO639Part2);
     if (language == QLocale::AnyLanguage || language == QLocale::C)
         return code;
-    return QLocale::languageToString(language);
+    // Qt names languages in English only; a translation of the window may
+    // name the common ones in its own language.
+    const QString english = QLocale::languageToString(language);
+    return QCoreApplication::translate("LanguageNames", english.toUtf8().constData());
 }
 
 QString SourceSummary::duration(qint64 msecs)

@@ -18,7 +18,9 @@ public:
     // A codec as the window's lists name it ("H.264", "AC-3"), else a short
     // readable name ("MP3", "DVD picture").
     static QString codecName(const QString &codec);
-    // "eng" → "English"; the code itself when Qt does not know it.
+    // "eng", "fre", "fra", "fr" → "English", "French" (in the window's language
+    // where its translation names it); the code itself when Qt does not know
+    // it; empty for none ("und" or no code).
     static QString languageName(const QString &code);
     // "1:00", "1:02:03".
     static QString duration(qint64 msecs);

@@ -15,6 +15,7 @@ struct ContainerTraits
     const char *container;
     int videoStreams; // -1: any number
     int audioStreams;
+    int streams;             // in all, whatever their kind; -1: no limit beyond those per kind
     const char *textForm;    // what text subtitles become where they do not fit as they are
     const char *pictureForm; // the same for picture subtitles
     bool coverPictures;
@@ -78,10 +79,12 @@ MediaStream preferred(const QList<MediaStream> &streams)
 QString trackName(const MediaStream &s)
 {
     QString name = s.title;
-    if (name.isEmpty() && !s.language.isEmpty())
-        name = s.language;
+    if (name.isEmpty())
+        name = SourceSummary::languageName(s.language);
     return name;
 }
+
+using K = MediaStream::Kind;
 
 } // namespace
 
@@ -221,6 +224,72 @@ StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &co
                          .arg(ext)
                          .arg(subtitlesKept)
                          .arg(subtitles.size());
+    }
+
+    if (traits->streams >= 0 && kept.size() > traits->streams) {
+        // Room for fewer streams in all than were picked: the video first,
+        // then the default audio track, the other tracks, subtitles, a cover.
+        const auto streamAt = [&](int index) {
+            for (const MediaStream &s : source.streams) {
+                if (s.index == index)
+                    return s;
+            }
+            return MediaStream();
+        };
+        QList<int> ranked;
+        const auto rank = [&](auto wanted) {
+            for (const int index : std::as_const(kept)) {
+                if (!ranked.contains(index) && wanted(streamAt(index)))
+                    ranked << index;
+            }
+        };
+        rank([](const MediaStream &s) { return s.kind == K::Video && !s.attachedPicture; });
+        QList<MediaStream> keptAudio;
+        for (const int index : std::as_const(kept)) {
+            if (streamAt(index).kind == K::Audio)
+                keptAudio << streamAt(index);
+        }
+        if (!keptAudio.isEmpty())
+            ranked << preferred(keptAudio).index;
+        rank([](const MediaStream &s) { return s.kind == K::Audio; });
+        rank([](const MediaStream &s) { return s.kind == K::Subtitle; });
+        rank([](const MediaStream &) { return true; });
+
+        const QList<int> left = ranked.mid(traits->streams);
+        ranked.resize(traits->streams);
+        const auto count = [&](const QList<int> &indexes, auto wanted) {
+            return int(std::count_if(indexes.begin(), indexes.end(),
+                                     [&](int index) { return wanted(streamAt(index)); }));
+        };
+        const auto isVideo = [](const MediaStream &s) {
+            return s.kind == K::Video && !s.attachedPicture;
+        };
+        const auto isAudio = [](const MediaStream &s) { return s.kind == K::Audio; };
+        const auto isSubtitle = [](const MediaStream &s) { return s.kind == K::Subtitle; };
+        const auto isCover = [](const MediaStream &s) { return s.attachedPicture; };
+        if (count(left, isVideo) > 0)
+            notes << tr("The %1 holds %n streams in all: it will hold %2 of %3 videos.", nullptr,
+                        traits->streams)
+                         .arg(ext)
+                         .arg(count(ranked, isVideo))
+                         .arg(count(kept, isVideo));
+        if (count(left, isAudio) > 0)
+            notes << tr("The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.",
+                        nullptr, traits->streams)
+                         .arg(ext)
+                         .arg(count(ranked, isAudio))
+                         .arg(count(kept, isAudio));
+        if (count(left, isSubtitle) > 0)
+            notes << tr("The %1 holds %n streams in all: it will hold %2 of %3 subtitles.", nullptr,
+                        traits->streams)
+                         .arg(ext)
+                         .arg(count(ranked, isSubtitle))
+                         .arg(count(kept, isSubtitle));
+        if (count(left, isCover) > 0) {
+            notes << tr("The %1 will not hold the cover picture.").arg(ext);
+            coverKept = false;
+        }
+        kept = ranked;
     }
 
     if (!source.chapters.isEmpty() && !traits->chapters)

@@ -10,7 +10,9 @@ Each video codec of the window's list is tried into each container with the
 audio left out, and each audio codec with the video left out, using the same
 encoders and options as the conversion job. A pair fails when ffmpeg refuses
 it or when the output lacks the stream (ffmpeg drops a stream that the
-container's muxer has no place for without a word, e.g. any video into .wav).
+container's muxer has no place for without a word, e.g. any video into .wav),
+or when ffmpeg cannot decode what it wrote (AAC into .wav is written, but no
+decoder reads it back from there).
 Choices that encode nothing ("Same as source" depends on the source, "None"
 always fits) are not tried.
 """
@@ -64,7 +66,7 @@ def fits(ffmpeg, clip, folder, container, options, kind):
         os.remove(dst)
     leave_out = ["-an"] if kind == "video" else ["-vn"]
     result = run([ffmpeg, "-v", "error", "-i", clip] + options + leave_out + [dst, "-y"])
-    return result.returncode == 0 and kind in stream_kinds(dst)
+    return result.returncode == 0 and kind in stream_kinds(dst) and decodes(ffmpeg, dst, kind)
 
 
 def main():
@@ -206,6 +208,8 @@ def make_container_traits(ffmpeg, containers):
         two_video = make(video + video + ["-map", "0", "-map", "1", "-c:v", "mjpeg"], "two-video.mkv")
         two_audio = make(audio + audio + ["-map", "0", "-map", "1", "-c:a", "pcm_s16le"],
                          "two-audio.mkv")
+        three_audio = make(audio + audio + audio + ["-map", "0", "-map", "1", "-map", "2",
+                                                    "-c:a", "pcm_s16le"], "three-audio.mkv")
         cover = make(audio + ["-f", "lavfi", "-i", "testsrc=duration=0.04:size=64x64",
                               "-frames:v", "1", "-map", "0", "-map", "1", "-c:a", "libmp3lame",
                               "-c:v", "mjpeg", "-disposition:v", "attached_pic"], "cover.mp3")
@@ -255,6 +259,21 @@ def make_container_traits(ffmpeg, containers):
             videos = counted(two_video, "video", video_codecs)
             audios = counted(two_audio, "audio", audio_codecs)
 
+            # A limit on the streams in all, beside the per-kind ones: RealMedia
+            # refuses a third stream of any kind.
+            streams = -1
+            if audios == -1:
+                encoder = ENCODERS[fitting_audio[0]]
+                for n in (3, 2, 1):
+                    dst = attempt(container, three_audio,
+                                  [a for i in range(n) for a in ("-map", "0:%d" % i)]
+                                  + ["-c:a", encoder])
+                    found = probe_streams(dst) if dst else None
+                    if found and sum(1 for s in found["streams"]
+                                     if s.get("codec_type") == "audio") == n:
+                        streams = -1 if n == 3 else n
+                        break
+
             def form(sample, kind_forms):
                 for encoder in kind_forms:
                     dst = attempt(container, samples[sample], ["-map", "0", "-c:s", encoder] + beside)
@@ -277,19 +296,21 @@ def make_container_traits(ffmpeg, containers):
                                                      ENCODERS[fitting_audio[0]]])
                 found = probe_streams(dst) if dst else None
                 chapters = bool(found) and len(found.get("chapters", [])) == 2
-            rows.append((container, videos, audios, text, pictures, covers, chapters))
-            print("%-6s video %2d audio %2d text %-8s pictures %-7s covers %-5s chapters %s" %
-                  (container, videos, audios, text or "-", pictures or "-", covers, chapters))
+            rows.append((container, videos, audios, streams, text, pictures, covers, chapters))
+            print("%-6s video %2d audio %2d in all %2d text %-8s pictures %-7s covers %-5s "
+                  "chapters %s" % (container, videos, audios, streams, text or "-",
+                                   pictures or "-", covers, chapters))
         version = run([ffmpeg, "-version"]).stdout.splitlines()[0].split(" Copyright")[0]
     with open(TRAITS, "w", encoding="utf-8") as table:
         table.write("// Made by scripts/make-codec-table.py with %s; do not edit.\n" % version)
-        table.write("// Container; video and audio streams it holds (-1: any number); the form\n"
+        table.write("// Container; video and audio streams it holds (-1: any number); streams\n"
+                    "// in all (-1: no limit beyond those per kind); the form\n"
                     "// text and picture subtitles take where they do not fit as they are\n"
                     "// (empty: none fit); cover pictures; chapters.\n")
         table.write("#ifdef CONTAINER_TRAITS\n")
-        for container, videos, audios, text, pictures, covers, chapters in rows:
-            table.write('{"%s", %d, %d, "%s", "%s", %s, %s},\n' % (
-                container, videos, audios, text, pictures, str(covers).lower(),
+        for container, videos, audios, streams, text, pictures, covers, chapters in rows:
+            table.write('{"%s", %d, %d, %d, "%s", "%s", %s, %s},\n' % (
+                container, videos, audios, streams, text, pictures, str(covers).lower(),
                 str(chapters).lower()))
         table.write("#endif\n// The source codecs tried as they are into every container.\n")
         table.write("#ifdef COPY_TRIED\n")

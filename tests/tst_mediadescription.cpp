@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -26,6 +27,9 @@ private slots:
     void fieldsOfAStreamLine();
     void summary_data();
     void summary();
+    void languageNames_data();
+    void languageNames();
+    void languageNamesTranslated();
 };
 
 namespace {
@@ -298,6 +302,90 @@ void tst_MediaDescription::summary()
         const MediaDescription d = read(source, QString::fromUtf8(file.readAll()), 4096);
         QCOMPARE(SourceSummary::text(d), expected);
     }
+}
+
+void tst_MediaDescription::languageNames_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+
+    QTest::addRow("eng") << "eng"
+                         << "English";
+    QTest::addRow("fre (bibliographic)") << "fre"
+                                         << "French";
+    QTest::addRow("fra (terminology)") << "fra"
+                                       << "French";
+    QTest::addRow("ger (bibliographic)") << "ger"
+                                         << "German";
+    QTest::addRow("deu (terminology)") << "deu"
+                                       << "German";
+    QTest::addRow("chi (bibliographic)") << "chi"
+                                         << "Chinese";
+    QTest::addRow("zho (terminology)") << "zho"
+                                       << "Chinese";
+    QTest::addRow("dut (bibliographic)") << "dut"
+                                         << "Dutch";
+    QTest::addRow("two letters") << "fr"
+                                 << "French";
+    QTest::addRow("upper case") << "ENG"
+                                << "English";
+    QTest::addRow("undetermined") << "und"
+                                  << "";
+    QTest::addRow("none") << ""
+                          << "";
+    QTest::addRow("unknown code shown as given") << "xqz"
+                                                 << "xqz";
+    QTest::addRow("not a code") << "English (director)"
+                                << "English (director)";
+}
+
+void tst_MediaDescription::languageNames()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    QCOMPARE(SourceSummary::languageName(code), name);
+
+    // In the line under the source: an undetermined language says nothing.
+    MediaDescription d;
+    d.readable = true;
+    d.problem = MediaDescription::Problem::None;
+    MediaStream audio;
+    audio.index = 0;
+    audio.kind = MediaStream::Kind::Audio;
+    audio.codec = QStringLiteral("aac");
+    audio.language = code;
+    d.streams << audio;
+    QCOMPARE(SourceSummary::text(d), name.isEmpty() ? QStringLiteral("1 audio: AAC")
+                                                    : QStringLiteral("1 audio: %1 AAC").arg(name));
+}
+
+namespace {
+
+// Stands for a translation of the window that names French in French.
+class FrenchNames : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "LanguageNames") == 0 && qstrcmp(sourceText, "French") == 0)
+            return QStringLiteral("français");
+        return QString();
+    }
+};
+
+} // namespace
+
+void tst_MediaDescription::languageNamesTranslated()
+{
+    FrenchNames translation;
+    QCoreApplication::installTranslator(&translation);
+    const QString fre = SourceSummary::languageName(QStringLiteral("fre"));
+    const QString deu = SourceSummary::languageName(QStringLiteral("deu"));
+    QCoreApplication::removeTranslator(&translation);
+    QCOMPARE(fre, QStringLiteral("français"));
+    // A name the translation lacks stays Qt's English one.
+    QCOMPARE(deu, QStringLiteral("German"));
 }
 
 QTEST_GUILESS_MAIN(tst_MediaDescription)

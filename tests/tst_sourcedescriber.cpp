@@ -24,6 +24,8 @@ private slots:
     void newSourceDropsTheRun();
     void hangingToolTimesOut();
     void destroyedWhileRunning();
+    void describedOnceComplete();
+    void fileChosenAgain();
 
 private:
     QString makeDescription(const QString &source);
@@ -220,6 +222,122 @@ void tst_SourceDescriber::destroyedWhileRunning()
     QTRY_VERIFY(lastPid(script) != 0);
     delete describer;
     QVERIFY(ToolProcesses::gone(lastPid(script)));
+}
+
+void tst_SourceDescriber::describedOnceComplete()
+{
+    // The tool goes on after its description (here it never ends by itself):
+    // the description does not wait for its end, and the tool is ended.
+    FakeToolScript script(folder(QStringLiteral("complete")));
+    script.setVariables({"FAKETOOL_IGNORE_QUIT=1", "FAKETOOL_CHUNK=40", "FAKETOOL_PAUSE_MS=5"});
+    QVERIFY(script.setOutput(
+        (makeDescription(clip) + QStringLiteral("At least one output file must be specified\n"))
+            .toUtf8()));
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(FAKETOOL_PATH), QString());
+    QSignalSpy spy(&describer, &SourceDescriber::described);
+    describer.describe(clip);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
+    QVERIFY(describer.description().readable);
+    QCOMPARE(describer.description().streams.size(), 1);
+    QCOMPARE(describer.description().durationMsecs, 60000);
+    QVERIFY(!describer.isBusy());
+    QTRY_VERIFY(ToolProcesses::gone(lastPid(script)));
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 1);
+}
+
+void tst_SourceDescriber::fileChosenAgain()
+{
+    FakeToolScript script(folder(QStringLiteral("again")));
+    const QString first = dir.filePath(QStringLiteral("again-1.mkv"));
+    const QString second = dir.filePath(QStringLiteral("again-2.mkv"));
+    QVERIFY(QFile::copy(clip, first));
+    QVERIFY(QFile::copy(clip, second));
+    const auto describeAs = [&](SourceDescriber &describer, const QString &source) {
+        QVERIFY(script.setOutput(
+            (makeDescription(source) + QStringLiteral("At least one output file must be "
+                                                      "specified\n"))
+                .toUtf8()));
+        QSignalSpy spy(&describer, &SourceDescriber::described);
+        describer.describe(source);
+        QVERIFY(spy.isEmpty()); // even from memory, the answer comes later
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), source);
+        QVERIFY(describer.description().readable);
+    };
+
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(FAKETOOL_PATH), QString());
+    describeAs(describer, first);
+    describeAs(describer, second);
+    QCOMPARE(script.runs().size(), 2);
+    // Chosen again, unchanged: no run.
+    describeAs(describer, first);
+    describeAs(describer, second);
+    QCOMPARE(script.runs().size(), 2);
+
+    // Changed: run again, whether in size or only in time.
+    {
+        QFile f(first);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("x");
+    }
+    describeAs(describer, first);
+    QCOMPARE(script.runs().size(), 3);
+    {
+        QFile f(second);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                              QFileDevice::FileModificationTime));
+    }
+    describeAs(describer, second);
+    QCOMPARE(script.runs().size(), 4);
+
+    // A source the tool could not read is asked again next time.
+    QVERIFY(script.setOutput("Invalid data found when processing input\n"));
+    const QString bad = dir.filePath(QStringLiteral("again-bad.mkv"));
+    QVERIFY(QFile::copy(clip, bad));
+    for (int i = 0; i < 2; ++i) {
+        QSignalSpy spy(&describer, &SourceDescriber::described);
+        describer.describe(bad);
+        QTRY_COMPARE(spy.count(), 1);
+        QVERIFY(!describer.description().readable);
+    }
+    QCOMPARE(script.runs().size(), 6);
+
+    // A listener that chooses the next source as soon as one is described
+    // gets that one described too, whether the tool's end came with its last
+    // words or after them.
+    script.setVariables({"FAKETOOL_EXIT_AFTER_OUTPUT=1"});
+    const QString third = dir.filePath(QStringLiteral("again-3.mkv"));
+    const QString fourth = dir.filePath(QStringLiteral("again-4.mkv"));
+    QVERIFY(QFile::copy(clip, third));
+    QVERIFY(QFile::copy(clip, fourth));
+    QVERIFY(script.setOutput(
+        (makeDescription(third) + QStringLiteral("At least one output file must be specified\n"))
+            .toUtf8()));
+    {
+        QSignalSpy chained(&describer, &SourceDescriber::described);
+        const QMetaObject::Connection next =
+            connect(&describer, &SourceDescriber::described, this, [&](const QString &source) {
+                if (source == third)
+                    describer.describe(fourth);
+            });
+        describer.describe(third);
+        QTRY_COMPARE_WITH_TIMEOUT(chained.count(), 2, 10000);
+        disconnect(next);
+        QCOMPARE(chained.at(1).at(0).toString(), fourth);
+        QVERIFY(describer.description().readable);
+    }
+    script.setVariables({});
+
+    // A newer choice wins over a remembered one still to be answered.
+    QSignalSpy spy(&describer, &SourceDescriber::described);
+    describer.describe(first);
+    describer.describe(QString());
+    QTest::qWait(50);
+    QVERIFY(spy.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SourceDescriber)

@@ -28,6 +28,7 @@ private slots:
     void arguments();
     void intoEveryContainer_data();
     void intoEveryContainer();
+    void threeTracksIntoRealMedia();
 
 private:
     bool makeSources();
@@ -165,6 +166,25 @@ void tst_StreamMapping::arguments_data()
     QTest::addRow("song into .wav: no cover")
         << songDescription() << ".wav" << same << same << maps({0}) + keepAll << QStringList()
         << QStringLiteral("The .wav will not hold the cover picture.");
+    QTest::addRow("tracks named by language into .flv")
+        << describedAs({stream(0, K::Video, "h264"), stream(1, K::Audio, "aac", "eng"),
+                        stream(2, K::Audio, "aac", "ger", true)})
+        << ".flv" << h264 << aac << maps({0, 2}) + keepAll << QStringList()
+        << QStringLiteral("The .flv will hold 1 of 2 audio tracks: German, the source's default.");
+    QTest::addRow("undetermined language into .flv")
+        << describedAs({stream(0, K::Audio, "aac", "und", true), stream(1, K::Audio, "aac", "fra")})
+        << ".flv" << none << aac << maps({0}) + keepAll << QStringList()
+        << QStringLiteral("The .flv will hold 1 of 2 audio tracks: the source's default.");
+    // RealMedia takes two streams in all, and no video that decodes again.
+    QTest::addRow("film into .ra: both tracks, no video")
+        << filmDescription() << ".ra" << h264 << aac << maps({1, 2}) + keepAll << QStringList()
+        << QStringLiteral("The .ra holds no video. The .ra will hold none of the 2 subtitles. The "
+                          ".ra will not hold the chapters.");
+    QTest::addRow("three tracks into .ra: the default and the first")
+        << describedAs({stream(0, K::Audio, "aac", "eng"), stream(1, K::Audio, "aac", "fre"),
+                        stream(2, K::Audio, "aac", "ger", true)})
+        << ".ra" << none << aac << maps({0, 2}) + keepAll << QStringList()
+        << QStringLiteral("The .ra holds 2 streams in all: it will hold 2 of 3 audio tracks.");
     QTest::addRow("not described: the tool picks") << MediaDescription() << ".mkv" << same << same
                                                    << QStringList() << QStringList() << QString();
     QTest::addRow("unknown container: the tool picks")
@@ -388,7 +408,68 @@ void tst_StreamMapping::intoEveryContainer()
         }
         if (!d.chapters.isEmpty() && !plan.note.contains(u"chapters"))
             QCOMPARE(found.value(u"chapters").toArray().size(), d.chapters.size());
+
+        // What was written plays: ffmpeg decodes every picture and sound of it
+        // without an error (a stream written but unreadable is lost too).
+        QProcess decode;
+        decode.setProcessChannelMode(QProcess::MergedChannels);
+        decode.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", dst, "-map",
+                                                "0:v?", "-map", "0:a?", "-f", "null", "-"});
+        QVERIFY(decode.waitForFinished(120000));
+        const QByteArray errors = decode.readAll();
+        QVERIFY2(decode.exitCode() == 0 && errors.trimmed().isEmpty(), errors.constData());
     }
+}
+
+// RealMedia refuses a third stream of any kind, so a film dubbed twice would
+// not convert at all: it keeps the default track and the first other.
+void tst_StreamMapping::threeTracksIntoRealMedia()
+{
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("three.mka"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("sine=duration=1:frequency=440")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1:frequency=660")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1:frequency=880")) +
+                     QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:a", "flac",
+                                 "-metadata:s:a:0", "language=eng", "-metadata:s:a:1",
+                                 "language=fre", "-metadata:s:a:2", "language=ger",
+                                 "-disposition:a:0", "0", "-disposition:a:2", "default", source},
+                 &error),
+             qPrintable(error));
+
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent"));
+    QSignalSpy described(&describer, &SourceDescriber::described);
+    describer.describe(source);
+    QTRY_COMPARE_WITH_TIMEOUT(described.count(), 1, 30000);
+    const MediaDescription d = describer.description();
+    QCOMPARE(d.streamsOf(MediaStream::Kind::Audio).size(), 3);
+
+    const QString audio = QStringLiteral("AAC");
+    QVERIFY(CodecSupport::fits(QStringLiteral(".ra"), audio));
+    const StreamPlan plan =
+        StreamMapping::plan(d, QStringLiteral(".ra"), QStringLiteral("None"), audio);
+    QCOMPARE(plan.keptStreams, QList<int>({0, 2}));
+    QVERIFY(!plan.note.isEmpty());
+
+    const QString dst = dir.filePath(QStringLiteral("three.ra"));
+    QStringList args =
+        VideoFileConverter::buildArguments(source, dst, QStringLiteral("None"), audio);
+    args = args.mid(0, 2) + plan.maps + args.mid(2);
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error"} + args);
+    QVERIFY(tool.waitForFinished(120000));
+    const QByteArray output = tool.readAll();
+    QVERIFY2(tool.exitCode() == 0, output.constData());
+
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", dst});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.readAllStandardOutput().split('\n').count("audio"), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_StreamMapping)

@@ -13,10 +13,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -85,8 +87,8 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    SourceDescriber describer;
-    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent"));
+    const QString quillrun = QStringLiteral(QUILLRUN_PATH);
+    const QString ffmpegPath = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
 
     // The event loop's lateness: how much later than asked a 1 ms timer fires.
     qint64 lastTick = 0;
@@ -103,10 +105,15 @@ int main(int argc, char *argv[])
     });
     ticker.start();
 
-    // Each round measures, side by side: the describer (Quillrun, which
-    // becomes ffmpeg, then the reader); ffmpeg alone started the same way, the
-    // floor; and the event loop left idle as long, the machine's own lateness.
+    // Each round measures, side by side: a describer new to the source
+    // (Quillrun, which becomes ffmpeg, then the reader); the same source
+    // chosen again (remembered); a describer that starts ffmpeg itself, which
+    // tells the stand-in's part; ffmpeg alone started the same way and waited
+    // for until it ends, the floor as first measured; and the event loop left
+    // idle as long, the machine's own lateness.
     std::vector<double> times;
+    std::vector<double> again;
+    std::vector<double> direct;
     std::vector<double> bare;
     std::vector<double> lateness;
     std::vector<double> idleLateness;
@@ -128,20 +135,49 @@ int main(int argc, char *argv[])
         measuring = false;
         return std::pair<double, double>((Bench::nowNs() - startNs) / 1e6, worstLateMs);
     };
-    for (int i = 0; i < runs + 1; ++i) {
-        const auto [ms, late] = measure([&](QEventLoop &loop) {
+    const auto describeWith = [&](SourceDescriber &describer) {
+        return measure([&](QEventLoop &loop) {
             QObject::connect(&describer, &SourceDescriber::described, &loop, &QEventLoop::quit);
             describer.describe(source);
         });
-        summary = SourceSummary::text(describer.description());
-        QProcess ffmpeg;
-        const auto [bareMs, bareLate] = measure([&](QEventLoop &loop) {
-            QObject::connect(&ffmpeg, &QProcess::finished, &loop, &QEventLoop::quit);
-            ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
-            ffmpeg.setStandardInputFile(QProcess::nullDevice());
-            ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-i"), source});
-        });
-        Q_UNUSED(bareLate)
+    };
+    for (int i = 0; i < runs + 1; ++i) {
+        double ms = 0;
+        double late = 0;
+        double againMs = 0;
+        double directMs = 0;
+        double bareMs = 0;
+        const std::function<void()> steps[] = {
+            [&] {
+                // A new describer each round: one that has seen the source
+                // answers from memory.
+                SourceDescriber describer;
+                describer.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
+                std::tie(ms, late) = describeWith(describer);
+                summary = SourceSummary::text(describer.description());
+                againMs = describeWith(describer).first;
+            },
+            [&] {
+                if (ffmpegPath.isEmpty())
+                    return;
+                SourceDescriber withoutStandIn;
+                withoutStandIn.setToolLocations(ffmpegPath, QStringLiteral("/nonexistent"));
+                directMs = describeWith(withoutStandIn).first;
+            },
+            [&] {
+                QProcess ffmpeg;
+                bareMs =
+                    measure([&](QEventLoop &loop) {
+                        QObject::connect(&ffmpeg, &QProcess::finished, &loop, &QEventLoop::quit);
+                        ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+                        ffmpeg.setStandardInputFile(QProcess::nullDevice());
+                        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-i"), source});
+                    }).first;
+            },
+        };
+        // Each round in another order, so that none gains from coming first.
+        for (int step = 0; step < 3; ++step)
+            steps[(step + i) % 3]();
         const auto [idleMs, idleLate] = measure([&, ms = ms](QEventLoop &loop) {
             QTimer::singleShot(int(ms), &loop, &QEventLoop::quit);
         });
@@ -149,12 +185,16 @@ int main(int argc, char *argv[])
         if (i == 0)
             continue; // the first round warms the disk cache and the dynamic loader
         times.push_back(ms);
+        again.push_back(againMs);
+        direct.push_back(directMs);
         lateness.push_back(late);
         bare.push_back(bareMs);
         idleLateness.push_back(idleLate);
     }
 
     const Bench::Summary t = Bench::summarize(times);
+    const Bench::Summary a = Bench::summarize(again);
+    const Bench::Summary d = Bench::summarize(direct);
     const Bench::Summary b = Bench::summarize(bare);
     const Bench::Summary l = Bench::summarize(lateness);
     const Bench::Summary il = Bench::summarize(idleLateness);
@@ -164,9 +204,13 @@ int main(int argc, char *argv[])
             .arg(runs)
             .arg(loadAverage()),
         {"figure", "median (min–max)", "goal", "met"},
-        {{"choice → description", Bench::describe(t, 1) + " ms", "≤ 150 ms",
+        {{"choice → description, a source new to it", Bench::describe(t, 1) + " ms", "≤ 150 ms",
           Bench::yesNo(t.median <= 150)},
-         {"ffmpeg -i alone, started the same way", Bench::describe(b, 1) + " ms", "", ""},
+         {"choice → description, the same source again", Bench::describe(a, 1) + " ms", "≤ 150 ms",
+          Bench::yesNo(a.median <= 150)},
+         {"the same, the describer starting ffmpeg itself", Bench::describe(d, 1) + " ms", "", ""},
+         {"ffmpeg -i alone, started the same way, to its end", Bench::describe(b, 1) + " ms", "",
+          ""},
          {"event loop's worst lateness, per description", Bench::describe(l, 1) + " ms", "< 50 ms",
           Bench::yesNo(l.max < 50)},
          {"event loop's worst lateness, idle as long", Bench::describe(il, 1) + " ms", "", ""}});

@@ -909,7 +909,7 @@ TestCase {
             { tag: "AAC copied into .wav", container: 12, video: 1, audio: 0,
               note: "The .wav cannot hold the source's AAC audio as it is: choose an audio codec." },
             { tag: "one audio track in .flac", container: 13, video: 1, audio: 4,
-              note: "The .flac will hold 1 of 2 audio tracks: eng, the source's default." }
+              note: "The .flac will hold 1 of 2 audio tracks: English, the source's default." }
         ]
     }
 
