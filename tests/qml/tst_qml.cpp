@@ -57,9 +57,17 @@ public:
     Q_INVOKABLE bool runNext(QObject *list, int state, const QString &cause = QString()) const
     {
         auto *model = qobject_cast<BatchModel *>(list);
-        const quint64 id = model ? model->nextWaiting() : 0;
+        if (!model)
+            return false;
+        // The row need not wait for the tool's description of its source.
+        quint64 id = 0;
+        for (int i = 0; i < model->rowCount() && id == 0; ++i) {
+            if (model->data(model->index(i), BatchModel::StateRole).toInt() == BatchModel::Waiting)
+                id = model->idAt(i);
+        }
         if (id == 0)
             return false;
+        model->setDescription(id, MediaDescription());
         model->setConverting(id);
         model->setProgress(id, 60000, 120000, 60000);
         if (state == BatchModel::Done)
