@@ -38,6 +38,10 @@
         <source>Conversion failed</source>
         <translation>Konvertierung fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -56,6 +60,31 @@
     <message>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files: %1</source>
+        <translation>
+            <numerusform>%n Datei: %1</numerusform>
+            <numerusform>Alle %n Dateien: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files: %2</source>
+        <translation>
+            <numerusform>%1 von %n Datei: %2</numerusform>
+            <numerusform>%1 von %n Dateien: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file loses other streams.</source>
+        <translation>1 weitere Datei verliert andere Datenströme.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files lose other streams.</source>
+        <translation>
+            <numerusform>%n weitere Datei verliert andere Datenströme.</numerusform>
+            <numerusform>%n weitere Dateien verlieren andere Datenströme.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -303,6 +332,121 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>Tschechisch</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>Ungarisch</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Türkisch</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainisch</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>Rumänisch</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Katalanisch</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thailändisch</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Vietnamesisch</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>Indonesisch</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -484,6 +628,11 @@
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
+        <translation>%1 von %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>
@@ -630,6 +779,27 @@
     <message>
         <source>The %1 will not hold the chapters.</source>
         <translation>Die %1-Datei wird die Kapitel nicht enthalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 videos.</source>
+        <translation>
+            <numerusform>Eine %1-Datei fasst insgesamt %n Datenstrom: Sie wird %2 von %3 Videos enthalten.</numerusform>
+            <numerusform>Eine %1-Datei fasst insgesamt %n Datenströme: Sie wird %2 von %3 Videos enthalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.</source>
+        <translation>
+            <numerusform>Eine %1-Datei fasst insgesamt %n Datenstrom: Sie wird %2 von %3 Audiospuren enthalten.</numerusform>
+            <numerusform>Eine %1-Datei fasst insgesamt %n Datenströme: Sie wird %2 von %3 Audiospuren enthalten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
+        <translation>
+            <numerusform>Eine %1-Datei fasst insgesamt %n Datenstrom: Sie wird %2 von %3 Untertiteln enthalten.</numerusform>
+            <numerusform>Eine %1-Datei fasst insgesamt %n Datenströme: Sie wird %2 von %3 Untertiteln enthalten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

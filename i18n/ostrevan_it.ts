@@ -38,6 +38,10 @@
         <source>Conversion failed</source>
         <translation>Conversione non riuscita</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riusciti: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -56,6 +60,31 @@
     <message>
         <source>Stopped</source>
         <translation>Fermato</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files: %1</source>
+        <translation>
+            <numerusform>%n file: %1</numerusform>
+            <numerusform>Tutti i %n file: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files: %2</source>
+        <translation>
+            <numerusform>%1 file su %n: %2</numerusform>
+            <numerusform>%1 file su %n: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file loses other streams.</source>
+        <translation>1 altro file perde flussi diversi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files lose other streams.</source>
+        <translation>
+            <numerusform>%n altro file perde flussi diversi.</numerusform>
+            <numerusform>Altri %n file perdono flussi diversi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -303,6 +332,121 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>inglese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>tedesco</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>spagnolo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italiano</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>portoghese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>russo</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>cinese</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>giapponese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>coreano</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>arabo</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>hindi</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>olandese</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>svedese</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>danese</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finlandese</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>polacco</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>ceco</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>ungherese</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>greco</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>ebraico</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ucraino</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>rumeno</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>catalano</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>thailandese</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>vietnamita</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonesiano</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -484,6 +628,11 @@
         <source>Stopped</source>
         <translation>Fermato</translation>
     </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
+        <translation>%1 su %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>
@@ -630,6 +779,27 @@
     <message>
         <source>The %1 will not hold the chapters.</source>
         <translation>Il file %1 non conterrà i capitoli.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 videos.</source>
+        <translation>
+            <numerusform>Un file %1 contiene %n flusso in tutto: conterrà %2 dei %3 video.</numerusform>
+            <numerusform>Un file %1 contiene %n flussi in tutto: conterrà %2 dei %3 video.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.</source>
+        <translation>
+            <numerusform>Un file %1 contiene %n flusso in tutto: conterrà %2 delle %3 tracce audio.</numerusform>
+            <numerusform>Un file %1 contiene %n flussi in tutto: conterrà %2 delle %3 tracce audio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
+        <translation>
+            <numerusform>Un file %1 contiene %n flusso in tutto: conterrà %2 dei %3 sottotitoli.</numerusform>
+            <numerusform>Un file %1 contiene %n flussi in tutto: conterrà %2 dei %3 sottotitoli.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Conversion failed</source>
         <translation>Falha na conversão</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Com falha: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -56,6 +60,31 @@
     <message>
         <source>Stopped</source>
         <translation>Parado</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files: %1</source>
+        <translation>
+            <numerusform>%n arquivo: %1</numerusform>
+            <numerusform>Todos os %n arquivos: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files: %2</source>
+        <translation>
+            <numerusform>%1 de %n arquivo: %2</numerusform>
+            <numerusform>%1 de %n arquivos: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file loses other streams.</source>
+        <translation>Mais 1 arquivo perde outras faixas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files lose other streams.</source>
+        <translation>
+            <numerusform>Mais %n arquivo perde outras faixas.</numerusform>
+            <numerusform>Mais %n arquivos perdem outras faixas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -303,6 +332,121 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>inglês</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francês</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>alemão</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>espanhol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italiano</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>português</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>russo</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>chinês</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>japonês</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>coreano</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>árabe</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>hindi</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>holandês</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>sueco</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>dinamarquês</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>finlandês</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>polonês</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>tcheco</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>húngaro</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>grego</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turco</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>hebraico</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ucraniano</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>romeno</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>catalão</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>tailandês</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>vietnamita</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>indonésio</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -484,6 +628,11 @@
         <source>Stopped</source>
         <translation>Parado</translation>
     </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
+        <translation>%1 de %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>
@@ -630,6 +779,27 @@
     <message>
         <source>The %1 will not hold the chapters.</source>
         <translation>O arquivo %1 não terá os capítulos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 videos.</source>
+        <translation>
+            <numerusform>Um arquivo %1 comporta %n faixa no total: terá %2 de %3 vídeos.</numerusform>
+            <numerusform>Um arquivo %1 comporta %n faixas no total: terá %2 de %3 vídeos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.</source>
+        <translation>
+            <numerusform>Um arquivo %1 comporta %n faixa no total: terá %2 de %3 faixas de áudio.</numerusform>
+            <numerusform>Um arquivo %1 comporta %n faixas no total: terá %2 de %3 faixas de áudio.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
+        <translation>
+            <numerusform>Um arquivo %1 comporta %n faixa no total: terá %2 de %3 legendas.</numerusform>
+            <numerusform>Um arquivo %1 comporta %n faixas no total: terá %2 de %3 legendas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

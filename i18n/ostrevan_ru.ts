@@ -38,6 +38,10 @@
         <source>Conversion failed</source>
         <translation>Ошибка преобразования</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>С ошибкой: %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -56,6 +60,34 @@
     <message>
         <source>Stopped</source>
         <translation>Остановлено</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files: %1</source>
+        <translation>
+            <numerusform>Все %n файл: %1</numerusform>
+            <numerusform>Все %n файла: %1</numerusform>
+            <numerusform>Все %n файлов: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files: %2</source>
+        <translation>
+            <numerusform>%1 из %n файла: %2</numerusform>
+            <numerusform>%1 из %n файлов: %2</numerusform>
+            <numerusform>%1 из %n файлов: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file loses other streams.</source>
+        <translation>Ещё 1 файл теряет другие потоки.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files lose other streams.</source>
+        <translation>
+            <numerusform>Ещё %n файл теряет другие потоки.</numerusform>
+            <numerusform>Ещё %n файла теряют другие потоки.</numerusform>
+            <numerusform>Ещё %n файлов теряют другие потоки.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -303,6 +335,121 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>английский</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>французский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>немецкий</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>испанский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>итальянский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>португальский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>русский</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>китайский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>японский</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>корейский</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>арабский</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>хинди</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>нидерландский</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>шведский</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>датский</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>финский</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>польский</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>чешский</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>венгерский</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>греческий</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>турецкий</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>иврит</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>украинский</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>румынский</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>каталанский</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>тайский</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>вьетнамский</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>индонезийский</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -484,6 +631,11 @@
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
+        <translation>%1 из %2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>
@@ -633,6 +785,30 @@
     <message>
         <source>The %1 will not hold the chapters.</source>
         <translation>Файл %1 не будет содержать главы.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 videos.</source>
+        <translation>
+            <numerusform>Файл %1 вмещает всего %n поток: видео будет %2 из %3.</numerusform>
+            <numerusform>Файл %1 вмещает всего %n потока: видео будет %2 из %3.</numerusform>
+            <numerusform>Файл %1 вмещает всего %n потоков: видео будет %2 из %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.</source>
+        <translation>
+            <numerusform>Файл %1 вмещает всего %n поток: звуковых дорожек будет %2 из %3.</numerusform>
+            <numerusform>Файл %1 вмещает всего %n потока: звуковых дорожек будет %2 из %3.</numerusform>
+            <numerusform>Файл %1 вмещает всего %n потоков: звуковых дорожек будет %2 из %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
+        <translation>
+            <numerusform>Файл %1 вмещает всего %n поток: субтитров будет %2 из %3.</numerusform>
+            <numerusform>Файл %1 вмещает всего %n потока: субтитров будет %2 из %3.</numerusform>
+            <numerusform>Файл %1 вмещает всего %n потоков: субтитров будет %2 из %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,10 @@
         <source>Conversion failed</source>
         <translation>转换失败</translation>
     </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
 </context>
 <context>
     <name>BatchModel</name>
@@ -56,6 +60,28 @@
     <message>
         <source>Stopped</source>
         <translation>已停止</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files: %1</source>
+        <translation>
+            <numerusform>全部 %n 个文件：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files: %2</source>
+        <translation>
+            <numerusform>%n 个文件中的 %1 个：%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 more file loses other streams.</source>
+        <translation>另有 1 个文件会丢失其他流。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more files lose other streams.</source>
+        <translation>
+            <numerusform>另有 %n 个文件会丢失其他流。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -303,6 +329,121 @@
     </message>
 </context>
 <context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>德语</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>西班牙语</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>意大利语</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>葡萄牙语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日语</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韩语</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>阿拉伯语</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>印地语</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>荷兰语</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>瑞典语</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>丹麦语</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>芬兰语</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>波兰语</translation>
+    </message>
+    <message>
+        <source>Czech</source>
+        <translation>捷克语</translation>
+    </message>
+    <message>
+        <source>Hungarian</source>
+        <translation>匈牙利语</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>希腊语</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>土耳其语</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>希伯来语</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>乌克兰语</translation>
+    </message>
+    <message>
+        <source>Romanian</source>
+        <translation>罗马尼亚语</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>加泰罗尼亚语</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>泰语</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>越南语</translation>
+    </message>
+    <message>
+        <source>Indonesian</source>
+        <translation>印尼语</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -484,6 +625,11 @@
         <source>Stopped</source>
         <translation>已停止</translation>
     </message>
+    <message>
+        <source>%1 of %2 · %3</source>
+        <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
+        <translation>%1/%2 · %3</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>
@@ -627,6 +773,24 @@
     <message>
         <source>The %1 will not hold the chapters.</source>
         <translation>%1 文件将不包含章节。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 videos.</source>
+        <translation>
+            <numerusform>%1 文件总共只能容纳 %n 个流：将包含 %3 个视频中的 %2 个。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.</source>
+        <translation>
+            <numerusform>%1 文件总共只能容纳 %n 个流：将包含 %3 条音轨中的 %2 条。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
+        <translation>
+            <numerusform>%1 文件总共只能容纳 %n 个流：将包含 %3 条字幕中的 %2 条。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
