@@ -783,22 +783,22 @@
     <message numerus="yes">
         <source>The %1 holds %n streams in all: it will hold %2 of %3 videos.</source>
         <translation>
-            <numerusform>Eine %1-Datei fasst insgesamt %n Datenstrom: Sie wird %2 von %3 Videos enthalten.</numerusform>
-            <numerusform>Eine %1-Datei fasst insgesamt %n Datenströme: Sie wird %2 von %3 Videos enthalten.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenstrom: Sie erhält %2 von %3 Videos.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenströme: Sie erhält %2 von %3 Videos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.</source>
         <translation>
-            <numerusform>Eine %1-Datei fasst insgesamt %n Datenstrom: Sie wird %2 von %3 Audiospuren enthalten.</numerusform>
-            <numerusform>Eine %1-Datei fasst insgesamt %n Datenströme: Sie wird %2 von %3 Audiospuren enthalten.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenstrom: Sie erhält %2 von %3 Audiospuren.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenströme: Sie erhält %2 von %3 Audiospuren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
         <translation>
-            <numerusform>Eine %1-Datei fasst insgesamt %n Datenstrom: Sie wird %2 von %3 Untertiteln enthalten.</numerusform>
-            <numerusform>Eine %1-Datei fasst insgesamt %n Datenströme: Sie wird %2 von %3 Untertiteln enthalten.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenstrom: Sie erhält %2 von %3 Untertitel.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenströme: Sie erhält %2 von %3 Untertitel.</numerusform>
         </translation>
     </message>
 </context>

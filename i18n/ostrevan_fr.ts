@@ -783,22 +783,22 @@
     <message numerus="yes">
         <source>The %1 holds %n streams in all: it will hold %2 of %3 videos.</source>
         <translation>
-            <numerusform>Un fichier %1 contient %n flux au total&#xa0;: il contiendra %2 des %3 vidéos.</numerusform>
-            <numerusform>Un fichier %1 contient %n flux au total&#xa0;: il contiendra %2 des %3 vidéos.</numerusform>
+            <numerusform>Un fichier %1 ne contient que %n flux&#xa0;: il gardera %2 des %3 vidéos.</numerusform>
+            <numerusform>Un fichier %1 ne contient que %n flux&#xa0;: il gardera %2 des %3 vidéos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.</source>
         <translation>
-            <numerusform>Un fichier %1 contient %n flux au total&#xa0;: il contiendra %2 des %3 pistes audio.</numerusform>
-            <numerusform>Un fichier %1 contient %n flux au total&#xa0;: il contiendra %2 des %3 pistes audio.</numerusform>
+            <numerusform>Un fichier %1 ne contient que %n flux&#xa0;: il gardera %2 des %3 pistes audio.</numerusform>
+            <numerusform>Un fichier %1 ne contient que %n flux&#xa0;: il gardera %2 des %3 pistes audio.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
         <translation>
-            <numerusform>Un fichier %1 contient %n flux au total&#xa0;: il contiendra %2 des %3 sous-titres.</numerusform>
-            <numerusform>Un fichier %1 contient %n flux au total&#xa0;: il contiendra %2 des %3 sous-titres.</numerusform>
+            <numerusform>Un fichier %1 ne contient que %n flux&#xa0;: il gardera %2 des %3 sous-titres.</numerusform>
+            <numerusform>Un fichier %1 ne contient que %n flux&#xa0;: il gardera %2 des %3 sous-titres.</numerusform>
         </translation>
     </message>
 </context>
