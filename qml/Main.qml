@@ -9,12 +9,11 @@ ApplicationWindow {
     id: window
     objectName: "window"
     width: 510
-    // Several files show their list under the form.
-    height: listMode ? 520 : 320
+    height: 320
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: height
-    maximumHeight: height
+    minimumHeight: 320
+    maximumHeight: 320
     visible: true
     // The percent leads the title while converting, so that a taskbar shows it.
     title: runStatus.percent >= 0 ? qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan")) : qsTr("Ostrevan")
@@ -39,6 +38,18 @@ ApplicationWindow {
         selectEntry(comboAudio, preferences.audioCodec)
         choicesRestored = true
         offerSavedList()
+    }
+
+    // Several files show their list under the form. The limits are widened
+    // before the height changes: a window keeps a new height within its old
+    // limits (Qt 6.8), and bindings would not say in which order they change.
+    onListModeChanged: {
+        const wanted = listMode ? 520 : 320
+        minimumHeight = Math.min(minimumHeight, wanted)
+        maximumHeight = Math.max(maximumHeight, wanted)
+        height = wanted
+        minimumHeight = wanted
+        maximumHeight = wanted
     }
 
     onClosing: close => window.closeAsked(close)
