@@ -266,14 +266,14 @@ void tst_FailureExplanation::failuresWithoutRecording_data()
         << "The folder “/tmp/x/gone” is on a read-only disk. Choose another folder for the "
            "converted file.\n/tmp/x/gone/out.mp4: Read-only file system";
     QTest::addRow("source's video copied into .flv")
-        << QByteArray("[flv @ 0x5562] Codec mpeg4 is not supported in the official FLV "
-                      "specification,\n[flv @ 0x5562] use vstrict=-1 / -strict -1 to use it "
-                      "anyway.\nCould not write header for output file #0 (incorrect codec "
-                      "parameters ?): Invalid argument\nConversion failed!\n")
+        << QByteArray("[flv @ 0x5562] Could not find tag for codec mpeg4 in stream #0, codec "
+                      "not currently supported in container\nCould not write header for output "
+                      "file #0 (incorrect codec parameters ?): Invalid argument\nConversion "
+                      "failed!\n")
         << src << QStringLiteral("/tmp/x/out.flv") << QStringLiteral("Same as source") << aac
         << "The .flv format cannot hold the source's video as it is. Choose a video codec, or "
-           "the .mkv container.\nCodec mpeg4 is not supported in the official FLV "
-           "specification,";
+           "the .mkv container.\nCould not find tag for codec mpeg4 in stream #0, codec not "
+           "currently supported in container";
     QTest::addRow("two refused codecs")
         << QByteArray("[flv @ 0x55] Could not find tag for codec flac in stream #1, codec not "
                       "currently supported in container\nConversion failed!\n")
