@@ -1,10 +1,9 @@
 #include "videofileconverter.h"
 
 #include "childprocess.h"
-#include "choicetable.h"
 #include "outputfile.h"
 #include "outputparser.h"
-#include "streammapping.h"
+#include "toolarguments.h"
 #include "toolcontract.h"
 #include "toollocations.h"
 
@@ -55,22 +54,7 @@ QStringList VideoFileConverter::buildArguments(const QString &src, const QString
                                                const QString &videoCodec, const QString &audioCodec,
                                                const MediaDescription &description)
 {
-    // ffmpeg would read a name such as "-out.mp4" as an option.
-    QString output = dst;
-    if (output.startsWith(u'-') && QFileInfo(output).isRelative())
-        output.prepend(u"./");
-
-    const QString suffix = QFileInfo(dst).suffix();
-    const StreamPlan plan = StreamMapping::plan(
-        description, suffix.isEmpty() ? QString() : u'.' + suffix, videoCodec, audioCodec);
-
-    QStringList args{QString::fromLatin1(ToolContract::runCode), src};
-    args += plan.maps;
-    args += ChoiceTable::codec(ChoiceTable::Kind::Video, videoCodec).options;
-    args += ChoiceTable::codec(ChoiceTable::Kind::Audio, audioCodec).options;
-    args += plan.overrides;
-    args << output << QStringLiteral("-y");
-    return args;
+    return ToolArguments::build({src, dst, videoCodec, audioCodec, description});
 }
 
 QString VideoFileConverter::primaryLocation() const

@@ -44,3 +44,6 @@ target_compile_definitions(tst_streammapping PRIVATE
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
     OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
 set_tests_properties(tst_streammapping PROPERTIES TIMEOUT 900)
+
+# The tool's argument list, step by step.
+ostrevan_add_test(tst_toolarguments tst_toolarguments.cpp)
