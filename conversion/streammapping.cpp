@@ -323,14 +323,17 @@ StreamPlan Planner::write() const
         const MediaStream s = streamAt(index);
         plan.maps << QStringLiteral("-map") << QStringLiteral("0:%1").arg(index);
         if (s.kind == MediaStream::Kind::Video) {
-            if (s.attachedPicture && coverKept)
+            if (s.attachedPicture && coverKept) {
                 plan.overrides << QStringLiteral("-c:v:%1").arg(videoOut) << QStringLiteral("copy");
+                plan.copiedPictures << videoOut;
+            }
             ++videoOut;
         } else if (s.kind == MediaStream::Kind::Subtitle) {
             plan.maps << QStringLiteral("-c:s:%1").arg(subtitleOut) << subtitleForm.value(index);
             ++subtitleOut;
         }
     }
+    plan.videoOutputs = videoOut;
     plan.maps << QStringLiteral("-map_metadata") << QStringLiteral("0")
               << QStringLiteral("-map_chapters") << QStringLiteral("0");
     plan.note = notes.join(u' ');

@@ -52,9 +52,10 @@ void VideoFileConverter::setToolLocations(const QString &primary, const QString 
 
 QStringList VideoFileConverter::buildArguments(const QString &src, const QString &dst,
                                                const QString &videoCodec, const QString &audioCodec,
-                                               const MediaDescription &description)
+                                               const MediaDescription &description,
+                                               const OutputChoices &choices)
 {
-    return ToolArguments::build({src, dst, videoCodec, audioCodec, description});
+    return ToolArguments::build({src, dst, videoCodec, audioCodec, description, choices});
 }
 
 QString VideoFileConverter::primaryLocation() const
@@ -68,9 +69,10 @@ QString VideoFileConverter::fallbackLocation() const
 }
 
 bool VideoFileConverter::start(const QString &src, const QString &dst, const QString &videoCodec,
-                               const QString &audioCodec, const MediaDescription &description)
+                               const QString &audioCodec, const MediaDescription &description,
+                               const OutputChoices &choices)
 {
-    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec, description);
+    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
     if (channel->start(primaryLocation(), args) || channel->start(fallbackLocation(), args))
         return true;
     outputFile.reset();
@@ -80,7 +82,8 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
 
 QStringList VideoFileConverter::prepareRun(const QString &src, const QString &dst,
                                            const QString &videoCodec, const QString &audioCodec,
-                                           const MediaDescription &description)
+                                           const MediaDescription &description,
+                                           const OutputChoices &choices)
 {
     dropRun();
     async = Async::Idle;
@@ -88,9 +91,12 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
         cancelTimer->stop();
     outputFile = std::make_unique<OutputFile>(dst);
     const QStringList args =
-        buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description);
+        buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description, choices);
     // The parser knows the names as the tool was given them.
     parser = std::make_unique<OutputParser>(src, args.at(args.size() - 2), dst);
+    // The tool reports the whole source's duration; a part is measured by its own length.
+    if (choices.hasPart())
+        parser->setPart(choices.fromMsecs, choices.partMsecs(description.durationMsecs));
     decoder.resetState();
     printed.clear();
     reportedPosition = -1;
@@ -99,9 +105,10 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
 
 void VideoFileConverter::startAsync(const QString &src, const QString &dst,
                                     const QString &videoCodec, const QString &audioCodec,
-                                    const MediaDescription &description)
+                                    const MediaDescription &description,
+                                    const OutputChoices &choices)
 {
-    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec, description);
+    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
     async = Async::StartingPrimary;
     // May report at once, so nothing follows it here.
     channel->startAsync(primaryLocation(), asyncArguments);

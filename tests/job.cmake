@@ -47,3 +47,12 @@ set_tests_properties(tst_streammapping PROPERTIES TIMEOUT 900)
 
 # The tool's argument list, step by step.
 ostrevan_add_test(tst_toolarguments tst_toolarguments.cpp)
+
+# The times of a part, its problems before Start, the picture sizes.
+ostrevan_add_test(tst_outputchoices tst_outputchoices.cpp)
+
+# Picture sizes and parts of a source for real, through the stand-in tool.
+ostrevan_add_test(tst_choiceconversions tst_choiceconversions.cpp)
+target_link_libraries(tst_choiceconversions PRIVATE ostrevan_test_support)
+add_dependencies(tst_choiceconversions Quillrun)
+target_compile_definitions(tst_choiceconversions PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
