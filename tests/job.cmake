@@ -56,3 +56,6 @@ ostrevan_add_test(tst_choiceconversions tst_choiceconversions.cpp)
 target_link_libraries(tst_choiceconversions PRIVATE ostrevan_test_support)
 add_dependencies(tst_choiceconversions Quillrun)
 target_compile_definitions(tst_choiceconversions PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# Starting points: data applied by one function, "Custom" when changed by hand.
+ostrevan_add_test(tst_startingpoints tst_startingpoints.cpp)
