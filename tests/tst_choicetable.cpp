@@ -2,6 +2,7 @@
 #include "choicetable.h"
 #include "codecsupport.h"
 #include "startup.h"
+#include "toolarguments.h"
 #include "videofileconverter.h"
 #include "windowdriver.h"
 
@@ -78,18 +79,16 @@ void tst_ChoiceTable::offeredLabels_data()
     QTest::addColumn<QStringList>("labels");
 
     QTest::addRow("containers") << Kind::Container
-                                << QStringList{".mkv",  ".mp4",  ".ts",  ".mov",  ".avi",
-                                               ".flv",  ".mpeg", ".wmv", ".wma",  ".m4v",
-                                               ".m4a",  ".asf",  ".wav", ".flac", ".ac3",
-                                               ".aiff", ".au",   ".aac", ".ra",   ".webm",
-                                               ".mp3",  ".ogg",  ".opus", ".gif"};
+                                << QStringList{".mkv",  ".mp4",  ".ts",  ".mov",  ".avi",  ".flv",
+                                               ".mpeg", ".wmv",  ".wma", ".m4v",  ".m4a",  ".asf",
+                                               ".wav",  ".flac", ".ac3", ".aiff", ".au",   ".aac",
+                                               ".ra",   ".webm", ".mp3", ".ogg",  ".opus", ".gif"};
     QTest::addRow("video") << Kind::Video
-                           << QStringList{"Same as source", "None",  "H.264", "H.265",
-                                          "MPEG-2",         "MJPEG", "ProRes", "VP9",
-                                          "AV1",            "GIF"};
+                           << QStringList{"Same as source", "None",   "H.264", "H.265", "MPEG-2",
+                                          "MJPEG",          "ProRes", "VP9",   "AV1",   "GIF"};
     QTest::addRow("audio") << Kind::Audio
-                           << QStringList{"Same as source", "None", "AAC", "AC-3", "FLAC", "G.711",
-                                          "MP3", "Opus", "Vorbis"};
+                           << QStringList{"Same as source", "None", "AAC",  "AC-3",  "FLAC",
+                                          "G.711",          "MP3",  "Opus", "Vorbis"};
 }
 
 void tst_ChoiceTable::offeredLabels()
@@ -166,9 +165,11 @@ void tst_ChoiceTable::options()
         VideoFileConverter::buildArguments(QStringLiteral("in.mkv"), QStringLiteral("out.mkv"),
                                            video ? label : other, video ? other : label);
     const QStringList otherOptions{video ? QStringLiteral("-an") : QStringLiteral("-vn")};
+    // GIF's palette is made with the picture, after them.
     const QStringList codecOptions =
         (video ? expected + otherOptions : otherOptions + expected) +
-        ChoiceTable::qualityOptions(codec, ChoiceTable::Quality::Standard);
+        ChoiceTable::qualityOptions(codec, ChoiceTable::Quality::Standard) +
+        (video ? ToolArguments::picture(label, 0, StreamPlan()) : QStringList());
     QCOMPARE(args, QStringList({"-i", "in.mkv"}) + codecOptions + QStringList({"out.mkv", "-y"}));
 }
 
