@@ -1,6 +1,7 @@
 #include "settingsfile.h"
 
 #include "parallelism.h"
+#include "programfolders.h"
 
 #include <algorithm>
 
@@ -8,8 +9,7 @@ namespace SettingsFile {
 
 QSettings open()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrevan"),
-                     QStringLiteral("Ostrevan"));
+    return QSettings(ProgramFolders::settingsFile(), QSettings::IniFormat);
 }
 
 int runsAtOnce(const QSettings &settings)
