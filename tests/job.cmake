@@ -48,3 +48,4 @@ target_compile_definitions(tst_streammapping PRIVATE
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
     OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
 set_tests_properties(tst_streammapping PROPERTIES TIMEOUT 900)
+ostrevan_allow_long_functions(tst_streammapping)
