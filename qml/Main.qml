@@ -9,11 +9,11 @@ ApplicationWindow {
     id: window
     objectName: "window"
     width: 510
-    height: 320
+    height: 452
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: 320
-    maximumHeight: 320
+    minimumHeight: 452
+    maximumHeight: 452
     visible: true
     // The percent leads the title while converting, so that a taskbar shows it.
     title: runStatus.percent >= 0 ? qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan")) : qsTr("Ostrevan")
@@ -44,7 +44,7 @@ ApplicationWindow {
     // before the height changes: a window keeps a new height within its old
     // limits (Qt 6.8), and bindings would not say in which order they change.
     onListModeChanged: {
-        const wanted = listMode ? 520 : 320
+        const wanted = listMode ? 652 : 452
         minimumHeight = Math.min(minimumHeight, wanted)
         maximumHeight = Math.max(maximumHeight, wanted)
         height = wanted
@@ -223,6 +223,36 @@ ApplicationWindow {
         return !backend.isConverting && backend.formComplete(txtSource.text, txtDest.text,
                                                              comboVideo.currentText,
                                                              comboAudio.currentText)
+                && partProblem === ""
+    }
+
+    // What stands in the way of the part, with the source as described.
+    readonly property string partProblem: {
+        // Judged again once the source is described.
+        backend.sourceSummary
+        return backend.choiceProblem(comboVideo.currentText, comboAudio.currentText, txtFrom.text,
+                                     txtTo.text)
+    }
+    // The starting point the form is at, "Custom" for none.
+    readonly property string startingPoint: backend.matchingStartingPoint(
+                                                comboContainer.currentText, comboVideo.currentText,
+                                                comboAudio.currentText, comboQuality.currentText,
+                                                comboPicture.currentText)
+
+    // A starting point sets the form's lists at once; the destination
+    // follows its container as a pick of the container would.
+    function applyStartingPoint(name) {
+        const point = backend.startingPoint(name)
+        if (point.container === undefined)
+            return
+        selectEntry(comboVideo, point.video)
+        selectEntry(comboAudio, point.audio)
+        selectEntry(comboQuality, point.quality)
+        selectEntry(comboPicture, point.picture)
+        if (comboContainer.currentText !== point.container) {
+            selectEntry(comboContainer, point.container)
+            backend.containerPicked(point.container)
+        }
     }
 
     BackEnd {
@@ -312,6 +342,21 @@ ApplicationWindow {
             Column {
                 id: fields
                 enabled: !window.busy
+
+                FormRow {
+                    label: qsTr("Starting point:")
+
+                    CodecBox {
+                        id: comboStart
+                        objectName: "comboStart"
+                        width: 180
+                        context: "StartingPoints"
+                        model: backend.startingPointNames
+                        displayText: qsTranslate("StartingPoints", window.startingPoint)
+                        Accessible.name: qsTr("Starting point")
+                        onActivated: index => window.applyStartingPoint(textAt(index))
+                    }
+                }
 
                 FormRow {
                     label: qsTr("Source File:")
@@ -519,6 +564,72 @@ ApplicationWindow {
                         codec: comboAudio.currentText
                     }
                 }
+
+                FormRow {
+                    label: qsTr("Quality:")
+
+                    CodecBox {
+                        id: comboQuality
+                        objectName: "comboQuality"
+                        width: 100
+                        context: "QualityList"
+                        model: backend.qualityLabels
+                        currentIndex: 1
+                        enabled: qualityReason.text === ""
+                        Accessible.name: qsTr("Quality")
+                        onCurrentIndexChanged: backend.quality = textAt(currentIndex)
+                    }
+                    CodecBox {
+                        id: comboPicture
+                        objectName: "comboPicture"
+                        width: 130
+                        model: backend.pictureLabels
+                        currentIndex: 0
+                        enabled: backend.pictureReason(comboVideo.currentText) === ""
+                        Accessible.name: qsTr("Picture size")
+                        onCurrentIndexChanged: backend.picture = textAt(currentIndex)
+                    }
+                    CodecNote {
+                        id: qualityReason
+                        objectName: "noteQuality"
+                        width: 130
+                        // Why a list is off: the quality's reason first.
+                        readonly property string quality: backend.qualityReason(comboVideo.currentText,
+                                                                                comboAudio.currentText)
+                        text: quality !== "" ? quality : backend.pictureReason(comboVideo.currentText)
+                    }
+                }
+
+                FormRow {
+                    label: qsTr("Part:")
+
+                    TextField {
+                        id: txtFrom
+                        objectName: "txtFrom"
+                        width: 80
+                        placeholderText: qsTr("From")
+                        Accessible.name: qsTr("From")
+                        onTextChanged: backend.partFrom = text
+                    }
+                    TextField {
+                        id: txtTo
+                        objectName: "txtTo"
+                        width: 80
+                        placeholderText: qsTr("To")
+                        Accessible.name: qsTr("To")
+                        onTextChanged: backend.partTo = text
+                    }
+                    CodecNote {
+                        objectName: "notePart"
+                        width: 200
+                        readonly property string note: {
+                            backend.sourceSummary
+                            return backend.choiceNote(txtFrom.text, txtTo.text)
+                        }
+                        text: window.partProblem !== "" ? window.partProblem
+                              : note !== "" ? note : backend.keyframeNote
+                    }
+                }
             }
 
             ProgressStrip {
@@ -539,7 +650,9 @@ ApplicationWindow {
                     Accessible.name: qsTr("Start")
                     onClicked: {
                         if (window.listMode)
-                            batch.start(comboVideo.currentText, comboAudio.currentText)
+                            batch.start(comboVideo.currentText, comboAudio.currentText,
+                                        comboQuality.currentText, comboPicture.currentText,
+                                        txtFrom.text, txtTo.text)
                         else
                             window.startPressed()
                     }

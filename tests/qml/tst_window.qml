@@ -189,15 +189,15 @@ TestCase {
 
     function test_fixedSize() {
         compare(win.width, 510)
-        compare(win.height, 320)
+        compare(win.height, 452)
         compare(win.minimumWidth, 510)
         compare(win.maximumWidth, 510)
-        compare(win.minimumHeight, 320)
-        compare(win.maximumHeight, 320)
-        // The footer takes its 30 from the same 320.
+        compare(win.minimumHeight, 452)
+        compare(win.maximumHeight, 452)
+        // The footer takes its 30 from the same 452.
         compare(child("txtAppInfo").height, 30)
         compare(child("mainrect").width, 510)
-        compare(child("mainrect").height, 290)
+        compare(child("mainrect").height, 422)
     }
 
     function test_footerBeforeAndAfterFirstTick() {
