@@ -616,6 +616,10 @@
         <translation>Bildgröße</translation>
     </message>
     <message>
+        <source>Picture size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
         <source>Part:</source>
         <translation>Abschnitt:</translation>
     </message>

@@ -616,6 +616,10 @@
         <translation>Tamaño de imagen</translation>
     </message>
     <message>
+        <source>Picture size:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
         <source>Part:</source>
         <translation>Parte:</translation>
     </message>

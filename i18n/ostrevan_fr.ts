@@ -616,6 +616,10 @@
         <translation>Taille de l’image</translation>
     </message>
     <message>
+        <source>Picture size:</source>
+        <translation>Taille d’image&#xa0;:</translation>
+    </message>
+    <message>
         <source>Part:</source>
         <translation>Partie&#xa0;:</translation>
     </message>

@@ -616,6 +616,10 @@
         <translation>Dimensione dell’immagine</translation>
     </message>
     <message>
+        <source>Picture size:</source>
+        <translation>Risoluzione:</translation>
+    </message>
+    <message>
         <source>Part:</source>
         <translation>Parte:</translation>
     </message>

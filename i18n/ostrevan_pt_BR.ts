@@ -616,6 +616,10 @@
         <translation>Tamanho da imagem</translation>
     </message>
     <message>
+        <source>Picture size:</source>
+        <translation>Resolução:</translation>
+    </message>
+    <message>
         <source>Part:</source>
         <translation>Parte:</translation>
     </message>

@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>Starting point:</source>
-        <translation>Отправная точка:</translation>
+        <translation>Шаблон:</translation>
     </message>
     <message>
         <source>Starting point</source>
-        <translation>Отправная точка</translation>
+        <translation>Шаблон</translation>
     </message>
     <message>
         <source>Quality:</source>
@@ -617,6 +617,10 @@
     <message>
         <source>Picture size</source>
         <translation>Размер изображения</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Размер кадра:</translation>
     </message>
     <message>
         <source>Part:</source>

@@ -613,6 +613,10 @@
         <translation>画面尺寸</translation>
     </message>
     <message>
+        <source>Picture size:</source>
+        <translation>画面尺寸：</translation>
+    </message>
+    <message>
         <source>Part:</source>
         <translation>片段：</translation>
     </message>

@@ -9,11 +9,11 @@ ApplicationWindow {
     id: window
     objectName: "window"
     width: 510
-    height: 452
+    height: 496
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: 452
-    maximumHeight: 452
+    minimumHeight: 496
+    maximumHeight: 496
     visible: true
     // The percent leads the title while converting, so that a taskbar shows it.
     title: runStatus.percent >= 0 ? qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan")) : qsTr("Ostrevan")
@@ -36,6 +36,8 @@ ApplicationWindow {
         selectEntry(comboContainer, preferences.container)
         selectEntry(comboVideo, preferences.videoCodec)
         selectEntry(comboAudio, preferences.audioCodec)
+        selectEntry(comboQuality, preferences.quality)
+        selectEntry(comboPicture, preferences.picture)
         choicesRestored = true
         offerSavedList()
     }
@@ -44,7 +46,7 @@ ApplicationWindow {
     // before the height changes: a window keeps a new height within its old
     // limits (Qt 6.8), and bindings would not say in which order they change.
     onListModeChanged: {
-        const wanted = listMode ? 652 : 452
+        const wanted = listMode ? 696 : 496
         minimumHeight = Math.min(minimumHeight, wanted)
         maximumHeight = Math.max(maximumHeight, wanted)
         height = wanted
@@ -128,7 +130,7 @@ ApplicationWindow {
             return
         }
         if (!(event.modifiers & Qt.ControlModifier)) {
-            if (focused === txtSource || focused === txtDest)
+            if (focused === txtSource || focused === txtDest || focused === txtFrom || focused === txtTo)
                 return
             if (focused === btnBrowseSrc || focused === btnBrowseDst || focused === btnStop) {
                 focused.clicked()
@@ -226,12 +228,14 @@ ApplicationWindow {
                 && partProblem === ""
     }
 
-    // What stands in the way of the part, with the source as described.
+    // What stands in the way of the part, with the source as described; a
+    // list's rows each have their own length, so only the times count there.
     readonly property string partProblem: {
         // Judged again once the source is described.
         backend.sourceSummary
-        return backend.choiceProblem(comboVideo.currentText, comboAudio.currentText, txtFrom.text,
-                                     txtTo.text)
+        return listMode ? backend.partProblem(txtFrom.text, txtTo.text)
+                        : backend.choiceProblem(comboVideo.currentText, comboAudio.currentText,
+                                                txtFrom.text, txtTo.text)
     }
     // The starting point the form is at, "Custom" for none.
     readonly property string startingPoint: backend.matchingStartingPoint(
@@ -352,6 +356,8 @@ ApplicationWindow {
                         width: 180
                         context: "StartingPoints"
                         model: backend.startingPointNames
+                        // The list follows the form: a choice changed by hand shows "Custom".
+                        currentIndex: model.indexOf(window.startingPoint)
                         displayText: qsTranslate("StartingPoints", window.startingPoint)
                         Accessible.name: qsTr("Starting point")
                         onActivated: index => window.applyStartingPoint(textAt(index))
@@ -571,39 +577,65 @@ ApplicationWindow {
                     CodecBox {
                         id: comboQuality
                         objectName: "comboQuality"
-                        width: 100
+                        width: 140
                         context: "QualityList"
                         model: backend.qualityLabels
                         currentIndex: 1
-                        enabled: qualityReason.text === ""
+                        enabled: noteQuality.text === ""
                         Accessible.name: qsTr("Quality")
-                        onCurrentIndexChanged: backend.quality = textAt(currentIndex)
+                        Accessible.description: noteQuality.text
+                        onCurrentIndexChanged: {
+                            backend.quality = textAt(currentIndex)
+                            if (window.choicesRestored)
+                                preferences.quality = backend.quality
+                        }
                     }
+                    CodecNote {
+                        id: noteQuality
+                        objectName: "noteQuality"
+                        // Three small lines at most, within the row.
+                        font.pixelSize: 11
+                        lineHeight: 0.85
+                        maximumLineCount: 3
+                        quiet: true
+                        text: backend.qualityReason(comboVideo.currentText, comboAudio.currentText)
+                    }
+                }
+
+                FormRow {
+                    label: qsTr("Picture size:")
+
                     CodecBox {
                         id: comboPicture
                         objectName: "comboPicture"
-                        width: 130
+                        width: 140
                         model: backend.pictureLabels
                         currentIndex: 0
-                        enabled: backend.pictureReason(comboVideo.currentText) === ""
+                        enabled: notePicture.text === ""
                         Accessible.name: qsTr("Picture size")
-                        onCurrentIndexChanged: backend.picture = textAt(currentIndex)
+                        Accessible.description: notePicture.text
+                        onCurrentIndexChanged: {
+                            backend.picture = textAt(currentIndex)
+                            if (window.choicesRestored)
+                                preferences.picture = backend.picture
+                        }
                     }
                     CodecNote {
-                        id: qualityReason
-                        objectName: "noteQuality"
-                        width: 130
-                        // Why a list is off: the quality's reason first.
-                        readonly property string quality: backend.qualityReason(comboVideo.currentText,
-                                                                                comboAudio.currentText)
-                        text: quality !== "" ? quality : backend.pictureReason(comboVideo.currentText)
+                        id: notePicture
+                        objectName: "notePicture"
+                        // Three small lines at most, within the row.
+                        font.pixelSize: 11
+                        lineHeight: 0.85
+                        maximumLineCount: 3
+                        quiet: true
+                        text: backend.pictureReason(comboVideo.currentText)
                     }
                 }
 
                 FormRow {
                     label: qsTr("Part:")
 
-                    TextField {
+                    TimeField {
                         id: txtFrom
                         objectName: "txtFrom"
                         width: 80
@@ -611,7 +643,7 @@ ApplicationWindow {
                         Accessible.name: qsTr("From")
                         onTextChanged: backend.partFrom = text
                     }
-                    TextField {
+                    TimeField {
                         id: txtTo
                         objectName: "txtTo"
                         width: 80
@@ -620,13 +652,22 @@ ApplicationWindow {
                         onTextChanged: backend.partTo = text
                     }
                     CodecNote {
+                        id: notePart
                         objectName: "notePart"
-                        width: 200
+                        // Three small lines at most, within the row.
+                        font.pixelSize: 11
+                        lineHeight: 0.85
+                        maximumLineCount: 3
+                        width: 190
+                        // What stands in the way first, then what is worth knowing.
+                        quiet: window.partProblem === ""
                         readonly property string note: {
+                            // Judged again once the source is described.
                             backend.sourceSummary
                             return backend.choiceNote(txtFrom.text, txtTo.text)
                         }
                         text: window.partProblem !== "" ? window.partProblem
+                              : window.listMode ? ""
                               : note !== "" ? note : backend.keyframeNote
                     }
                 }
@@ -646,6 +687,7 @@ ApplicationWindow {
                     objectName: "btnStart"
                     text: qsTr("Start")
                     enabled: window.listMode ? !window.busy && batch.model.unfinished > 0
+                                               && window.partProblem === ""
                                              : window.enableBtnStart()
                     Accessible.name: qsTr("Start")
                     onClicked: {

@@ -96,7 +96,7 @@ TestCase {
         verify(checkFits(win.contentItem) >= 15)
         checkFits(win.footer)
         compare(win.width, 510)
-        compare(win.height, 452)
+        compare(win.height, 496)
         if (data.code !== "") {
             verify(child("btnStart").text !== "Start", "not translated")
             verify(child("comboVideo").displayText !== "Same as source", "codec list not translated")
@@ -180,7 +180,7 @@ TestCase {
         tryCompare(child("fileList"), "count", 5)
         waitForRendering(win.contentItem)
         compare(win.width, 510)
-        compare(win.height, 652)
+        compare(win.height, 696)
         // A row's cause may be longer than its place; its tool tip shows the whole.
         verify(checkFits(win.contentItem, ["detail"]) >= 35)
         const detail = row => model.data(model.index(row, 0), BatchModel.DetailRole)

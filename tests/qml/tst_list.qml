@@ -91,7 +91,7 @@ TestCase {
         win.addSources(paths)
         compare(backend.srcFileName, paths[0])
         verify(!win.listMode)
-        compare(win.height, 452)
+        compare(win.height, 496)
         verify(!child("fileList").visible)
     }
 
@@ -115,7 +115,7 @@ TestCase {
         verify(win.listMode)
         compare(batch.model.count, 3)
         compare(batch.model.data(batch.model.index(0, 0), BatchModel.NameRole), "a.mkv")
-        tryCompare(win, "height", 652)
+        tryCompare(win, "height", 696)
         compare(win.width, 510)
         const list = child("fileList")
         verify(list.visible)
