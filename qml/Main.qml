@@ -590,15 +590,22 @@ ApplicationWindow {
                                 preferences.quality = backend.quality
                         }
                     }
-                    CodecNote {
-                        id: noteQuality
-                        objectName: "noteQuality"
-                        // Three small lines at most, within the row.
-                        font.pixelSize: 11
-                        lineHeight: 0.85
-                        maximumLineCount: 3
-                        quiet: true
-                        text: backend.qualityReason(comboVideo.currentText, comboAudio.currentText)
+                    // The note may take more lines than its list's height,
+                    // over the row's margins; the row stays as high as the others.
+                    Item {
+                        width: noteQuality.width
+                        height: comboQuality.height
+
+                        CodecNote {
+                            id: noteQuality
+                            objectName: "noteQuality"
+                            // Three small lines at most.
+                            font.pixelSize: 11
+                            lineHeight: 0.85
+                            maximumLineCount: 3
+                            quiet: true
+                            text: backend.qualityReason(comboVideo.currentText, comboAudio.currentText)
+                        }
                     }
                 }
 
@@ -620,15 +627,20 @@ ApplicationWindow {
                                 preferences.picture = backend.picture
                         }
                     }
-                    CodecNote {
-                        id: notePicture
-                        objectName: "notePicture"
-                        // Three small lines at most, within the row.
-                        font.pixelSize: 11
-                        lineHeight: 0.85
-                        maximumLineCount: 3
-                        quiet: true
-                        text: backend.pictureReason(comboVideo.currentText)
+                    Item {
+                        width: notePicture.width
+                        height: comboPicture.height
+
+                        CodecNote {
+                            id: notePicture
+                            objectName: "notePicture"
+                            // Three small lines at most.
+                            font.pixelSize: 11
+                            lineHeight: 0.85
+                            maximumLineCount: 3
+                            quiet: true
+                            text: backend.pictureReason(comboVideo.currentText)
+                        }
                     }
                 }
 
@@ -651,24 +663,30 @@ ApplicationWindow {
                         Accessible.name: qsTr("To")
                         onTextChanged: backend.partTo = text
                     }
-                    CodecNote {
-                        id: notePart
-                        objectName: "notePart"
-                        // Three small lines at most, within the row.
-                        font.pixelSize: 11
-                        lineHeight: 0.85
-                        maximumLineCount: 3
-                        width: 190
-                        // What stands in the way first, then what is worth knowing.
-                        quiet: window.partProblem === ""
-                        readonly property string note: {
-                            // Judged again once the source is described.
-                            backend.sourceSummary
-                            return backend.choiceNote(txtFrom.text, txtTo.text)
+                    Item {
+                        width: notePart.width
+                        height: txtFrom.height
+
+                        CodecNote {
+                            id: notePart
+                            objectName: "notePart"
+                            // Three small lines at most.
+                            font.pixelSize: 11
+                            lineHeight: 0.85
+                            maximumLineCount: 3
+                            // As far as the Browse buttons reach, so the bar keeps its width.
+                            width: 185
+                            // What stands in the way first, then what is worth knowing.
+                            quiet: window.partProblem === ""
+                            readonly property string note: {
+                                // Judged again once the source is described.
+                                backend.sourceSummary
+                                return backend.choiceNote(txtFrom.text, txtTo.text)
+                            }
+                            text: window.partProblem !== "" ? window.partProblem
+                                  : window.listMode ? ""
+                                  : note !== "" ? note : backend.keyframeNote
                         }
-                        text: window.partProblem !== "" ? window.partProblem
-                              : window.listMode ? ""
-                              : note !== "" ? note : backend.keyframeNote
                     }
                 }
             }

@@ -772,7 +772,7 @@ void tst_EndToEnd::labelsLevelWithTheirFields()
         }
         return false;
     });
-    QCOMPARE(labels.size(), 5);
+    QCOMPARE(labels.size(), 9);
     QVERIFY2(offLevel.isEmpty(), qPrintable(offLevel.join(", ")));
 }
 

@@ -95,6 +95,9 @@ TestCase {
         verify(child("noteAudio").visible)
         verify(checkFits(win.contentItem) >= 15)
         checkFits(win.footer)
+        // Longer words take more lines, never a taller form.
+        verify(child("noteQuality").visible && child("notePicture").visible)
+        compare(child("progressBar").mapToItem(win.contentItem, 0, 0).y, 396)
         compare(win.width, 510)
         compare(win.height, 496)
         if (data.code !== "") {

@@ -1086,11 +1086,15 @@ TestCase {
             if (reason === "")
                 continue
             // Beside its list, level with it, whole and inside the window.
-            verify(note.x >= combo.x + combo.width, noteName)
-            fuzzyCompare(note.y + note.height / 2, combo.y + combo.height / 2, 1)
+            const at = note.mapToItem(win.contentItem, 0, note.height / 2)
+            const list = combo.mapToItem(win.contentItem, combo.width, combo.height / 2)
+            verify(at.x >= list.x, noteName)
+            fuzzyCompare(at.y, list.y, 1)
             verify(!note.truncated, noteName + " is cut off")
             verify(note.mapToItem(win.contentItem, note.width, 0).x <= win.width)
         }
+        // However many lines a note takes, the form keeps its rows.
+        compare(child("progressBar").mapToItem(win.contentItem, 0, 0).y, 396)
     }
 
     function test_partNotes_data() {
