@@ -358,9 +358,13 @@ ApplicationWindow {
                         model: backend.startingPointNames
                         // The list follows the form: a choice changed by hand shows "Custom".
                         currentIndex: model.indexOf(window.startingPoint)
-                        displayText: qsTranslate("StartingPoints", window.startingPoint)
                         Accessible.name: qsTr("Starting point")
-                        onActivated: index => window.applyStartingPoint(textAt(index))
+                        onActivated: index => {
+                            window.applyStartingPoint(textAt(index))
+                            // Custom picked by hand sets nothing: the form's own
+                            // starting point shows again.
+                            currentIndex = Qt.binding(() => model.indexOf(window.startingPoint))
+                        }
                     }
                 }
 

@@ -1036,6 +1036,10 @@ TestCase {
         compare(start.displayText, "Music")
         compare(child("comboAudio").currentText, "MP3")
         compare(child("comboContainer").currentText, ".mp3")
+        // Custom is what the form is, not something to choose.
+        pickStartingPoint("Custom")
+        compare(start.currentText, "Music")
+        compare(child("comboAudio").currentText, "MP3")
 
         pickStartingPoint("Web and phones")
         quality.forceActiveFocus()
