@@ -108,6 +108,37 @@ TestCase {
         compare(child("backend").dstVideoCodec, "Same as source")
     }
 
+    function test_partNotesFit_data() {
+        return languageRows()
+    }
+
+    // What is said of a part, in its three small lines beside From and To.
+    function test_partNotesFit(data) {
+        open(data.code)
+        const backend = child("backend")
+        backend.srcFileName = fixtureDir + "/source.mkv"
+        const note = child("notePart")
+        const from = child("txtFrom")
+        const to = child("txtTo")
+        // Before and after the source is described: without a length, then a minute long.
+        for (const [description, cases] of [
+                 [null, [["abc", ""], ["0:30", "10"]]],
+                 ["  Stream #0:0: Video: h264, yuv420p, 1280x720, 30 fps\n", [["10", ""]]],
+                 ["  Duration: 00:01:00.00, start: 0.000000, bitrate: 900 kb/s\n"
+                  + "  Stream #0:0: Video: h264, yuv420p, 1280x720, 30 fps\n", [["1:30", ""], ["10", "2:00"]]]]) {
+            if (description !== null)
+                files.describe(backend, "Input #0, matroska,webm, from 'source.mkv':\n" + description)
+            for (const [start, end] of cases) {
+                from.text = start
+                to.text = end
+                waitForRendering(win.contentItem)
+                verify(note.visible, start + "-" + end)
+                checkFits(child("mainrect"))
+            }
+        }
+        compare(child("progressBar").mapToItem(win.contentItem, 0, 0).y, 396)
+    }
+
     function test_dialogsFit_data() {
         const alerts = [
             { tag: "done", title: "Conversion done", desc: "The conversion completed successfully.", action: true },
