@@ -657,6 +657,7 @@ ApplicationWindow {
                         width: 80
                         placeholderText: qsTr("From")
                         Accessible.name: qsTr("From")
+                        Accessible.description: notePart.text
                         onTextChanged: backend.partFrom = text
                     }
                     TimeField {
@@ -665,6 +666,7 @@ ApplicationWindow {
                         width: 80
                         placeholderText: qsTr("To")
                         Accessible.name: qsTr("To")
+                        Accessible.description: notePart.text
                         onTextChanged: backend.partTo = text
                     }
                     Item {

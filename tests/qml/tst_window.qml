@@ -1134,6 +1134,8 @@ TestCase {
         const note = child("notePart")
         compare(note.text, data.note)
         compare(note.visible, data.note !== "")
+        compare(child("txtFrom").Accessible.description, data.note)
+        compare(child("txtTo").Accessible.description, data.note)
         // A problem warns as the other notes do; a plain note is quiet.
         compare(note.quiet, data.starts)
         compare(child("btnStart").enabled, data.starts)
