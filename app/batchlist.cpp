@@ -92,12 +92,7 @@ void BatchList::handleFinished(const BatchModel::Summary &summary)
 {
     reportProgress();
     following = false;
-    QString text = tr("%1 converted").arg(summary.converted);
-    if (summary.failed > 0) {
-        text = tr("%1 converted, %2 failed").arg(summary.converted).arg(summary.failed) +
-               QLatin1Char('\n') +
-               tr("Failed: %1").arg(summary.failedNames.join(QStringLiteral(", ")));
-    }
+    const ListSummary words = rows->listSummary();
     // "Show in folder" leads to the last done row's folder; "Show output"
     // (and the window's view of the last output) to the first failed row's.
     QString destination;
@@ -118,10 +113,9 @@ void BatchList::handleFinished(const BatchModel::Summary &summary)
     if (RunStatus *status = runStatusInstance)
         status->end(output, cause);
     if (DesktopSession *session = desktopSessionInstance)
-        session->runEnded(summary.failed == 0,
-                          summary.failed == 0 ? tr("Conversion done") : tr("Conversion failed"),
-                          text, destination);
-    emit finished(summary.converted, summary.failed, summary.failedNames);
+        session->runEnded(summary.failed == 0, words.title(), words.text(), destination);
+    emit finished(summary.converted, summary.failed, summary.failedNames, words.title(),
+                  words.text());
 }
 
 void BatchList::setToolLocations(const QString &primary, const QString &fallback)

@@ -54,8 +54,10 @@ public:
 
 signals:
     void runningChanged();
-    // Every row has been tried; the failed sources' names in list order.
-    void finished(int converted, int failed, const QStringList &failedNames);
+    // Every row has been tried; the failed sources' names in list order, and
+    // the run said in a title and text (ListSummary).
+    void finished(int converted, int failed, const QStringList &failedNames, const QString &title,
+                  const QString &text);
 
 private:
     void loadSaved();

@@ -130,7 +130,7 @@ void BatchRunner::launch(quint64 id)
     const QString problem = ChoiceCheck::problem(
         input, true, row->description.readable ? row->description.durationMsecs : -1);
     if (!problem.isEmpty()) {
-        model->setFailed(id, problem, QString());
+        fail(id, problem, QString());
         scheduleFill();
         return;
     }
@@ -158,14 +158,12 @@ void BatchRunner::launch(quint64 id)
     });
     connect(job, &VideoFileConverter::aborted, this, [this, run](const QString &err) {
         if (model)
-            model->setFailed(run->id, err, run->job->output());
+            fail(run->id, err, run->job->output(), run->job->toolCrashed());
         endRun(run);
     });
     connect(job, &VideoFileConverter::startFailed, this, [this, run] {
         if (model)
-            model->setFailed(
-                run->id, QCoreApplication::translate("ConversionController", "Quillrun not found."),
-                QString());
+            fail(run->id, QStringLiteral("Quillrun not found."), QString());
         endRun(run);
     });
     connect(job, &VideoFileConverter::cancelled, this, [this, run] { endRun(run); });
@@ -174,6 +172,34 @@ void BatchRunner::launch(quint64 id)
     row = model->rowById(id);
     job->startAsync(row->source, run->destination, videoCodec, audioCodec, row->description,
                     ChoiceCheck::choices(input));
+}
+
+FailureExplanation::Run BatchRunner::failedRun(const BatchModel::Row &row, const QString &cause,
+                                               const QString &output, const QString &videoCodec,
+                                               const QString &audioCodec)
+{
+    FailureExplanation::Run run;
+    run.message = cause;
+    const QStringList lines = output.split(u'\n');
+    for (auto it = lines.crbegin(); it != lines.crend() && run.lastLine.isEmpty(); ++it)
+        run.lastLine = it->trimmed();
+    run.source = row.source;
+    run.destination = row.destination;
+    run.videoCodec = videoCodec;
+    run.audioCodec = audioCodec;
+    // A tool that never started printed nothing.
+    run.toolMissing = output.isEmpty() && cause == QLatin1String("Quillrun not found.");
+    return run;
+}
+
+void BatchRunner::fail(quint64 id, const QString &cause, const QString &output, bool toolCrashed)
+{
+    const BatchModel::Row *row = model->rowById(id);
+    if (!row)
+        return;
+    FailureExplanation::Run run = failedRun(*row, cause, output, videoCodec, audioCodec);
+    run.toolCrashed = toolCrashed;
+    model->setFailed(id, cause, output, FailureExplanation(run).text());
 }
 
 void BatchRunner::endRun(Run *run)

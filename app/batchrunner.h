@@ -2,6 +2,7 @@
 
 #include "batchmodel.h"
 #include "choicecheck.h"
+#include "failureexplanation.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -50,6 +51,12 @@ public:
 
     static constexpr int quitWaitMsecs = 3000;
 
+    // What is known of a row's failure, for its plain words: the same words
+    // on the row, in the list's end alert and from the command line.
+    static FailureExplanation::Run failedRun(const BatchModel::Row &row, const QString &cause,
+                                             const QString &output, const QString &videoCodec,
+                                             const QString &audioCodec);
+
 signals:
     void runningChanged();
     // Every row has been tried; not sent after stop().
@@ -58,6 +65,8 @@ signals:
     void stopped();
 
 private:
+    // The row fails with its cause and the plain words made of it.
+    void fail(quint64 id, const QString &cause, const QString &output, bool toolCrashed = false);
     struct Run
     {
         quint64 id = 0;

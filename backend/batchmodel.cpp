@@ -85,6 +85,9 @@ QString BatchModel::detail(const Row &row) const
             .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
                                              QLocale::DataSizeSIFormat));
     case Failed: {
+        if (!row.words.isEmpty())
+            return row.words;
+        // Rows kept from an earlier version have the cause alone.
         // The tool names the file first ("/long/path/clip.mkv: Invalid data
         // …"); the row shows the file's name already and has little room.
         const QString named = row.source + QStringLiteral(": ");
@@ -189,13 +192,14 @@ void BatchModel::rename()
 }
 
 void BatchModel::append(const QString &source, State state, const QString &cause,
-                        QSet<QString> *taken)
+                        const QString &words, QSet<QString> *taken)
 {
     Row row;
     row.id = ++lastId;
     row.source = source;
     row.state = state;
     row.cause = cause;
+    row.words = words;
     row.destination = nameFor(row, *taken);
     taken->insert(DestinationNames::key(row.destination));
     rows.append(row);
@@ -222,7 +226,7 @@ int BatchModel::add(const QStringList &paths)
     QSet<QString> taken = namesBesides(-1);
     beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + fresh.size()) - 1);
     for (const QString &file : fresh)
-        append(file, Waiting, QString(), &taken);
+        append(file, Waiting, QString(), QString(), &taken);
     endInsertRows();
     emit countChanged();
     emit statesChanged();
@@ -251,6 +255,7 @@ bool BatchModel::retry(int index)
         return false;
     row.state = Waiting;
     row.cause.clear();
+    row.words.clear();
     row.output.clear();
     changed(index, {StateRole, DetailRole, CauseRole, OutputRole});
     return true;
@@ -423,6 +428,7 @@ void BatchModel::setConverting(quint64 id)
     row.positionMsecs = row.durationMsecs = row.elapsedMsecs = 0;
     row.size = -1;
     row.cause.clear();
+    row.words.clear();
     row.output.clear();
     changed(i, {StateRole, PercentRole, DetailRole, SizeRole, CauseRole, OutputRole});
 }
@@ -450,13 +456,15 @@ void BatchModel::setDone(quint64 id, qint64 size)
     changed(i, {StateRole, PercentRole, DetailRole, SizeRole});
 }
 
-void BatchModel::setFailed(quint64 id, const QString &cause, const QString &output)
+void BatchModel::setFailed(quint64 id, const QString &cause, const QString &output,
+                           const QString &words)
 {
     const int i = indexOf(id);
     if (i < 0)
         return;
     rows[i].state = Failed;
     rows[i].cause = cause;
+    rows[i].words = words;
     rows[i].output = keptOutput(Failed, output);
     changed(i, {StateRole, PercentRole, DetailRole, CauseRole, OutputRole});
 }
@@ -492,12 +500,17 @@ BatchModel::Summary BatchModel::summary() const
     return result;
 }
 
-QString BatchModel::summaryText(const Summary &summary)
+ListSummary BatchModel::listSummary() const
 {
-    QString text = QStringLiteral("%1 converted").arg(summary.converted);
-    if (summary.failed > 0)
-        text += QStringLiteral(", %1 failed").arg(summary.failed);
-    return text;
+    int converted = 0;
+    QList<ListSummary::Failure> failures;
+    for (const Row &row : rows) {
+        if (row.state == Done)
+            ++converted;
+        else if (row.state == Failed)
+            failures.append({QFileInfo(row.source).fileName(), detail(row)});
+    }
+    return ListSummary(converted, converted + int(failures.size()), failures);
 }
 
 QString BatchModel::keptOutput(State state, const QString &output)
@@ -523,6 +536,7 @@ QList<BatchModel::Row> BatchModel::unfinishedRows() const
         // A run cut short starts again from its beginning.
         saved.state = row.state == Failed ? Failed : Waiting;
         saved.cause = row.cause;
+        saved.words = row.words;
         kept.append(saved);
     }
     return kept;
@@ -535,7 +549,7 @@ void BatchModel::restore(const QList<Row> &restored)
     QSet<QString> taken = namesBesides(-1);
     beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + restored.size()) - 1);
     for (const Row &row : restored)
-        append(row.source, row.state == Failed ? Failed : Waiting, row.cause, &taken);
+        append(row.source, row.state == Failed ? Failed : Waiting, row.cause, row.words, &taken);
     endInsertRows();
     emit countChanged();
     emit statesChanged();

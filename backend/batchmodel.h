@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listsummary.h"
 #include "mediadescription.h"
 
 #include <QAbstractListModel>
@@ -52,6 +53,9 @@ public:
         qint64 elapsedMsecs = 0;
         qint64 size = -1;
         QString cause;
+        // The failure in the window's plain words (FailureExplanation's text);
+        // empty: the cause is said as it is.
+        QString words;
         QString output;
         // The name the user gave the converted file; empty: made from the source.
         QString given;
@@ -141,12 +145,14 @@ public:
     void setConverting(quint64 id);
     void setProgress(quint64 id, qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
     void setDone(quint64 id, qint64 size);
-    void setFailed(quint64 id, const QString &cause, const QString &output);
+    void setFailed(quint64 id, const QString &cause, const QString &output,
+                   const QString &words = QString());
     void setStopped(quint64 id);
 
     Summary summary() const;
-    // "12 converted, 1 failed"; "3 converted".
-    static QString summaryText(const Summary &summary);
+    // The run's end in words: the done and failed rows, each failed one with
+    // what its row says.
+    ListSummary listSummary() const;
     // What is kept of a run's output: nothing of a run that went well, the
     // whole of a failed one up to a bound (its beginning and its end).
     static QString keptOutput(State state, const QString &output);
@@ -169,7 +175,8 @@ signals:
     void descriptionsChanged();
 
 private:
-    void append(const QString &source, State state, const QString &cause, QSet<QString> *taken);
+    void append(const QString &source, State state, const QString &cause, const QString &words,
+                QSet<QString> *taken);
     void rename();
     void changed(int index, const QList<int> &roles);
     // The destinations of all rows but one (-1: all), as DestinationNames keys.

@@ -64,6 +64,7 @@ QString parse(const QByteArray &bytes, List *list)
         row.source = source.toString();
         row.state = state == QLatin1String("failed") ? BatchModel::Failed : BatchModel::Waiting;
         row.cause = entry.value(QLatin1String("cause")).toString();
+        row.words = entry.value(QLatin1String("words")).toString();
         list->rows.append(row);
     }
     return {};
@@ -110,8 +111,11 @@ bool save(const List &list, QString *error)
     for (const BatchModel::Row &row : list.rows) {
         QJsonObject entry{{QLatin1String("source"), row.source},
                           {QLatin1String("state"), stateName(row.state)}};
-        if (row.state == BatchModel::Failed)
+        if (row.state == BatchModel::Failed) {
             entry.insert(QLatin1String("cause"), row.cause);
+            if (!row.words.isEmpty())
+                entry.insert(QLatin1String("words"), row.words);
+        }
         rows.append(entry);
     }
     const QJsonObject top{{QLatin1String("format"), formatName},

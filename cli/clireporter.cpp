@@ -1,8 +1,8 @@
 #include "clireporter.h"
 
-#include "batchmodel.h"
 #include "choicetable.h"
 #include "codecsupport.h"
+#include "listsummary.h"
 #include "outputchoices.h"
 #include "progresswords.h"
 #include "sourcesummary.h"
@@ -400,20 +400,20 @@ void CliReporter::stopped(const File &file)
 
 void CliReporter::summary(int converted, int failed, int stopped, qint64 msecs)
 {
+    // The window's end alert says the same; each failure was said as it came.
+    const QString title = ListSummary(converted, converted + failed + stopped, {}).title();
     if (form == Form::Json) {
         emitJson({{QStringLiteral("event"), QStringLiteral("summary")},
                   {QStringLiteral("converted"), converted},
                   {QStringLiteral("failed"), failed},
                   {QStringLiteral("stopped"), stopped},
-                  {QStringLiteral("seconds"), seconds(msecs)}});
+                  {QStringLiteral("seconds"), seconds(msecs)},
+                  {QStringLiteral("title"), title}});
         return;
     }
     if (quiet)
         return;
-    BatchModel::Summary counts;
-    counts.converted = converted;
-    counts.failed = failed;
-    QString text = BatchModel::summaryText(counts);
+    QString text = title;
     if (stopped > 0)
         text += QStringLiteral(", %1 stopped").arg(stopped);
     text += QStringLiteral(" · ") + ProgressWords::clockText(msecs);

@@ -19,16 +19,6 @@
 namespace {
 
 // The last line with any text, as the job tells it.
-QString lastLineOf(const QString &output)
-{
-    const QStringList lines = output.split(u'\n');
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        if (!it->trimmed().isEmpty())
-            return it->trimmed();
-    }
-    return {};
-}
-
 bool isThere(const QString &path)
 {
     const QFileInfo info(path);
@@ -224,16 +214,9 @@ void CliSession::handleRowsChanged(int first, int last)
             reporter->done(file, row->size, startedAt.value(row->id).elapsed(), detail);
             break;
         case BatchModel::Failed: {
-            FailureExplanation::Run run;
-            run.message = row->cause;
-            run.lastLine = lastLineOf(row->output);
-            run.source = row->source;
-            run.destination = row->destination;
-            run.videoCodec = request.videoCodec;
-            run.audioCodec = request.audioCodec;
-            run.toolMissing =
-                row->output.isEmpty() && row->cause.startsWith(QLatin1String("Quillrun"));
-            reporter->failed(file, FailureExplanation(run));
+            reporter->failed(
+                file, FailureExplanation(BatchRunner::failedRun(
+                          *row, row->cause, row->output, request.videoCodec, request.audioCodec)));
             break;
         }
         case BatchModel::Stopped:

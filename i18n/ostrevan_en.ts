@@ -26,6 +26,33 @@
     </message>
 </context>
 <context>
+    <name>ListSummary</name>
+    <message numerus="yes">
+        <source>All %n converted</source>
+        <extracomment>Every file of a list&apos;s run was converted (&quot;All 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>All %n converted</numerusform>
+            <numerusform>All %n converted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n converted</source>
+        <extracomment>Files converted of a list&apos;s run (&quot;38 of 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>%1 of %n converted</numerusform>
+            <numerusform>%1 of %n converted</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>After the failed files named one by one: how many more failed.</extracomment>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SourceSummary</name>
     <message numerus="yes">
         <source>%n audio: %1</source>

@@ -21,29 +21,6 @@
     </message>
 </context>
 <context>
-    <name>BatchList</name>
-    <message>
-        <source>%1 converted</source>
-        <translation>Convertidos: %1</translation>
-    </message>
-    <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>Convertidos: %1, fallidos: %2</translation>
-    </message>
-    <message>
-        <source>Conversion done</source>
-        <translation>Conversión terminada</translation>
-    </message>
-    <message>
-        <source>Conversion failed</source>
-        <translation>Error en la conversión</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>Fallidos: %1</translation>
-    </message>
-</context>
-<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -470,6 +447,47 @@
     </message>
 </context>
 <context>
+    <name>ListSummary</name>
+    <message>
+        <source>None converted</source>
+        <extracomment>Not one file of a list&apos;s run was converted.</extracomment>
+        <translation>Ninguno convertido</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n converted</source>
+        <extracomment>Every file of a list&apos;s run was converted (&quot;All 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>%n convertido</numerusform>
+            <numerusform>Todos los %n convertidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n converted</source>
+        <extracomment>Files converted of a list&apos;s run (&quot;38 of 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>%1 de %n convertido</numerusform>
+            <numerusform>%1 de %n convertidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>After the failed files named one by one: how many more failed.</extracomment>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>A failed file of a list, named; or named, then why it failed.</extracomment>
+        <translation>Error con %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -558,26 +576,6 @@
     <message>
         <source>List not restored</source>
         <translation>Lista no restaurada</translation>
-    </message>
-    <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>Convertidos: %1, fallidos: %2</translation>
-    </message>
-    <message>
-        <source>%1 converted</source>
-        <translation>Convertidos: %1</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>Fallidos: %1</translation>
-    </message>
-    <message>
-        <source>Conversion failed</source>
-        <translation>Error en la conversión</translation>
-    </message>
-    <message>
-        <source>Conversion done</source>
-        <translation>Conversión terminada</translation>
     </message>
     <message>
         <source>Output folder:</source>

@@ -21,29 +21,6 @@
     </message>
 </context>
 <context>
-    <name>BatchList</name>
-    <message>
-        <source>%1 converted</source>
-        <translation>Преобразовано: %1</translation>
-    </message>
-    <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>Преобразовано: %1, с ошибкой: %2</translation>
-    </message>
-    <message>
-        <source>Conversion done</source>
-        <translation>Преобразование завершено</translation>
-    </message>
-    <message>
-        <source>Conversion failed</source>
-        <translation>Ошибка преобразования</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>С ошибкой: %1</translation>
-    </message>
-</context>
-<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -473,6 +450,50 @@
     </message>
 </context>
 <context>
+    <name>ListSummary</name>
+    <message>
+        <source>None converted</source>
+        <extracomment>Not one file of a list&apos;s run was converted.</extracomment>
+        <translation>Ничего не преобразовано</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n converted</source>
+        <extracomment>Every file of a list&apos;s run was converted (&quot;All 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>Преобразован %n файл</numerusform>
+            <numerusform>Преобразованы все %n файла</numerusform>
+            <numerusform>Преобразованы все %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n converted</source>
+        <extracomment>Files converted of a list&apos;s run (&quot;38 of 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>Преобразовано %1 из %n</numerusform>
+            <numerusform>Преобразовано %1 из %n</numerusform>
+            <numerusform>Преобразовано %1 из %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>After the failed files named one by one: how many more failed.</extracomment>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>A failed file of a list, named; or named, then why it failed.</extracomment>
+        <translation>Не удалось преобразовать %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -561,26 +582,6 @@
     <message>
         <source>List not restored</source>
         <translation>Список не восстановлен</translation>
-    </message>
-    <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>Преобразовано: %1, с ошибкой: %2</translation>
-    </message>
-    <message>
-        <source>%1 converted</source>
-        <translation>Преобразовано: %1</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>С ошибкой: %1</translation>
-    </message>
-    <message>
-        <source>Conversion failed</source>
-        <translation>Ошибка преобразования</translation>
-    </message>
-    <message>
-        <source>Conversion done</source>
-        <translation>Преобразование завершено</translation>
     </message>
     <message>
         <source>Output folder:</source>

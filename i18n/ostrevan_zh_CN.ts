@@ -21,29 +21,6 @@
     </message>
 </context>
 <context>
-    <name>BatchList</name>
-    <message>
-        <source>%1 converted</source>
-        <translation>已转换：%1</translation>
-    </message>
-    <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>已转换：%1，失败：%2</translation>
-    </message>
-    <message>
-        <source>Conversion done</source>
-        <translation>转换完成</translation>
-    </message>
-    <message>
-        <source>Conversion failed</source>
-        <translation>转换失败</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>失败：%1</translation>
-    </message>
-</context>
-<context>
     <name>BatchModel</name>
     <message>
         <source>Waiting</source>
@@ -467,6 +444,44 @@
     </message>
 </context>
 <context>
+    <name>ListSummary</name>
+    <message>
+        <source>None converted</source>
+        <extracomment>Not one file of a list&apos;s run was converted.</extracomment>
+        <translation>没有文件转换成功</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n converted</source>
+        <extracomment>Every file of a list&apos;s run was converted (&quot;All 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>全部 %n 个已转换</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n converted</source>
+        <extracomment>Files converted of a list&apos;s run (&quot;38 of 40 converted&quot;).</extracomment>
+        <translation>
+            <numerusform>已转换 %1 个，共 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <extracomment>After the failed files named one by one: how many more failed.</extracomment>
+        <translation>
+            <numerusform>另有 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <extracomment>A failed file of a list, named; or named, then why it failed.</extracomment>
+        <translation>%1 转换失败</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>Main</name>
     <message>
         <source>%1 % · %2</source>
@@ -555,26 +570,6 @@
     <message>
         <source>List not restored</source>
         <translation>列表未恢复</translation>
-    </message>
-    <message>
-        <source>%1 converted, %2 failed</source>
-        <translation>已转换：%1，失败：%2</translation>
-    </message>
-    <message>
-        <source>%1 converted</source>
-        <translation>已转换：%1</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>失败：%1</translation>
-    </message>
-    <message>
-        <source>Conversion failed</source>
-        <translation>转换失败</translation>
-    </message>
-    <message>
-        <source>Conversion done</source>
-        <translation>转换完成</translation>
     </message>
     <message>
         <source>Output folder:</source>

@@ -156,13 +156,8 @@ ApplicationWindow {
         batch.model.add(all)
     }
 
-    function listFinished(converted, failed, failedNames) {
-        let desc = failed > 0 ? qsTr("%1 converted, %2 failed").arg(converted).arg(failed)
-                              : qsTr("%1 converted").arg(converted)
-        if (failed > 0)
-            desc += "\n" + qsTr("Failed: %1").arg(failedNames.join(", "))
-        dialogs.showAlert(failedNames.length > 0 ? qsTr("Conversion failed") : qsTr("Conversion done"),
-                          desc, "")
+    function listFinished(title, text) {
+        dialogs.showAlert(title, text, "")
     }
 
     // One file as a source may be; several files or a folder for a list.
@@ -272,8 +267,7 @@ ApplicationWindow {
     BatchList {
         id: batch
         objectName: "batch"
-        onFinished: (converted, failed, failedNames) => window.listFinished(converted, failed,
-                                                                          failedNames)
+        onFinished: (converted, failed, failedNames, title, text) => window.listFinished(title, text)
     }
 
     Binding {

@@ -600,6 +600,15 @@ void tst_BatchList::everyTrackKept()
     const QString cause = model->data(model->index(2), BatchModel::CauseRole).toString();
     QVERIFY2(cause.contains(QStringLiteral("Invalid data found when processing input")),
              qPrintable(cause));
+    // The row, and the end alert naming it, say it in the single file's plain words.
+    const QString plainWords =
+        QStringLiteral("“broken.mkv” is not a video or sound file that can be converted");
+    const QString detail = model->data(model->index(2), BatchModel::DetailRole).toString();
+    QVERIFY2(detail.startsWith(plainWords), qPrintable(detail));
+    QVERIFY2(detail.contains(QStringLiteral("\n") + cause), qPrintable(detail));
+    QCOMPARE(finished.at(0).at(3).toString(), QStringLiteral("2 of 3 converted"));
+    const QString text = finished.at(0).at(4).toString();
+    QVERIFY2(text.startsWith(QStringLiteral("broken.mkv: ") + plainWords), qPrintable(text));
     QCOMPARE(model->streamNote(container, QStringLiteral("Same as source"), QStringLiteral("AAC")),
              QString());
 

@@ -44,6 +44,8 @@ private slots:
     void keptOutput_data();
     void keptOutput();
     void summary();
+    void listSummary_data();
+    void listSummary();
     void unfinishedRows();
     void runProgress_data();
     void runProgress();
@@ -288,8 +290,11 @@ void tst_BatchModel::summary()
     for (int i = 0; i < 4; ++i) {
         const quint64 id = model.nextWaiting();
         model.setConverting(id);
-        if (i == 1 || i == 3)
+        if (i == 1)
             model.setFailed(id, QStringLiteral("cause"), QString());
+        else if (i == 3)
+            model.setFailed(id, QStringLiteral("cause"), QString(),
+                            QStringLiteral("Plain words.\nThe tool's line."));
         else
             model.setDone(id, 1);
     }
@@ -297,8 +302,56 @@ void tst_BatchModel::summary()
     QCOMPARE(s.converted, 2);
     QCOMPARE(s.failed, 2);
     QCOMPARE(s.failedNames, QStringList({"b.mkv", "d.mkv"}));
-    QCOMPARE(BatchModel::summaryText(s), "2 converted, 2 failed");
-    QCOMPARE(BatchModel::summaryText({12, 0, {}}), "12 converted");
+    // A row with plain words shows them, the tool's line under them; the end
+    // alert names each failed row with the first line its row shows.
+    QCOMPARE(detailAt(model, 3), "Plain words.\nThe tool's line.");
+    const ListSummary words = model.listSummary();
+    QCOMPARE(words.title(), "2 of 4 converted");
+    QCOMPARE(words.text(), "b.mkv: cause\nd.mkv: Plain words.");
+}
+
+void tst_BatchModel::listSummary_data()
+{
+    QTest::addColumn<int>("converted");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("all") << 40 << 0 << "All 40 converted"
+                         << "";
+    QTest::addRow("one, all") << 1 << 0 << "All 1 converted"
+                              << "";
+    QTest::addRow("some") << 38 << 2 << "38 of 40 converted"
+                          << "f1.mkv: Reason 1.\nf2.mkv: Reason 2.";
+    QTest::addRow("none") << 0 << 3 << "None converted"
+                          << "f1.mkv: Reason 1.\nf2.mkv: Reason 2.\nf3.mkv: Reason 3.";
+    QTest::addRow("nothing tried") << 0 << 0 << "None converted"
+                                   << "";
+    QString named;
+    for (int i = 1; i <= ListSummary::namedAtMost; ++i)
+        named += QStringLiteral("f%1.mkv: Reason %1.\n").arg(i);
+    QTest::addRow("more than named")
+        << 1 << ListSummary::namedAtMost + 3 << "1 of 12 converted" << named + "and 3 more";
+    QTest::addRow("one more than named")
+        << 0 << ListSummary::namedAtMost + 1 << "None converted" << named + "and 1 more";
+}
+
+void tst_BatchModel::listSummary()
+{
+    QFETCH(int, converted);
+    QFETCH(int, failed);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    // Each reason's first line is said; the tool's own line under it is not.
+    QList<ListSummary::Failure> failures;
+    for (int i = 1; i <= failed; ++i)
+        failures.append({QStringLiteral("f%1.mkv").arg(i),
+                         QStringLiteral("Reason %1.\nInvalid data found").arg(i)});
+    const ListSummary summary(converted, converted + failed, failures);
+    QCOMPARE(summary.title(), title);
+    QCOMPARE(summary.text(), text);
+    QCOMPARE(summary.allConverted(), failed == 0 && converted > 0);
 }
 
 void tst_BatchModel::unfinishedRows()

@@ -165,7 +165,7 @@ void tst_Cli::convertsSound()
     QCOMPARE(MediaFixtures::probe(destination).codecs(), QStringList{"flac"});
     // Without a terminal: a plain line per event, and the summary.
     QVERIFY2(result.out.contains("[1/1] a tone, été.wav → tone.flac"), result.out);
-    QVERIFY2(result.out.contains("1 converted"), result.out);
+    QVERIFY2(result.out.contains("All 1 converted"), result.out);
     QVERIFY2(result.err.isEmpty(), result.err);
 
     // Again: the file stays and the new one takes a free name.
@@ -214,14 +214,14 @@ void tst_Cli::failureInPlainWords()
     const QString out = QString::fromUtf8(plain.out);
     QVERIFY2(out.contains(words + QStringLiteral("\n    ") + failed.value("line").toString()),
              qPrintable(out));
-    QVERIFY2(out.contains(QLatin1String("0 converted, 1 failed")), qPrintable(out));
+    QVERIFY2(out.contains(QLatin1String("None converted")), qPrintable(out));
     QVERIFY(!QFile::exists(destination));
 
     // A source that is not there fails as well, and the others still convert.
     const Result missing =
         run({"--audio", "FLAC", "--container", "flac", "-o", work->path(), "gone.wav", sound});
     QCOMPARE(missing.code, 1);
-    QVERIFY2(missing.out.contains("1 converted, 1 failed"), missing.out);
+    QVERIFY2(missing.out.contains("1 of 2 converted"), missing.out);
 }
 
 void tst_Cli::usageErrors_data()

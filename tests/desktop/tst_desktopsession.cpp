@@ -639,7 +639,10 @@ void tst_DesktopSession::listIsOneRun()
         // The notice names the files that failed and offers an output.
         QTRY_VERIFY(lastNotify().contains(QLatin1String("method return")));
         const QString call = lastNotify();
-        QVERIFY2(call.contains(QLatin1String("Failed: a.mkv, b.mkv, c.mkv")), qPrintable(call));
+        QVERIFY2(call.contains(QLatin1String("None converted")), qPrintable(call));
+        for (const char *name : {"a.mkv", "b.mkv", "c.mkv"})
+            QVERIFY2(call.contains(QStringLiteral("%1: “%1” is not").arg(QLatin1String(name))),
+                     qPrintable(call));
         QVERIFY2(call.contains(QLatin1String("string \"Show output\"")), qPrintable(call));
     }
     desktopSessionInstance = nullptr;

@@ -251,8 +251,9 @@ def scenario_list(app, folder):
     app.click_at(*LIST_ALERT_TEXT)
     app.key("ctrl+a", "ctrl+c")
     text = poll("the alert's text on the clipboard", app.clipboard_text, 30)
-    check(text.startswith("2 converted, 1 failed"), "the alert says %r" % text)
-    check("broken.mkv" in text, "the alert does not name the failed file: %r" % text)
+    check(text.startswith("2 of 3 converted"), "the alert says %r" % text)
+    check("broken.mkv: “broken.mkv” is not a video or sound file" in text,
+          "the alert does not name the failed file in plain words: %r" % text)
 
     # The good files converted beside their sources, nothing else written:
     # no half-made file of the broken one, no temporary file left.

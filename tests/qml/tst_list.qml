@@ -210,10 +210,17 @@ TestCase {
         verify(start.enabled)
         mouseClick(start)
         const alert = opened("alertDlg")
-        compare(alert.title, "Conversion failed")
+        compare(alert.title, "None converted")
         const desc = child("label1", alert.contentItem).text
-        verify(desc.startsWith("0 converted, 2 failed"), desc)
-        verify(desc.indexOf("broken one.mkv, broken two.mkv") > 0, desc)
+        // Each failed file named with the plain words its row shows (the
+        // single file's alert words), not the tool's line.
+        const lines = desc.split("\n")
+        compare(lines.length, 2, desc)
+        for (const [i, name] of ["broken one.mkv", "broken two.mkv"].entries()) {
+            const detail = child("detail", row(i)).text
+            verify(detail.startsWith("“" + name + "” "), detail)
+            compare(lines[i], name + ": " + detail.split("\n")[0])
+        }
         alert.close()
         tryCompare(alert, "visible", false)
         const first = row(0)
@@ -406,7 +413,7 @@ TestCase {
         mouseClick(start)
         const alert = opened("alertDlg")
         status.changed.disconnect(record)
-        compare(alert.title, "Conversion failed")
+        compare(alert.title, "None converted")
         const texts = seen.map(step => step[0])
         for (const [text, title] of [["0 of 3 · 0 %", "0 % · Ostrevan"],
                                      ["1 of 3 · 33 %", "33 % · Ostrevan"],
