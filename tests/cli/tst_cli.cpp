@@ -308,6 +308,7 @@ void tst_Cli::jsonEvents()
     QCOMPARE(done, (QStringList{"a tone, été.wav", "film, two languages.mkv"}));
     QCOMPARE(list.constLast().value("converted").toInt(), 2);
     QCOMPARE(list.constLast().value("failed").toInt(), 0);
+    QCOMPARE(list.constLast().value("title").toString(), QStringLiteral("All 2 converted"));
 
     // What each container would keep, converting nothing.
     const Result described = run({"--json", "--describe", film});
