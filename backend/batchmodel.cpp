@@ -85,15 +85,15 @@ QString BatchModel::detail(const Row &row) const
             .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
                                              QLocale::DataSizeSIFormat));
     case Failed: {
-        if (!row.words.isEmpty())
-            return row.words;
-        // Rows kept from an earlier version have the cause alone.
         // The tool names the file first ("/long/path/clip.mkv: Invalid data
         // …"); the row shows the file's name already and has little room.
         const QString named = row.source + QStringLiteral(": ");
+        if (!row.words.isEmpty())
+            return row.words.startsWith(named) ? row.words.mid(named.size()) : row.words;
+        // Rows kept by an earlier version have the cause alone: our own words
+        // in the controller's context, a line each; the tool's lines among
+        // them have no translation and stay as printed.
         const QString cause = row.cause.startsWith(named) ? row.cause.mid(named.size()) : row.cause;
-        // Causes are our own words in the controller's context, a line each;
-        // the tool's lines among them have no translation and stay as printed.
         QStringList lines = cause.split(u'\n');
         for (QString &line : lines)
             line = QCoreApplication::translate("ConversionController", line.toUtf8().constData());

@@ -57,6 +57,7 @@ void tst_BatchStore::roundTrip()
     }
     list.rows[2].state = BatchModel::Failed;
     list.rows[2].cause = QStringLiteral("Invalid data found when processing input");
+    list.rows[2].words = QStringLiteral("Plain words.\nInvalid data found when processing input");
 
     QString error;
     QVERIFY2(BatchStore::save(list, &error), qPrintable(error));
@@ -73,6 +74,7 @@ void tst_BatchStore::roundTrip()
         QCOMPARE(loaded.list.rows.at(i).source, list.rows.at(i).source);
         QCOMPARE(loaded.list.rows.at(i).state, list.rows.at(i).state);
         QCOMPARE(loaded.list.rows.at(i).cause, list.rows.at(i).cause);
+        QCOMPARE(loaded.list.rows.at(i).words, list.rows.at(i).words);
     }
 
     // Through the model: what was unfinished comes back as it was.
@@ -81,6 +83,8 @@ void tst_BatchStore::roundTrip()
     QCOMPARE(model.rowCount(), 3);
     QCOMPARE(model.countOf(BatchModel::Waiting), 2);
     QCOMPARE(model.countOf(BatchModel::Failed), 1);
+    // The failed row says why in the words it had.
+    QCOMPARE(model.data(model.index(2), BatchModel::DetailRole).toString(), list.rows[2].words);
 }
 
 void tst_BatchStore::emptyListRemovesTheFile()
