@@ -213,13 +213,18 @@ TestCase {
         compare(alert.title, "None converted")
         const desc = child("label1", alert.contentItem).text
         // Each failed file named with the plain words its row shows (the
-        // single file's alert words), not the tool's line.
+        // single file's alert words: here no tool is found), not the tool's line.
         const lines = desc.split("\n")
         compare(lines.length, 2, desc)
         for (const [i, name] of ["broken one.mkv", "broken two.mkv"].entries()) {
-            const detail = child("detail", row(i)).text
-            verify(detail.startsWith("“" + name + "” "), detail)
+            const label = child("detail", row(i))
+            const detail = label.text
+            compare(detail, "The converter, Quillrun, could not be started. Reinstall Ostrevan to "
+                            + "put it back.\nQuillrun not found.")
             compare(lines[i], name + ": " + detail.split("\n")[0])
+            // The row has room for a line, cut short; the whole on hover.
+            verify(label.truncated)
+            compare(label.ToolTip.text, detail)
         }
         alert.close()
         tryCompare(alert, "visible", false)
