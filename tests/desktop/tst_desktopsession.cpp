@@ -641,8 +641,10 @@ void tst_DesktopSession::listIsOneRun()
         const QString call = lastNotify();
         QVERIFY2(call.contains(QLatin1String("None converted")), qPrintable(call));
         for (const char *name : {"a.mkv", "b.mkv", "c.mkv"})
-            QVERIFY2(call.contains(QStringLiteral("%1: “%1” is not").arg(QLatin1String(name))),
-                     qPrintable(call));
+            QVERIFY2(
+                call.contains(QStringLiteral("%1: The converter, Quillrun, could not be started.")
+                                  .arg(QLatin1String(name))),
+                qPrintable(call));
         QVERIFY2(call.contains(QLatin1String("string \"Show output\"")), qPrintable(call));
     }
     desktopSessionInstance = nullptr;

@@ -251,9 +251,11 @@ def scenario_list(app, folder):
     app.click_at(*LIST_ALERT_TEXT)
     app.key("ctrl+a", "ctrl+c")
     text = poll("the alert's text on the clipboard", app.clipboard_text, 30)
-    check(text.startswith("2 of 3 converted"), "the alert says %r" % text)
-    check("broken.mkv: “broken.mkv” is not a video or sound file" in text,
+    # Under its title ("2 of 3 converted") the failed file, named with the words
+    # a single file's alert gives.
+    check(text.startswith("broken.mkv: “broken.mkv” is not a video or sound file"),
           "the alert does not name the failed file in plain words: %r" % text)
+    check("\n" not in text.strip(), "the alert names more than the failed file: %r" % text)
 
     # The good files converted beside their sources, nothing else written:
     # no half-made file of the broken one, no temporary file left.
