@@ -5,6 +5,7 @@
 #include "destinationnames.h"
 #include "outputfile.h"
 #include "sourcesummary.h"
+#include "streamcheck.h"
 #include "streammapping.h"
 
 #include <QDir>
@@ -85,6 +86,7 @@ void BackEnd::setSrcFileName(const QString &value)
         summary.clear();
         emit sourceSummaryChanged();
     }
+    updateRefusal();
     emit srcFileNameChanged();
 }
 
@@ -99,6 +101,18 @@ void BackEnd::setSourceDescription(const QString &source, const MediaDescription
         summary = text;
         emit sourceSummaryChanged();
     }
+    updateRefusal();
+}
+
+void BackEnd::updateRefusal()
+{
+    const QString suffix = QFileInfo(d.dstFileName).suffix();
+    const QString text =
+        !described || suffix.isEmpty()
+            ? QString()
+            : StreamCheck::beforeRun(description, u'.' + suffix, d.dstVideoCodec, d.dstAudioCodec);
+    if (assign(refusal, text))
+        emit startRefusalChanged();
 }
 
 QString BackEnd::streamNote(const QString &container, const QString &videoLabel,
@@ -109,20 +123,26 @@ QString BackEnd::streamNote(const QString &container, const QString &videoLabel,
 
 void BackEnd::setDstFileName(const QString &value)
 {
-    if (assign(d.dstFileName, normalizeFileName(value)))
-        emit dstFileNameChanged();
+    if (!assign(d.dstFileName, normalizeFileName(value)))
+        return;
+    updateRefusal();
+    emit dstFileNameChanged();
 }
 
 void BackEnd::setDstVideoCodec(const QString &value)
 {
-    if (assign(d.dstVideoCodec, value))
-        emit dstVideoCodecChanged();
+    if (!assign(d.dstVideoCodec, value))
+        return;
+    updateRefusal();
+    emit dstVideoCodecChanged();
 }
 
 void BackEnd::setDstAudioCodec(const QString &value)
 {
-    if (assign(d.dstAudioCodec, value))
-        emit dstAudioCodecChanged();
+    if (!assign(d.dstAudioCodec, value))
+        return;
+    updateRefusal();
+    emit dstAudioCodecChanged();
 }
 
 void BackEnd::setMustAlert(bool value)
@@ -241,6 +261,8 @@ bool BackEnd::isFolder(const QString &path) const
 
 BackEnd::StartCheck BackEnd::checkStart()
 {
+    if (!refusal.isEmpty())
+        return ChoiceRefused;
     if (!checkSrcFileExists())
         return SourceMissing;
     // Replacing a file needs the user's consent.

@@ -34,6 +34,9 @@ class BackEnd : public QObject
     Q_PROPERTY(QStringList audioCodecLabels READ audioCodecLabels CONSTANT)
     // One line on what the source holds; empty until it has been described.
     Q_PROPERTY(QString sourceSummary READ sourceSummary NOTIFY sourceSummaryChanged)
+    // Why Start does not run with the choices made: a stream that was asked
+    // for would be left out. Empty when it runs.
+    Q_PROPERTY(QString startRefusal READ startRefusal NOTIFY startRefusalChanged)
 
 public:
     explicit BackEnd(QObject *parent = nullptr);
@@ -67,6 +70,7 @@ public:
     void setIsConverting(bool value);
 
     QString sourceSummary() const { return summary; }
+    QString startRefusal() const { return refusal; }
     // The description of the source as it is named now; not readable until
     // the tool has described it.
     const MediaDescription &sourceDescription() const { return description; }
@@ -88,6 +92,7 @@ signals:
     void btnStart();
     void btnStop();
     void sourceSummaryChanged();
+    void startRefusalChanged();
     // Several files named at once (command line, a later start): the window's list takes them.
     void filesGiven(const QStringList &paths);
 
@@ -120,9 +125,9 @@ public:
     Q_INVOKABLE QString streamNote(const QString &container, const QString &videoLabel,
                                    const QString &audioLabel) const;
 
-    // What pressing Start leads to: a conversion, the "File not found" alert or
-    // the overwrite prompt.
-    enum StartCheck { StartReady, SourceMissing, DestinationExists };
+    // What pressing Start leads to: a conversion, the "File not found" alert,
+    // the overwrite prompt, or nothing (see startRefusal).
+    enum StartCheck { StartReady, SourceMissing, DestinationExists, ChoiceRefused };
     Q_ENUM(StartCheck)
     Q_INVOKABLE StartCheck checkStart();
     // Whether the form holds enough to start: both names and at least one stream.
@@ -165,7 +170,9 @@ private:
     MediaDescription description;
     bool described = false;
     QString summary;
+    QString refusal;
 
+    void updateRefusal();
     QString droppedPath(const QList<QUrl> &urls) const;
 };
 

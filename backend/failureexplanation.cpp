@@ -107,6 +107,11 @@ FailureExplanation::FailureExplanation(const Run &facts) : run(facts)
 
     what = classify();
     plain = describe();
+    // The job's own plain words; the tool had nothing to say about it.
+    if (what == Kind::StreamsLeftOut) {
+        plain = detail;
+        detail.clear();
+    }
 }
 
 QString FailureExplanation::text() const
@@ -122,6 +127,8 @@ FailureExplanation::Kind FailureExplanation::classify() const
 {
     if (run.toolMissing)
         return Kind::ToolMissing;
+    if (run.streamsLeftOut)
+        return Kind::StreamsLeftOut;
 
     const QString &t = detail;
     auto says = [&](const char *phrase) { return t.contains(QLatin1String(phrase)); };
@@ -218,6 +225,8 @@ QString FailureExplanation::describe() const
     case Kind::ToolMissing:
         return tr("The converter, Quillrun, could not be started. Reinstall Ostrevan to put it "
                   "back.");
+    case Kind::StreamsLeftOut:
+        break;
     case Kind::ToolCrashed:
         return tr("The converter, Quillrun, crashed again and again while converting %1. Try "
                   "once more; if it keeps crashing, the source may be damaged.")
@@ -391,6 +400,7 @@ QString FailureExplanation::causeIn(const QString &output) const
     case Kind::Other:
     case Kind::ToolMissing:
     case Kind::ToolCrashed:
+    case Kind::StreamsLeftOut:
         break;
     }
     // The names may hold any words; only the rest of a line counts.

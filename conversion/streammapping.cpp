@@ -1,6 +1,7 @@
 #include "streammapping.h"
 
 #include "sourcesummary.h"
+#include "streamcheck.h"
 #include "videofileconverter.h"
 
 #include <QHash>
@@ -98,6 +99,14 @@ bool StreamMapping::copyFits(const QString &container, const QString &codec)
     return true;
 }
 
+bool StreamMapping::holdsKind(const QString &container, MediaStream::Kind kind)
+{
+    const ContainerTraits *traits = traitsOf(container);
+    if (!traits)
+        return true;
+    return (kind == K::Video ? traits->videoStreams : traits->audioStreams) != 0;
+}
+
 StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &container,
                                const QString &videoLabel, const QString &audioLabel)
 {
@@ -120,9 +129,10 @@ StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &co
                               bool isVideo) {
         if (streams.isEmpty() || encoder.isEmpty())
             return; // none in the source, or left out by the user's choice
+        const K kind = isVideo ? K::Video : K::Audio;
+        const QString &label = isVideo ? videoLabel : audioLabel;
         if (room == 0) {
-            notes
-                << (isVideo ? tr("The %1 holds no video.") : tr("The %1 holds no audio.")).arg(ext);
+            notes << StreamCheck::leftOutWords(ext, kind, label, streams.first().codec);
             return;
         }
         QList<MediaStream> fitting;
@@ -135,13 +145,8 @@ StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &co
                 fitting << s;
             }
         }
-        for (const QString &codec : refusedCodecs) {
-            notes << (isVideo ? tr("The %1 cannot hold the source's %2 video as it is: choose a "
-                                   "video codec.")
-                              : tr("The %1 cannot hold the source's %2 audio as it is: choose an "
-                                   "audio codec."))
-                         .arg(ext, SourceSummary::codecName(codec));
-        }
+        for (const QString &codec : refusedCodecs)
+            notes << StreamCheck::leftOutWords(ext, kind, label, codec);
         if (fitting.isEmpty())
             return;
         if (room == 1 && fitting.size() > 1) {

@@ -4,6 +4,7 @@
 #include "choicetable.h"
 #include "outputfile.h"
 #include "outputparser.h"
+#include "streamcheck.h"
 #include "streammapping.h"
 #include "toolcontract.h"
 #include "toollocations.h"
@@ -110,6 +111,9 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
     decoder.resetState();
     printed.clear();
     reportedPosition = -1;
+    const QString suffix = QFileInfo(dst).suffix();
+    request = {suffix.isEmpty() ? QString() : u'.' + suffix, videoCodec, audioCodec, description};
+    leftOut = false;
     return args;
 }
 
@@ -256,6 +260,14 @@ void VideoFileConverter::handleProgramEnded()
             err = parser->reportedError();
             if (err.isEmpty())
                 err = QStringLiteral("Nothing was written to %1").arg(written->destinationPath());
+            break;
+        }
+        // A file without a stream that was asked for is no conversion either.
+        err = StreamCheck::afterRun(parser->inputStreams(), parser->outputStreams(),
+                                    request.description, request.container, request.videoCodec,
+                                    request.audioCodec);
+        if (!err.isEmpty()) {
+            leftOut = true;
             break;
         }
         if (!written->commit(&err)) {

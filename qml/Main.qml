@@ -113,6 +113,8 @@ ApplicationWindow {
         case BackEnd.DestinationExists:
             dialogs.askOverwrite()
             break
+        case BackEnd.ChoiceRefused:
+            break
         default:
             backend.onBtnStart()
         }
@@ -220,9 +222,9 @@ ApplicationWindow {
     }
 
     function enableBtnStart() {
-        return !backend.isConverting && backend.formComplete(txtSource.text, txtDest.text,
-                                                             comboVideo.currentText,
-                                                             comboAudio.currentText)
+        return !backend.isConverting && backend.startRefusal === ""
+                && backend.formComplete(txtSource.text, txtDest.text, comboVideo.currentText,
+                                        comboAudio.currentText)
     }
 
     BackEnd {

@@ -85,7 +85,9 @@ void tst_BackEnd::freshValues()
                                   // The window's lists, which never change.
                                   "containerLabels", "videoCodecLabels", "audioCodecLabels",
                                   // What the converter said of the source.
-                                  "sourceSummary"};
+                                  "sourceSummary",
+                                  // Why Start does not run.
+                                  "startRefusal"};
     const QMetaObject *mo = b.metaObject();
     QStringList names;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)

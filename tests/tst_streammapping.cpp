@@ -135,8 +135,9 @@ void tst_StreamMapping::arguments_data()
                           "hold the chapters.");
     QTest::addRow("film into .wav: AAC as it is refused")
         << filmDescription() << ".wav" << same << same << keepAll << QStringList()
-        << QStringLiteral("The .wav holds no video. The .wav cannot hold the source's AAC audio "
-                          "as it is: choose an audio codec. The .wav will hold none of the 2 "
+        << QStringLiteral("The .wav holds no video. Choose None for video, or the .mkv container. "
+                          "The .wav cannot hold the source's AAC audio as it is. Choose an audio "
+                          "codec, or the .mkv container. The .wav will hold none of the 2 "
                           "subtitles. The .wav will not hold the chapters.");
     QTest::addRow("Blu-ray pictures into .mp4")
         << describedAs({stream(0, K::Video, "h264"), stream(1, K::Audio, "ac3", "eng"),
@@ -148,8 +149,8 @@ void tst_StreamMapping::arguments_data()
     QTest::addRow("ProRes as it is into .mp4")
         << describedAs({stream(0, K::Video, "prores"), stream(1, K::Audio, "pcm_s16le")}) << ".mp4"
         << same << aac << maps({1}) + keepAll << QStringList()
-        << QStringLiteral("The .mp4 cannot hold the source's ProRes video as it is: choose a video "
-                          "codec.");
+        << QStringLiteral("The .mp4 cannot hold the source's ProRes video as it is. Choose a video "
+                          "codec, or the .mkv container.");
     QTest::addRow("film into .wav as FLAC: the French default")
         << filmDescription() << ".wav" << none << flac << maps({2}) + keepAll << QStringList()
         << QStringLiteral("The .wav will hold 1 of 2 audio tracks: Français, the source's "
@@ -178,8 +179,9 @@ void tst_StreamMapping::arguments_data()
     // RealMedia takes two streams in all, and no video that decodes again.
     QTest::addRow("film into .ra: both tracks, no video")
         << filmDescription() << ".ra" << h264 << aac << maps({1, 2}) + keepAll << QStringList()
-        << QStringLiteral("The .ra holds no video. The .ra will hold none of the 2 subtitles. The "
-                          ".ra will not hold the chapters.");
+        << QStringLiteral("The .ra holds no video. Choose None for video, or the .mkv container. "
+                          "The .ra will hold none of the 2 subtitles. The .ra will not hold the "
+                          "chapters.");
     QTest::addRow("three tracks into .ra: the default and the first")
         << describedAs({stream(0, K::Audio, "aac", "eng"), stream(1, K::Audio, "aac", "fre"),
                         stream(2, K::Audio, "aac", "ger", true)})

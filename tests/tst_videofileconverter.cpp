@@ -70,6 +70,8 @@ private slots:
     void newRunStartsClean();
     void realConversion();
     void realImageSequence();
+    void streamLeftOut_data();
+    void streamLeftOut();
     void startAsync_data();
     void startAsync();
     void cancel_data();
@@ -713,6 +715,59 @@ void tst_VideoFileConverter::realImageSequence()
         expected << QStringLiteral("frame%1.jpg").arg(frame, 2, 10, QLatin1Char('0'));
     expected.sort();
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void tst_VideoFileConverter::streamLeftOut_data()
+{
+    QTest::addColumn<bool>("described");
+    QTest::addRow("described") << true;
+    // The tool then picks the streams itself, and .wav takes no video.
+    QTest::addRow("not described") << false;
+}
+
+// A film converted into a container of sound alone, with a video codec
+// chosen: the file would hold the sound alone, so the run fails in plain words
+// and nothing is left under the destination's name.
+void tst_VideoFileConverter::streamLeftOut()
+{
+    QFETCH(bool, described);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is needed for a real conversion");
+
+    const QString src = dir->filePath(QStringLiteral("film.mkv"));
+    const QString dst = dir->filePath(QStringLiteral("film.wav"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=160x120:rate=10")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) + QStringList{src},
+                 &error),
+             qPrintable(error));
+    MediaDescription description;
+    if (described) {
+        description.readable = true;
+        description.problem = MediaDescription::Problem::None;
+        MediaStream video;
+        video.index = 0;
+        video.kind = MediaStream::Kind::Video;
+        video.codec = QStringLiteral("mpeg4");
+        MediaStream audio;
+        audio.index = 1;
+        audio.kind = MediaStream::Kind::Audio;
+        audio.codec = QStringLiteral("vorbis");
+        description.streams = {video, audio};
+    }
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    JobSpies spies(&job);
+    QVERIFY(job.start(src, dst, "H.264", "G.711", description));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count() + spies.aborted.count(), 1, 60000);
+    QCOMPARE(spies.completed.count(), 0);
+    QVERIFY(job.streamsLeftOut());
+    QCOMPARE(spies.aborted.at(0).at(0).toString(),
+             "The .wav holds no video. Choose None for video, or the .mkv container.");
+    QVERIFY(!QFileInfo::exists(dst));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"film.mkv"});
 }
 
 QTEST_GUILESS_MAIN(tst_VideoFileConverter)
