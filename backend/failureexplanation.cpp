@@ -28,7 +28,7 @@ const char *const refusals[] = {
 
 // ffmpeg's names of the codecs a source may bring, by kind.
 const QRegularExpression audioName(QStringLiteral(
-    "\\b(aac|ac3|eac3|flac|opus|vorbis|mp2|mp3|alac|dts|truehd|wmav2|amr_nb|pcm_\\w+)\\b"));
+    "\\b(aac|ac3|eac3|flac|opus|vorbis|mp2|mp3|alac|dts|truehd|wmav\\d|amr_nb|pcm_\\w+)\\b"));
 const QRegularExpression videoName(QStringLiteral(
     "\\b(h264|hevc|mpeg1video|mpeg2video|mpeg4|msmpeg4v\\d|mjpeg|prores|vp8|vp9|av1|theora|wmv\\d|"
     "flv1|h263|dvvideo|rawvideo)\\b"));

@@ -47,6 +47,31 @@ constexpr Pair copyRefused[] = {
 #undef COPY_REFUSED
 };
 
+struct Filter
+{
+    const char *container;
+    const char *codec;
+    const char *filter;
+};
+
+// A copy that goes in only through a bitstream filter (H.264 from MP4 into
+// AVI, which wants the stream's start codes); the list ends with an empty row.
+constexpr Filter copyFiltered[] = {
+#define COPY_FILTERED
+#include "containertraits.inc"
+#undef COPY_FILTERED
+    {"", "", ""},
+};
+
+QString copyFilter(const QString &container, const QString &codec)
+{
+    for (const Filter &row : copyFiltered) {
+        if (container == QLatin1String(row.container) && codec == QLatin1String(row.codec))
+            return QString::fromLatin1(row.filter);
+    }
+    return {};
+}
+
 const ContainerTraits *traitsOf(const QString &container)
 {
     const QString ext = container.toLower();
@@ -314,6 +339,9 @@ StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &co
         if (s->kind == MediaStream::Kind::Video) {
             if (s->attachedPicture && coverKept)
                 plan.overrides << QStringLiteral("-c:v:%1").arg(videoOut) << QStringLiteral("copy");
+            else if (const QString filter = copyFilter(ext, s->codec);
+                     videoEncoder == u"copy" && !filter.isEmpty())
+                plan.overrides << QStringLiteral("-bsf:v:%1").arg(videoOut) << filter;
             ++videoOut;
         } else if (s->kind == MediaStream::Kind::Subtitle) {
             plan.maps << QStringLiteral("-c:s:%1").arg(subtitleOut) << subtitleForm.value(index);

@@ -2,6 +2,7 @@
 
 #include "childprocess.h"
 #include "choicetable.h"
+#include "generatedtimestamps.h"
 #include "outputfile.h"
 #include "outputparser.h"
 #include "streamcheck.h"
@@ -71,6 +72,8 @@ QStringList VideoFileConverter::buildArguments(const QString &src, const QString
     args += ChoiceTable::codec(ChoiceTable::Kind::Audio, audioCodec).options;
     args += plan.overrides;
     args << output << QStringLiteral("-y");
+    if (GeneratedTimestamps::needed(description))
+        args = GeneratedTimestamps::apply(args);
     return args;
 }
 

@@ -1,6 +1,7 @@
 #include "faketoolscript.h"
 #include "mediafixtures.h"
 #include "outputfile.h"
+#include "sourcedescriber.h"
 #include "toolcontract.h"
 #include "toolprocesses.h"
 #include "videofileconverter.h"
@@ -72,6 +73,8 @@ private slots:
     void realImageSequence();
     void streamLeftOut_data();
     void streamLeftOut();
+    void untimedSource_data();
+    void untimedSource();
     void startAsync_data();
     void startAsync();
     void cancel_data();
@@ -768,6 +771,63 @@ void tst_VideoFileConverter::streamLeftOut()
              "The .wav holds no video. Choose None for video, or the .mkv container.");
     QVERIFY(!QFileInfo::exists(dst));
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"film.mkv"});
+}
+
+void tst_VideoFileConverter::untimedSource_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("video");
+    QTest::addRow("copied into .mkv") << ".mkv"
+                                      << "Same as source";
+    QTest::addRow("copied into .mp4") << ".mp4"
+                                      << "Same as source";
+    QTest::addRow("encoded into .mkv") << ".mkv"
+                                       << "H.264";
+}
+
+// An AVI with B-frames, whose packets come without timestamps: copied into
+// Matroska, ffmpeg would stop at the first one. With timestamps made as it is
+// read, every frame is written, in order, and decodes again.
+void tst_VideoFileConverter::untimedSource()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, video);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed for a real conversion");
+
+    const QString src = dir->filePath(QStringLiteral("bf.avi"));
+    const QString dst = dir->filePath(QStringLiteral("bf") + container);
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc")) +
+                     QStringList{"-t", "4", "-c:v", "mpeg4", "-bf", "2", "-vtag", "XVID", src},
+                 &error),
+             qPrintable(error));
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    QSignalSpy described(&describer, &SourceDescriber::described);
+    describer.describe(src);
+    QTRY_COMPARE_WITH_TIMEOUT(described.count(), 1, 30000);
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    JobSpies spies(&job);
+    QVERIFY(job.start(src, dst, video, "None", describer.description()));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count() + spies.aborted.count(), 1, 60000);
+    QVERIFY2(spies.aborted.isEmpty(), qPrintable(job.output()));
+
+    const MediaFixtures::Probe probed = MediaFixtures::probe(dst);
+    QVERIFY2(probed.ok, qPrintable(probed.error));
+    QCOMPARE(probed.kinds(), QStringList{"video"});
+    QVERIFY2(qAbs(probed.duration - 4) < 0.2, qPrintable(QString::number(probed.duration)));
+    QProcess decode;
+    decode.setProcessChannelMode(QProcess::MergedChannels);
+    decode.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-i", dst, "-f", "null", "-"});
+    QVERIFY(decode.waitForFinished(60000));
+    const QByteArray errors = decode.readAll();
+    QVERIFY2(decode.exitCode() == 0 && errors.trimmed().isEmpty(), errors.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_VideoFileConverter)

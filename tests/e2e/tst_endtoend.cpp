@@ -52,6 +52,7 @@ private slots:
     void failure_data();
     void failure();
     void missingSource();
+    void videoLeftOut();
     void imageSequence();
     void nameAsFfmpegPrintsIt_data();
     void nameAsFfmpegPrintsIt();
@@ -264,13 +265,6 @@ void tst_EndToEnd::convert_data()
                                                     << "AAC"
                                                     << "h264"
                                                     << "aac";
-    // A .wav file holds no video: the tool drops the stream without an error.
-    QTest::addRow("H.264 into .wav keeps only the sound") << "out.mkv"
-                                                          << ".wav"
-                                                          << "H.264"
-                                                          << "Same as source"
-                                                          << ""
-                                                          << "aac";
 }
 
 void tst_EndToEnd::convert()
@@ -333,12 +327,6 @@ void tst_EndToEnd::failure_data()
         << "Same as source" << true
         << "“notes.mkv” is not a video or sound file that can be converted, or it is damaged. "
            "Choose another source.\n%1";
-    QTest::addRow("H.264 into .wav, no audio")
-        << false << "out.wav"
-        << "H.264"
-        << "None" << true
-        << "The .wav format cannot hold H.264 video. Choose the .mkv container.\n"
-           "Output file does not contain any stream";
     QTest::addRow("G.711 into .mp4")
         << false << "out.mp4"
         << "Same as source"
@@ -436,6 +424,32 @@ void tst_EndToEnd::missingSource()
     QVERIFY(!backEnd->isConverting());
     ui.closeAlert();
     QVERIFY(!QFile::exists(dst));
+}
+
+// A .wav holds no video: with a video codec chosen for a film, Start does
+// nothing and the note says what to choose; with None, the sound converts.
+void tst_EndToEnd::videoLeftOut()
+{
+    const QString dst = caseDir + "/out.wav";
+    fillForm(clip, dst, QString(), "H.264", "G.711");
+    QTRY_VERIFY(backEnd->sourceDescribed());
+    QTRY_VERIFY(!item("btnStart")->isEnabled());
+    const QString note = item("noteStreams")->property("text").toString();
+    QVERIFY2(note.startsWith("The .wav holds no video. Choose None for video, or the .mkv "
+                             "container."),
+             qPrintable(note));
+    ui.click(item("btnStart"));
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!backEnd->isConverting());
+    QVERIFY(!QFile::exists(dst));
+
+    pick("comboVideo", "None");
+    QTRY_VERIFY(item("btnStart")->isEnabled());
+    ui.click(item("btnStart"));
+    QString title, desc;
+    STEP(ui.waitForAlert(60000, &title, &desc));
+    QCOMPARE(title, "Conversion done");
+    QCOMPARE(probe(dst), Streams({{"audio", "pcm_mulaw"}}));
 }
 
 // A name with a frame number asks for one picture per frame: the pictures
