@@ -2,7 +2,7 @@
 
 #include "destinationnames.h"
 #include "mediasources.h"
-#include "runstatus.h"
+#include "progresswords.h"
 #include "streammapping.h"
 
 #include <QCoreApplication>
@@ -77,7 +77,7 @@ QString BatchModel::detail(const Row &row) const
         return tr("Waiting");
     case Converting: {
         const QString progress =
-            RunStatus::describe(row.positionMsecs, row.durationMsecs, row.elapsedMsecs);
+            ProgressWords::describe(row.positionMsecs, row.durationMsecs, row.elapsedMsecs);
         return progress.isEmpty() ? tr("Converting") : progress;
     }
     case Done:

@@ -1,22 +1,10 @@
 #include "runstatus.h"
 
+#include "progresswords.h"
+
 #include <algorithm>
 
 RunStatus *runStatusInstance = nullptr;
-
-namespace {
-
-// An estimate from the first moments of a run swings wildly (the tool is
-// still opening files and filling buffers); wait for a little of both.
-constexpr qint64 minimumElapsedMsecs = 2000;
-constexpr qint64 minimumShare = 2; // percent of the duration converted
-
-qint64 percentOf(qint64 position, qint64 duration)
-{
-    return std::clamp<qint64>(position * 100 / duration, 0, 100);
-}
-
-} // namespace
 
 RunStatus::RunStatus(QObject *parent) : QObject(parent)
 {
@@ -36,7 +24,7 @@ int RunStatus::percent() const
         return isRunning ? int(std::clamp(listPart * 100, 0.0, 100.0)) : -1;
     if (!isRunning || durationMsecs <= 0)
         return -1;
-    return int(percentOf(positionMsecs, durationMsecs));
+    return ProgressWords::percentOf(positionMsecs, durationMsecs);
 }
 
 QString RunStatus::barText() const
@@ -128,32 +116,4 @@ void RunStatus::finish(const QString &output, const QString &cause, bool byUser)
         lastCause = cause;
         emit outputChanged();
     }
-}
-
-QString RunStatus::describe(qint64 position, qint64 duration, qint64 elapsed)
-{
-    if (duration <= 0)
-        return position > 0 ? tr("%1 converted").arg(clockText(position / 1000 * 1000)) : QString();
-    const qint64 share = percentOf(position, duration);
-    const QString percentText = tr("%1 %").arg(share);
-    if (elapsed < minimumElapsedMsecs || share < minimumShare || position >= duration)
-        return percentText;
-    // The rest goes at the rate so far.
-    const qint64 left = elapsed * (duration - position) / position;
-    return tr("%1 · %2 left").arg(percentText, clockText(left));
-}
-
-QString RunStatus::clockText(qint64 msecs)
-{
-    // Whole seconds, rounded up: "0:00 left" only when nothing is left.
-    const qint64 seconds = (std::max<qint64>(msecs, 0) + 999) / 1000;
-    const qint64 h = seconds / 3600;
-    const qint64 m = seconds / 60 % 60;
-    const qint64 s = seconds % 60;
-    if (h > 0)
-        return QStringLiteral("%1:%2:%3")
-            .arg(h)
-            .arg(m, 2, 10, QLatin1Char('0'))
-            .arg(s, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
 }

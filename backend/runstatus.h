@@ -1,5 +1,7 @@
 #pragma once
 
+#include "progresswords.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
@@ -59,10 +61,12 @@ public:
     // "Show output").
     Q_INVOKABLE void requestOutput() { emit outputRequested(); }
 
-    // "42 % · 1:10 left", "42 %" or "0:42 converted".
-    static QString describe(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
-    // "m:ss", or "h:mm:ss" from an hour on.
-    static QString clockText(qint64 msecs);
+    // See ProgressWords.
+    static QString describe(qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs)
+    {
+        return ProgressWords::describe(positionMsecs, durationMsecs, elapsedMsecs);
+    }
+    static QString clockText(qint64 msecs) { return ProgressWords::clockText(msecs); }
 
 signals:
     void changed();

@@ -42,7 +42,7 @@ if(NOT WIN32)
         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/check-symbols.sh $<TARGET_FILE:appOstrevan>)
 endif()
 
-ostrevan_add_test(tst_codecsupport tst_codecsupport.cpp)
+ostrevan_add_test(tst_codecsupport CORE tst_codecsupport.cpp)
 target_link_libraries(tst_codecsupport PRIVATE ostrevan_test_support)
 
 ostrevan_add_test(tst_runstatus tst_runstatus.cpp)

@@ -4,12 +4,12 @@
 add_executable(faketool faketool/main.cpp)
 target_include_directories(faketool PRIVATE ${PROJECT_SOURCE_DIR}/conversion)
 
-ostrevan_add_test(tst_childprocess tst_childprocess.cpp)
+ostrevan_add_test(tst_childprocess CORE tst_childprocess.cpp)
 target_link_libraries(tst_childprocess PRIVATE ostrevan_test_support)
 target_compile_definitions(tst_childprocess PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")
 add_dependencies(tst_childprocess faketool)
 
-ostrevan_add_test(tst_quillrun tst_quillrun.cpp)
+ostrevan_add_test(tst_quillrun CORE tst_quillrun.cpp)
 target_compile_definitions(tst_quillrun PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")

@@ -1,11 +1,11 @@
 # Tests of the output parser and the conversion job.
 
-ostrevan_add_test(tst_outputparser tst_outputparser.cpp)
+ostrevan_add_test(tst_outputparser CORE tst_outputparser.cpp)
 target_compile_definitions(tst_outputparser PRIVATE
     OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts")
 
 # Runs the scripted fake tool and, for one real conversion, the stand-in.
-ostrevan_add_test(tst_videofileconverter tst_videofileconverter.cpp)
+ostrevan_add_test(tst_videofileconverter CORE tst_videofileconverter.cpp)
 target_link_libraries(tst_videofileconverter PRIVATE ostrevan_test_support)
 add_dependencies(tst_videofileconverter faketool Quillrun)
 target_compile_definitions(tst_videofileconverter PRIVATE
@@ -19,16 +19,16 @@ target_compile_definitions(tst_choicetable PRIVATE
     OSTREVAN_CODEC_TABLE="${PROJECT_SOURCE_DIR}/backend/codectable.inc")
 
 # Plain words for the failures recorded above.
-ostrevan_add_test(tst_failureexplanation tst_failureexplanation.cpp)
+ostrevan_add_test(tst_failureexplanation CORE tst_failureexplanation.cpp)
 target_compile_definitions(tst_failureexplanation PRIVATE
     OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts")
 # The reader of the tool's description of a source, on recorded descriptions.
-ostrevan_add_test(tst_mediadescription tst_mediadescription.cpp)
+ostrevan_add_test(tst_mediadescription CORE tst_mediadescription.cpp)
 target_compile_definitions(tst_mediadescription PRIVATE
     OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
 
 # The describing run, with the stand-in tool on a real source and the fake tool.
-ostrevan_add_test(tst_sourcedescriber tst_sourcedescriber.cpp)
+ostrevan_add_test(tst_sourcedescriber CORE tst_sourcedescriber.cpp)
 target_link_libraries(tst_sourcedescriber PRIVATE ostrevan_test_support)
 add_dependencies(tst_sourcedescriber faketool Quillrun)
 target_compile_definitions(tst_sourcedescriber PRIVATE
@@ -37,7 +37,7 @@ target_compile_definitions(tst_sourcedescriber PRIVATE
 
 # Which streams go into each container: the arguments as a table, and real
 # conversions into every container read back with ffprobe.
-ostrevan_add_test(tst_streammapping tst_streammapping.cpp)
+ostrevan_add_test(tst_streammapping CORE tst_streammapping.cpp)
 target_link_libraries(tst_streammapping PRIVATE ostrevan_test_support)
 add_dependencies(tst_streammapping Quillrun)
 target_compile_definitions(tst_streammapping PRIVATE

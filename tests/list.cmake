@@ -1,12 +1,12 @@
 # Tests of the list of files: names, sources, rows, the saved list and the
 # runner (with the fake tool, and with the stand-in on real media).
 
-ostrevan_add_test(tst_destinationnames tst_destinationnames.cpp)
+ostrevan_add_test(tst_destinationnames CORE tst_destinationnames.cpp)
 ostrevan_add_test(tst_batchmodel tst_batchmodel.cpp)
-ostrevan_add_test(tst_batchstore tst_batchstore.cpp)
+ostrevan_add_test(tst_batchstore CORE tst_batchstore.cpp)
 
 # The runner with the scripted fake tool, and with the stand-in on real media.
-ostrevan_add_test(tst_batchrunner tst_batchrunner.cpp)
+ostrevan_add_test(tst_batchrunner CORE tst_batchrunner.cpp)
 target_link_libraries(tst_batchrunner PRIVATE ostrevan_test_support)
 add_dependencies(tst_batchrunner faketool Quillrun)
 target_compile_definitions(tst_batchrunner PRIVATE

@@ -137,7 +137,8 @@ void tst_Quillrun::becomesFfmpegBesideIt()
     // Same process id: the stand-in replaced itself instead of running a child.
     const QByteArray expected = "pid: " + QByteArray::number(pid) +
                                 "\narg: -i\narg: in file é.mkv\narg: -c:v\narg: copy\narg: -an\n"
-                                "arg: out.mkv\narg: -y\nstdin: \n";
+                                "arg: out.mkv\narg: -y\nstarted\nstdin: " +
+                                QByteArray::number(pid) + " \n";
     QCOMPARE(file.readAll(), expected);
 }
 

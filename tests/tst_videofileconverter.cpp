@@ -112,11 +112,7 @@ bool tst_VideoFileConverter::startFake(VideoFileConverter &job, const QString &s
     if (!job.start(src, dst.isEmpty() ? dir->filePath(QStringLiteral("out.mp4")) : dst,
                    QStringLiteral("H.264"), QStringLiteral("AAC")))
         return false;
-    // The record's "pid:" line comes first; wait for the whole argument list.
-    return QTest::qWaitFor([&] {
-        const QList<FakeToolRun> all = runs();
-        return all.size() > before && all.last().args.size() >= 8;
-    });
+    return QTest::qWaitFor([&] { return runs().size() > before; }, 30000);
 }
 
 void tst_VideoFileConverter::arguments_data()
@@ -905,19 +901,25 @@ void tst_VideoFileConverter::cancel()
     job.startAsync(QStringLiteral("in.mkv"), destination, QStringLiteral("H.264"),
                    QStringLiteral("AAC"));
     if (!beforeStarted)
-        QTRY_VERIFY(started.count() == 1 && !runs().isEmpty() && runs().last().args.size() >= 8);
+        QTRY_VERIFY_WITH_TIMEOUT(started.count() == 1 && !runs().isEmpty(), 30000);
 
     QElapsedTimer clock;
     clock.start();
     job.cancel(ignoresQuit ? 300 : 5000);
-    QVERIFY2(clock.elapsed() < 100, "cancel waited for the tool");
-    QTRY_COMPARE(cancelled.count(), 1);
+    if (!beforeStarted) {
+        // Asked, not waited for: the tool's end comes through the event loop.
+        QVERIFY2(cancelled.isEmpty(), "cancel waited for the tool");
+        QVERIFY2(ToolProcesses::exists(runs().at(0).pid), "cancel waited for the tool");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(cancelled.count(), 1, 30000);
     if (ignoresQuit)
         QVERIFY(clock.elapsed() >= 300);
-    for (const FakeToolRun &run : runs()) {
-        QTRY_VERIFY(ToolProcesses::gone(run.pid));
-        QCOMPARE(run.endedByItself, !ignoresQuit);
-    }
+    // A tool not yet up is not asked but killed, whether or not it got as far
+    // as its record; only one asked to quit ends by itself.
+    for (const FakeToolRun &run : runs())
+        QTRY_VERIFY_WITH_TIMEOUT(ToolProcesses::gone(run.pid), 30000);
+    for (const FakeToolRun &run : runs())
+        QCOMPARE(run.endedByItself, !ignoresQuit && !beforeStarted);
     QCoreApplication::processEvents();
     QCOMPARE(spies.completed.count(), 0);
     QCOMPARE(spies.aborted.count(), 0);

@@ -1,6 +1,6 @@
 # The window and its dialogs: one Qt Quick Test harness, one test per document.
 qt_add_executable(tst_qml qml/tst_qml.cpp)
-target_link_libraries(tst_qml PRIVATE Ostrevan::core Qt6::Qml Qt6::QuickTest)
+target_link_libraries(tst_qml PRIVATE Ostrevan::window Qt6::Qml Qt6::QuickTest)
 ostrevan_skip_qml_import_scan(tst_qml)
 
 foreach(view IN ITEMS window dialogs languages colours list)

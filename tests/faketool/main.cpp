@@ -20,11 +20,15 @@
 // end of input.
 //
 // Record format, appended to FAKETOOL_RECORD (one run after another):
-//   pid: <decimal process id>          written at start
-//   arg: <argument>                    one line per argument, UTF-8, in order
-//   stdin: <hex of the bytes read>     written when the run ends by itself
-//                                      (exit or crash; lower-case hex, possibly empty)
-// A run that is killed has no "stdin:" line.
+//   pid: <decimal process id>          written at start, these three in one
+//   arg: <argument>                    piece: one line per argument, UTF-8,
+//   started                            in order, then "started"
+//   stdin: <pid> <hex of bytes read>   written when the run ends by itself (exit
+//                                      or crash; lower-case hex, possibly empty); the
+//                                      pid tells whose, as runs may overlap
+// A run that is killed has no "stdin:" line. A reader may come while a piece
+// is being written: a run counts once its "started" line is there, and a line
+// without its newline is not there yet.
 
 #include "toolcontract.h"
 
@@ -90,8 +94,8 @@ std::string readFile(const std::string &path)
     return bytes;
 }
 
-// One write per record line, so that lines of runs never interleave.
-void record(const std::string &line)
+// One write per piece of the record, so that runs never interleave.
+void record(const std::string &text)
 {
     const std::string path = env("FAKETOOL_RECORD");
     if (path.empty())
@@ -99,7 +103,6 @@ void record(const std::string &line)
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0)
         return;
-    const std::string text = line + "\n";
     writeAll(fd, text.data(), text.size());
     close(fd);
 }
@@ -113,6 +116,11 @@ std::string hex(const std::string &bytes)
         out += digits[c & 0xf];
     }
     return out;
+}
+
+std::string ending(const std::string &input)
+{
+    return "stdin: " + std::to_string(getpid()) + " " + hex(input) + "\n";
 }
 
 void printOutput()
@@ -146,9 +154,10 @@ void printOutput()
 
 int main(int argc, char *argv[])
 {
-    record("pid: " + std::to_string(getpid()));
+    std::string start = "pid: " + std::to_string(getpid()) + "\n";
     for (int i = 1; i < argc; ++i)
-        record(std::string("arg: ") + argv[i]);
+        start += std::string("arg: ") + argv[i] + "\n";
+    record(start + "started\n");
 
     if (const char *content = std::getenv("FAKETOOL_WRITE"); content && argc >= 3) {
         const int fd = open(argv[argc - 2], O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -163,11 +172,11 @@ int main(int argc, char *argv[])
     const std::string crashMode = env("FAKETOOL_CRASH");
     const bool restarted = argc > 1 && std::strcmp(argv[1], ToolContract::restartCode) == 0;
     if (crashMode == "always" || (crashMode == "first" && !restarted)) {
-        record("stdin: ");
+        record(ending(""));
         crash();
     }
     if (env("FAKETOOL_EXIT_AFTER_OUTPUT") == "1") {
-        record("stdin: ");
+        record(ending(""));
         return 0;
     }
 
@@ -191,6 +200,6 @@ int main(int argc, char *argv[])
             break;
         }
     }
-    record("stdin: " + hex(input));
+    record(ending(input));
     return 0;
 }

@@ -56,14 +56,28 @@ QList<FakeToolRun> FakeToolScript::runs() const
     QFile file(record);
     if (!file.open(QIODevice::ReadOnly))
         return found;
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    QByteArray text = file.readAll();
+    // A tool may be writing right now: its last line is there once it ends.
+    text.truncate(text.lastIndexOf('\n') + 1);
+    FakeToolRun starting;
+    for (const QByteArray &line : text.split('\n')) {
         if (line.startsWith("pid: ")) {
-            found.append(FakeToolRun{line.mid(5).toLongLong(), {}, false, {}});
-        } else if (line.startsWith("arg: ") && !found.isEmpty()) {
-            found.last().args.append(QString::fromUtf8(line.mid(5)));
-        } else if (line.startsWith("stdin: ") && !found.isEmpty()) {
-            found.last().endedByItself = true;
-            found.last().stdinHex = line.mid(7);
+            starting = FakeToolRun{line.mid(5).toLongLong(), {}, false, {}};
+        } else if (line.startsWith("arg: ")) {
+            starting.args.append(QString::fromUtf8(line.mid(5)));
+        } else if (line == "started") {
+            found.append(starting);
+        } else if (line.startsWith("stdin: ")) {
+            // "stdin: <pid> <hex>": runs may overlap, so the pid tells whose.
+            const QList<QByteArray> fields = line.mid(7).split(' ');
+            const qint64 pid = fields.value(0).toLongLong();
+            for (auto run = found.rbegin(); run != found.rend(); ++run) {
+                if (run->pid == pid) {
+                    run->endedByItself = true;
+                    run->stdinHex = fields.value(1);
+                    break;
+                }
+            }
         }
     }
     return found;

@@ -39,6 +39,8 @@ public:
     void setVariables(const QByteArrayList &assignments);
 
     QString recordFile() const { return record; }
+    // The runs in the order they started; one still writing its start is not
+    // among them yet.
     QList<FakeToolRun> runs() const;
 
 private:
