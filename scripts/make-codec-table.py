@@ -164,7 +164,7 @@ SAMPLES = {
 # Codecs that no encoder of ffmpeg makes, judged as the one they stand beside.
 PROXIES = {"wmv3": "wmv2"}
 # Samples whose packets come without timestamps: the job has them made on input.
-UNTIMED = {"avi"}
+UNTIMED = {"avi", "mpg"}
 # Bitstream filters a copy may need into a container, tried where the plain
 # copy fails; the job applies the ones found.
 COPY_FILTERS = {"h264": "h264_mp4toannexb", "hevc": "hevc_mp4toannexb"}
@@ -198,7 +198,9 @@ def decodes(ffmpeg, path, kind):
     if kind == "subtitle":
         return True
     out = run([ffmpeg, "-v", "error", "-i", path, "-map", "0:" + kind[0], "-f", "null", "-"])
-    return out.returncode == 0 and not out.stderr.strip()
+    # The null muxer's own complaints are about timestamps, not about decoding.
+    errors = [line for line in out.stderr.splitlines() if not line.startswith("[null @")]
+    return out.returncode == 0 and not any(line.strip() for line in errors)
 
 
 def write_vobsub(base):
