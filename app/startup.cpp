@@ -4,6 +4,7 @@
 #include "commandline.h"
 #include "conversioncontroller.h"
 #include "desktopsession.h"
+#include "programfolders.h"
 #include "singleinstance.h"
 #include "translations.h"
 
@@ -67,6 +68,7 @@ QUrl mainDocument()
 int run(int &argc, char **argv, const QUrl &document)
 {
     QGuiApplication app(argc, argv);
+    ProgramFolders::useProgramName();
     // Wayland's application id and the docks' key to our desktop entry.
     QGuiApplication::setDesktopFileName(DesktopSession::desktopEntry());
 
@@ -75,6 +77,8 @@ int run(int &argc, char **argv, const QUrl &document)
     if (!files.isEmpty() && SingleInstance::handOver(files))
         return 0;
 
+    // Before the window looks for a list kept by the last session.
+    ProgramFolders::moveOldData();
     chooseRenderer();
     chooseTextRendering();
     // Before the window is made: its texts are translated as it is built.

@@ -11,6 +11,8 @@ namespace {
 
 const QString resourceFolder = QStringLiteral(":/i18n");
 const QString prefix = QStringLiteral("ostrevan_");
+// English holds only the plural forms of the texts with a count.
+const QString english = QStringLiteral("en");
 
 // Installed translators, removed again by the next use().
 QList<QPointer<QTranslator>> installed;
@@ -37,8 +39,11 @@ QStringList available()
     QStringList codes;
     const QLatin1String suffix(".qm");
     for (const QString &file : QDir(resourceFolder).entryList(QDir::Files)) {
-        if (file.startsWith(prefix) && file.endsWith(suffix))
-            codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (!file.startsWith(prefix) || !file.endsWith(suffix))
+            continue;
+        const QString code = file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (code != english)
+            codes << code;
     }
     return codes;
 }
@@ -78,8 +83,11 @@ bool use(const QString &code)
         }
     }
     installed.clear();
-    if (code.isEmpty())
+    if (code.isEmpty()) {
+        // The sources' texts, with "1 file" and "6 files" told apart.
+        install(prefix + english, resourceFolder);
         return true;
+    }
     if (!install(prefix + code, resourceFolder))
         return false;
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

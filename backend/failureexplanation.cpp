@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 using Choices = ChoiceTable::Kind;
@@ -32,6 +34,33 @@ const QRegularExpression audioName(QStringLiteral(
 const QRegularExpression videoName(QStringLiteral(
     "\\b(h264|hevc|mpeg1video|mpeg2video|mpeg4|msmpeg4v\\d|mjpeg|prores|vp8|vp9|av1|theora|wmv\\d|"
     "flv1|h263|dvvideo|rawvideo)\\b"));
+
+// How much of a file's name a line of the tool shows; 0 for none of it. The
+// tool prints the name as given or with its log's "?" for control characters,
+// and a line break in the name breaks the line: the line then begins with the
+// name's last piece or ends with its first.
+qsizetype shownPart(const QString &line, const QString &name)
+{
+    if (name.isEmpty())
+        return 0;
+    const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    for (const QString &printed : {name, OutputParser::printedByLog(name)}) {
+        if (line.contains(printed))
+            return printed.size();
+        const auto firstBreak = std::find_if(printed.cbegin(), printed.cend(), isBreak);
+        if (firstBreak == printed.cend())
+            continue;
+        const auto lastBreak = std::find_if(printed.crbegin(), printed.crend(), isBreak);
+        // The line as the user reads it has lost its leading blanks.
+        const QString last = printed.mid(printed.crend() - lastBreak).trimmed();
+        const QString first = printed.left(firstBreak - printed.cbegin());
+        if (!last.isEmpty() && line.startsWith(last))
+            return last.size();
+        if (!first.isEmpty() && line.endsWith(first))
+            return first.size();
+    }
+    return 0;
+}
 
 bool refusesCodec(const QString &text)
 {
@@ -132,17 +161,12 @@ FailureExplanation::Kind FailureExplanation::classify() const
 
     const QString &t = detail;
     auto says = [&](const char *phrase) { return t.contains(QLatin1String(phrase)); };
-    // Which of the two files the line is about; one name may hold the other.
-    auto mentions = [&](const QString &name) {
-        return !name.isEmpty() &&
-               (t.contains(name) || t.contains(OutputParser::printedByLog(name)));
-    };
-    bool aboutSource = mentions(run.source);
-    bool aboutDestination = mentions(run.destination);
-    if (aboutSource && aboutDestination) {
-        aboutSource = run.source.size() > run.destination.size();
-        aboutDestination = !aboutSource;
-    }
+    // Which of the two files the line is about; where it shows some of both,
+    // the one it shows more of (one name may hold the other).
+    const qsizetype sourceShown = shownPart(t, run.source);
+    const qsizetype destinationShown = shownPart(t, run.destination);
+    const bool aboutSource = sourceShown > 0 && sourceShown > destinationShown;
+    const bool aboutDestination = destinationShown > 0 && destinationShown >= sourceShown;
 
     if (says("No space left on device"))
         return Kind::DiskFull;

@@ -1,5 +1,7 @@
 #include "preferences.h"
 
+#include "programfolders.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -9,8 +11,7 @@ namespace {
 
 QSettings openSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ostrevan"),
-                     QStringLiteral("Ostrevan"));
+    return QSettings(ProgramFolders::settingsFile(), QSettings::IniFormat);
 }
 
 // Only a folder that still exists is worth opening a dialog in.

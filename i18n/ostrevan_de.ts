@@ -820,8 +820,8 @@
     <message numerus="yes">
         <source>The %1 holds %n streams in all: it will hold %2 of %3 subtitles.</source>
         <translation>
-            <numerusform>Eine %1-Datei fasst nur %n Datenstrom: Sie erhält %2 von %3 Untertitel.</numerusform>
-            <numerusform>Eine %1-Datei fasst nur %n Datenströme: Sie erhält %2 von %3 Untertitel.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenstrom: Sie erhält %2 von %3 Untertiteln.</numerusform>
+            <numerusform>Eine %1-Datei fasst nur %n Datenströme: Sie erhält %2 von %3 Untertiteln.</numerusform>
         </translation>
     </message>
 </context>

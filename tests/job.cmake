@@ -19,9 +19,13 @@ target_compile_definitions(tst_choicetable PRIVATE
     OSTREVAN_CODEC_TABLE="${PROJECT_SOURCE_DIR}/backend/codectable.inc")
 
 # Plain words for the failures recorded above.
+# and, for a folder that cannot be written, for real output of the stand-in.
 ostrevan_add_test(tst_failureexplanation CORE tst_failureexplanation.cpp)
+target_link_libraries(tst_failureexplanation PRIVATE ostrevan_test_support)
+add_dependencies(tst_failureexplanation Quillrun)
 target_compile_definitions(tst_failureexplanation PRIVATE
-    OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts")
+    OSTREVAN_TRANSCRIPTS="${CMAKE_CURRENT_SOURCE_DIR}/data/transcripts"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
 # The reader of the tool's description of a source, on recorded descriptions.
 ostrevan_add_test(tst_mediadescription CORE tst_mediadescription.cpp)
 target_compile_definitions(tst_mediadescription PRIVATE

@@ -1,13 +1,21 @@
 #include "failureexplanation.h"
+#include "mediafixtures.h"
 #include "outputparser.h"
+#include "videofileconverter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using Kind = FailureExplanation::Kind;
 
@@ -79,6 +87,8 @@ private slots:
     void failuresWithoutRecording();
     void tool_data();
     void tool();
+    void lockedFolder_data();
+    void lockedFolder();
 };
 
 void tst_FailureExplanation::recordedFailures_data()
@@ -366,6 +376,73 @@ void tst_FailureExplanation::tool()
     run.toolMissing = missing;
     run.toolCrashed = crashed;
     QCOMPARE(FailureExplanation(run).text(), text);
+}
+
+void tst_FailureExplanation::lockedFolder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("plain") << "out.mkv";
+    // ffmpeg's own words after the break, which the line then begins with.
+    QTest::addRow("a line break") << "out\nmuxing overhead: 1%.mkv";
+    QTest::addRow("a carriage return") << "out\rPermission denied.mkv";
+    QTest::addRow("two line breaks") << "a\nb\nc.mkv";
+    QTest::addRow("a blank after the break") << "out\n y.mkv";
+    QTest::addRow("an escape") << "out\x1b[1mbold.mkv";
+    QTest::addRow("an escape and a line break") << "out\x1b\ny\x07.mkv";
+}
+
+// A destination in a folder nobody may write to, whatever its name holds:
+// real ffmpeg through the stand-in tool, its output read as the job reads it.
+void tst_FailureExplanation::lockedFolder()
+{
+    QFETCH(QString, name);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is needed");
+    // The superuser writes anywhere: the tool runs as nobody then.
+    QString program = QStringLiteral(QUILLRUN_PATH);
+    QStringList prefix;
+    if (::geteuid() == 0) {
+        program = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (program.isEmpty())
+            QSKIP("setpriv is needed to run the tool as another user");
+        prefix = QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                             QStringLiteral(QUILLRUN_PATH)};
+    }
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readable | QFile::WriteOwner));
+    const QString src = dir.filePath(QStringLiteral("clip.wav"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(MediaFixtures::lavfi(QStringLiteral("sine=duration=0.2")) +
+                                          QStringList{src},
+                                      &error),
+             qPrintable(error));
+    const QString locked = dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkdir(locked));
+    QVERIFY(QFile::setPermissions(locked, readable));
+    const QString dst = locked + u'/' + name;
+
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(program, prefix + VideoFileConverter::buildArguments(
+                                     src, dst, QStringLiteral("None"), QStringLiteral("FLAC")));
+    QVERIFY(tool.waitForFinished(60000));
+    const QByteArray output = tool.readAll();
+
+    FailureExplanation::Run run = parsed(output, src, dst);
+    run.videoCodec = QStringLiteral("None");
+    run.audioCodec = QStringLiteral("FLAC");
+    const FailureExplanation failure(run);
+    QVERIFY2(!QFileInfo::exists(dst), output.constData());
+    QCOMPARE(read(failure.sentence()),
+             QStringLiteral("You may not write to the folder “%1”. Choose another folder for the "
+                            "converted file.")
+                 .arg(locked));
+    QVERIFY2(failure.causeIn(QString::fromUtf8(output)).contains(u"Permission denied"),
+             output.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_FailureExplanation)

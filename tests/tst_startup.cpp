@@ -3,11 +3,13 @@
 #include "conversioncontroller.h"
 #include "startup.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
@@ -18,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 // Start-up creates its own application object, so these tests run without one.
 class tst_Startup : public QObject
@@ -35,6 +38,8 @@ private slots:
     void builtProgramLoadsItsWindow();
     void rendererFollowsTheEnvironment_data();
     void rendererFollowsTheEnvironment();
+    void keptListUnderAnOldFolder_data();
+    void keptListUnderAnOldFolder();
 
 private:
     QTemporaryDir dir;
@@ -253,10 +258,125 @@ void tst_Startup::rendererFollowsTheEnvironment()
     QCOMPARE(got[1].toInt(), text);
 }
 
+// A list kept as the program writes it, with one waiting row per source.
+static bool writeList(const QString &path, int rows)
+{
+    QByteArray entries;
+    for (int i = 0; i < rows; ++i)
+        entries += QByteArray(i ? "," : "") + "{\"source\":\"/films/" + QByteArray::number(i) +
+                   ".mkv\",\"state\":\"waiting\"}";
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
+           file.write("{\"format\":\"ostrevan-list\",\"version\":1,\"container\":\".mkv\","
+                      "\"rows\":[" +
+                      entries + "]}") > 0;
+}
+
+static const char offerMode[] = "--print-offer";
+
+// Starts the program as usual and prints what its window offers at start
+// ("" for nothing), then closes it.
+static int printOffer(int argc, char **argv)
+{
+    QTimer poll;
+    QDeadlineTimer limit(30000);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        const auto windows = QGuiApplication::topLevelWindows();
+        QWindow *window = windows.isEmpty() ? nullptr : windows.first();
+        QObject *dialog = window ? window->findChild<QObject *>("offerDlg") : nullptr;
+        QString offered;
+        if (dialog && dialog->property("opened").toBool()) {
+            std::function<QQuickItem *(QQuickItem *)> label = [&](QQuickItem *item) {
+                if (!item || item->objectName() == QLatin1String("label1"))
+                    return item;
+                const QList<QQuickItem *> children = item->childItems();
+                for (QQuickItem *child : children) {
+                    if (QQuickItem *found = label(child))
+                        return found;
+                }
+                return static_cast<QQuickItem *>(nullptr);
+            };
+            QQuickItem *found = label(dialog->property("contentItem").value<QQuickItem *>());
+            offered = found ? found->property("text").toString() : QStringLiteral("no label");
+        } else if (!limit.hasExpired() || !window) {
+            return;
+        }
+        std::printf("%s\n", offered.toUtf8().constData());
+        std::fflush(stdout);
+        poll.stop();
+        window->close();
+    });
+    // Timers run once the application made by start-up is there.
+    QTimer::singleShot(0, &poll, [&poll] { poll.start(20); });
+    return Startup::run(argc, argv);
+}
+
+void tst_Startup::keptListUnderAnOldFolder_data()
+{
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<bool>("listInNewFolder");
+    QTest::addRow("named after the executable") << "appOstrevan" << false;
+    QTest::addRow("named after the launcher") << "ostrevan" << false;
+    QTest::addRow("a list in the new folder too") << "appOstrevan" << true;
+}
+
+// Earlier versions kept the list in a folder named after the file that
+// started them: the list is moved to the program's own folder at start and
+// offered, and a list already there is neither replaced nor lost.
+void tst_Startup::keptListUnderAnOldFolder()
+{
+    QFETCH(QString, oldName);
+    QFETCH(bool, listInNewFolder);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir oldFolder(home.filePath("share/" + oldName));
+    const QDir newFolder(home.filePath("share/Ostrevan"));
+    QVERIFY(writeList(oldFolder.filePath("list.json"), 2));
+    // A list once put aside as unreadable goes along.
+    QVERIFY(writeList(oldFolder.filePath("list-20260101-120000.json"), 1));
+    if (listInNewFolder)
+        QVERIFY(writeList(newFolder.filePath("list.json"), 6));
+    QFile oldList(oldFolder.filePath("list.json"));
+    QVERIFY(oldList.open(QIODevice::ReadOnly));
+    const QByteArray oldContent = oldList.readAll();
+    oldList.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_DATA_HOME", home.filePath("share"));
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert("LANG", "en_US.UTF-8");
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(thisProgram, {QString::fromLatin1(offerMode)});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAllStandardError().constData());
+
+    const int rows = listInNewFolder ? 6 : 2;
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+             QStringLiteral("The last session left %1 files not converted.").arg(rows));
+    QVERIFY(newFolder.exists("list.json"));
+    QVERIFY(newFolder.exists("list-20260101-120000.json"));
+    if (listInNewFolder) {
+        // The old list stays where it was.
+        QVERIFY(oldList.open(QIODevice::ReadOnly));
+        QCOMPARE(oldList.readAll(), oldContent);
+        QCOMPARE(oldFolder.entryList(QDir::Files), QStringList{"list.json"});
+    } else {
+        QVERIFY(!oldFolder.exists());
+    }
+}
+
 int main(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], rendererMode) == 0)
         return printRenderer(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], offerMode) == 0)
+        return printOffer(argc, argv);
     thisProgram = QString::fromLocal8Bit(argv[0]);
     tst_Startup test;
     QTEST_SET_MAIN_SOURCE_PATH

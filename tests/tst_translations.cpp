@@ -23,6 +23,8 @@ private slots:
     void catalogue_data();
     void catalogue();
     void use();
+    void plurals_data();
+    void plurals();
 };
 
 void tst_Translations::choose_data()
@@ -102,7 +104,9 @@ void tst_Translations::catalogue_data()
     QTest::addColumn<QString>("path");
     const QDir folder(QStringLiteral(OSTREVAN_I18N_DIR));
     const QStringList names = folder.entryList({QStringLiteral("ostrevan_*.ts")}, QDir::Files);
-    QCOMPARE(names.size(), Translations::available().size());
+    // English holds only plural forms, and is no translation.
+    QCOMPARE(names.size(), Translations::available().size() + 1);
+    QVERIFY(names.contains(QStringLiteral("ostrevan_en.ts")));
     for (const QString &name : names)
         QTest::addRow("%s", qPrintable(name)) << folder.filePath(name);
 }
@@ -170,7 +174,7 @@ void tst_Translations::catalogue()
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 30);
+    QVERIFY(messages > (path.endsWith(QLatin1String("_en.ts")) ? 5 : 30));
 }
 
 void tst_Translations::use()
@@ -191,6 +195,62 @@ void tst_Translations::use()
     QCOMPARE(QCoreApplication::translate("Main", "Start"), QStringLiteral("Start"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
     QVERIFY(!Translations::use(QStringLiteral("xx")));
+}
+
+void tst_Translations::plurals_data()
+{
+    QTest::addColumn<QString>("code"); // "" is English
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("kept");
+
+    QTest::addRow("English, 0") << "" << 0 << "The last session left 0 files not converted."
+                                << "0 files not converted yet will be offered at the next start.";
+    QTest::addRow("English, 1") << "" << 1 << "The last session left 1 file not converted."
+                                << "1 file not converted yet will be offered at the next start.";
+    QTest::addRow("English, 6") << "" << 6 << "The last session left 6 files not converted."
+                                << "6 files not converted yet will be offered at the next start.";
+    // Russian's three forms: 1 and 21, 2 to 4, and the rest.
+    QTest::addRow("Russian, 0")
+        << "ru" << 0 << "После прошлого сеанса осталось 0 непреобразованных файлов."
+        << "0 ещё не преобразованных файлов будут предложены при следующем запуске.";
+    QTest::addRow("Russian, 1")
+        << "ru" << 1 << "После прошлого сеанса остался 1 непреобразованный файл."
+        << "1 ещё не преобразованный файл будет предложен при следующем запуске.";
+    QTest::addRow("Russian, 3")
+        << "ru" << 3 << "После прошлого сеанса осталось 3 непреобразованных файла."
+        << "3 ещё не преобразованных файла будут предложены при следующем запуске.";
+    QTest::addRow("Russian, 6")
+        << "ru" << 6 << "После прошлого сеанса осталось 6 непреобразованных файлов."
+        << "6 ещё не преобразованных файлов будут предложены при следующем запуске.";
+    QTest::addRow("Russian, 21")
+        << "ru" << 21 << "После прошлого сеанса остался 21 непреобразованный файл."
+        << "21 ещё не преобразованный файл будет предложен при следующем запуске.";
+    // French counts 0 as one; Chinese has one form.
+    QTest::addRow("French, 0")
+        << "fr" << 0 << "La dernière session a laissé 0 fichier non converti."
+        << "0 fichier pas encore converti sera proposé au prochain démarrage.";
+    QTest::addRow("Chinese, 6") << "zh_CN" << 6 << "上次会话留下 6 个尚未转换的文件。"
+                                << "6 个尚未转换的文件将在下次启动时询问是否继续。";
+}
+
+// Texts with a count take the form the language gives the number.
+void tst_Translations::plurals()
+{
+    QFETCH(QString, code);
+    QFETCH(int, count);
+    QFETCH(QString, offered);
+    QFETCH(QString, kept);
+
+    QVERIFY(Translations::use(code));
+    QCOMPARE(QCoreApplication::translate(
+                 "WindowDialogs", "The last session left %n file(s) not converted.", "", count),
+             offered);
+    QCOMPARE(QCoreApplication::translate(
+                 "WindowDialogs", "%n file(s) not converted yet will be offered at the next start.",
+                 "", count),
+             kept);
+    QVERIFY(Translations::use(QString()));
 }
 
 int main(int argc, char *argv[])
