@@ -133,6 +133,32 @@ void BatchModel::setFolder(const QString &path)
     emit folderChanged();
 }
 
+void BatchModel::setReplacing(bool replace)
+{
+    if (replaceFiles == replace)
+        return;
+    replaceFiles = replace;
+    rename();
+}
+
+void BatchModel::setGivenName(quint64 id, const QString &path)
+{
+    const int i = indexOf(id);
+    if (i < 0 || !waitsToStart(rows.at(i).state))
+        return;
+    rows[i].given = path;
+    rows[i].destination = nameFor(rows.at(i), namesBesides(i));
+    changed(i, {DestinationRole});
+}
+
+QString BatchModel::nameFor(const Row &row, const QSet<QString> &taken) const
+{
+    if (!row.given.isEmpty())
+        return DestinationNames::numbered(row.given, row.source, taken, replaceFiles);
+    return DestinationNames::freeName(row.source, containerExt, destinationFolder, taken,
+                                      replaceFiles);
+}
+
 QSet<QString> BatchModel::namesBesides(int index) const
 {
     QSet<QString> names;
@@ -155,8 +181,7 @@ void BatchModel::rename()
     for (Row &row : rows) {
         if (!waitsToStart(row.state))
             continue;
-        row.destination =
-            DestinationNames::freeName(row.source, containerExt, destinationFolder, taken);
+        row.destination = nameFor(row, taken);
         taken.insert(DestinationNames::key(row.destination));
     }
     if (!rows.isEmpty())
@@ -171,7 +196,7 @@ void BatchModel::append(const QString &source, State state, const QString &cause
     row.source = source;
     row.state = state;
     row.cause = cause;
-    row.destination = DestinationNames::freeName(source, containerExt, destinationFolder, *taken);
+    row.destination = nameFor(row, *taken);
     taken->insert(DestinationNames::key(row.destination));
     rows.append(row);
 }
@@ -380,9 +405,8 @@ QString BatchModel::claim(quint64 id)
     const QSet<QString> others = namesBesides(i);
     if (row.destination.isEmpty() ||
         (!DestinationNames::isSequence(row.destination) &&
-         DestinationNames::isTaken(row.destination, row.source, others))) {
-        row.destination =
-            DestinationNames::freeName(row.source, containerExt, destinationFolder, others);
+         DestinationNames::isTaken(row.destination, row.source, others, replaceFiles))) {
+        row.destination = nameFor(row, others);
         changed(i, {DestinationRole});
     }
     return row.destination;

@@ -53,6 +53,8 @@ public:
         qint64 size = -1;
         QString cause;
         QString output;
+        // The name the user gave the converted file; empty: made from the source.
+        QString given;
         // Taken by the list's current (or last) run.
         bool inRun = false;
         // What the tool said of the source; a row waits to start while its
@@ -92,6 +94,11 @@ public:
     // the rows still to convert; their names are made anew.
     void setContainer(const QString &ext);
     void setFolder(const QString &path);
+    // Files on disk under a row's name are replaced (by a run that succeeds)
+    // rather than avoided; the source itself and the other rows' names still are.
+    void setReplacing(bool replace);
+    // The row converts into this file, numbered only where the name is taken.
+    void setGivenName(quint64 id, const QString &path);
 
     // Files and folders dropped or opened; folders are searched for media.
     // Returns how many rows were added; skipped tells what was left out.
@@ -168,10 +175,12 @@ private:
     // The destinations of all rows but one (-1: all), as DestinationNames keys.
     QSet<QString> namesBesides(int index) const;
     QString detail(const Row &row) const;
+    QString nameFor(const Row &row, const QSet<QString> &taken) const;
 
     QList<Row> rows;
     quint64 lastId = 0;
     QString containerExt = QStringLiteral(".mkv");
     QString destinationFolder;
     int skippedFiles = 0;
+    bool replaceFiles = false;
 };

@@ -17,11 +17,17 @@ using Taken = QSet<QString>;
 
 // folder empty: beside the source. ext with its dot.
 QString freeName(const QString &source, const QString &ext, const QString &folder = QString(),
-                 const Taken &taken = Taken());
+                 const Taken &taken = Taken(), bool replaceFiles = false);
 
-// Whether a name cannot be given: a file (or a link) of that name exists, it
-// is the source itself, or it is one of the taken names.
-bool isTaken(const QString &name, const QString &source, const Taken &taken);
+// Whether a name cannot be given: a file (or a link) of that name exists
+// (unless files are to be replaced), it is the source itself, or it is one
+// of the taken names.
+bool isTaken(const QString &name, const QString &source, const Taken &taken,
+             bool replaceFiles = false);
+
+// The name itself while it can be given, else numbered as freeName() numbers.
+QString numbered(const QString &name, const QString &source, const Taken &taken = Taken(),
+                 bool replaceFiles = false);
 
 // A name as this file system compares names: absolute, and without letter
 // case where the file system ignores it.

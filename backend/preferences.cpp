@@ -1,6 +1,6 @@
 #include "preferences.h"
 
-#include "programfolders.h"
+#include "settingsfile.h"
 
 #include <QDir>
 #include <QSettings>
@@ -11,7 +11,7 @@ namespace {
 
 QSettings openSettings()
 {
-    return QSettings(ProgramFolders::settingsFile(), QSettings::IniFormat);
+    return SettingsFile::open();
 }
 
 // Only a folder that still exists is worth opening a dialog in.
@@ -31,14 +31,6 @@ QString text(const QVariant &value)
     return value.typeId() == QMetaType::QString ? value.toString() : QString();
 }
 
-// A count written by hand may be anything; what is not a count means automatic.
-int count(const QVariant &value)
-{
-    bool ok = false;
-    const int n = value.toString().toInt(&ok);
-    return ok && n > 0 ? std::min(n, 64) : 0;
-}
-
 } // namespace
 
 Preferences::Preferences(QObject *parent) : QObject(parent)
@@ -51,7 +43,7 @@ Preferences::Preferences(QObject *parent) : QObject(parent)
     d.container = text(settings.value("choices/container"));
     d.videoCodec = text(settings.value("choices/videoCodec"));
     d.audioCodec = text(settings.value("choices/audioCodec"));
-    d.runsAtOnce = count(settings.value("list/runsAtOnce"));
+    d.runsAtOnce = SettingsFile::runsAtOnce(settings);
 }
 
 QString Preferences::location()
@@ -122,6 +114,6 @@ void Preferences::setRunsAtOnce(int value)
     if (d.runsAtOnce == value)
         return;
     d.runsAtOnce = value;
-    store("list/runsAtOnce", value);
+    store(SettingsFile::runsAtOnceKey, value);
     emit runsAtOnceChanged();
 }

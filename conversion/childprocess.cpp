@@ -7,10 +7,25 @@
 
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 namespace {
 // The tool may be slow to come up on a loaded machine or from a network share.
 constexpr int startWaitMs = 30000;
+
+bool ownProcessGroup = false;
 } // namespace
+
+void ChildProcess::setOwnProcessGroup(bool own)
+{
+    ownProcessGroup = own;
+}
 
 ChildProcess::ChildProcess(QObject *parent) : QObject(parent) {}
 
@@ -42,6 +57,17 @@ void ChildProcess::createProcess(const QString &path, const QStringList &args)
     arguments = args;
 
     process = new QProcess;
+#ifdef Q_OS_UNIX
+    if (ownProcessGroup) {
+        process->setChildProcessModifier([] {
+            ::setpgid(0, 0);
+#ifdef Q_OS_LINUX
+            // Killed outright, the program would otherwise leave its tool running.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+        });
+    }
+#endif
     connect(process, &QProcess::readyReadStandardOutput, this, &ChildProcess::handleStandardOutput);
     connect(process, &QProcess::readyReadStandardError, this, &ChildProcess::handleStandardError);
     connect(process, &QProcess::finished, this, &ChildProcess::handleFinished);

@@ -31,6 +31,13 @@ public:
     // Crash restarts allowed within one run before a crash counts as the end.
     static constexpr int maxRestarts = 3;
 
+    // Programs started from now on run in a process group of their own and
+    // end with this program: a terminal's Ctrl-C then reaches this program
+    // alone, which stops them as the window's Stop does, rather than the tool
+    // taking the signal for a normal end of its input. For a program run
+    // from a terminal.
+    static void setOwnProcessGroup(bool own);
+
 signals:
     void dataReceived(QByteArray data);
     // The program ended by itself (normally, or by a crash that was not

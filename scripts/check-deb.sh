@@ -19,7 +19,8 @@
 # Recommends unless asked, so that Depends alone must be enough); the installed
 # `ostrevan` is started on an Xvfb display, converts a clip through its window
 # and opens its file dialogs (tests/e2e/xvfb_scenarios.py, run from outside the
-# chroot); the installed Quillrun converts a clip by itself; then the package is
+# chroot); the installed Quillrun converts a clip by itself, and so does the
+# installed ostrevan-cli; then the package is
 # purged, what it pulled in is removed, and no file of it may remain (nor any
 # other change, without Recommends). lintian
 # and the desktop entry and AppStream validators run on each release's package.
@@ -230,6 +231,18 @@ EOF
     streams=$(ffprobe -v error -show_entries stream=codec_name -of csv=p=0 "$out" | sort | tr '\n' ' ')
     [ "$streams" = "h264 opus " ] || fail "Quillrun's output has streams: $streams"
     echo "Quillrun made $(basename "$out") with streams: $streams"
+
+    log "$suite: the installed ostrevan-cli converts, loading no window library"
+    local cli_out=$shared/$suite-cli-out.mp4
+    in_chroot "$dir" /usr/bin/ostrevan-cli --video H.264 --audio AAC -o "$cli_out" "$clip" \
+        > "$shared/$suite-cli.log" 2>&1 || { cat "$shared/$suite-cli.log"; fail "ostrevan-cli"; }
+    streams=$(ffprobe -v error -show_entries stream=codec_name -of csv=p=0 "$cli_out" | sort | tr '\n' ' ')
+    [ "$streams" = "aac h264 " ] || fail "ostrevan-cli's output has streams: $streams"
+    in_chroot "$dir" ldd /usr/bin/ostrevan-cli | grep -E 'libQt6(Gui|Qml|Quick)' \
+        && fail "ostrevan-cli links a window library"
+    in_chroot "$dir" man -w ostrevan-cli > /dev/null 2>&1 || [ -f "$dir/usr/share/man/man1/ostrevan-cli.1.gz" ] \
+        || fail "no manual page of ostrevan-cli"
+    echo "ostrevan-cli made $(basename "$cli_out") with streams: $streams"
 
     log "$suite: apt-get purge ostrevan, then autoremove --purge"
     in_chroot "$dir" apt-get purge -y -q ostrevan > "$shared/$suite-purge.log" 2>&1 \

@@ -9,6 +9,10 @@ target_compile_definitions(tst_startup PRIVATE
     STARTUP_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data/startup"
     APP_PATH="$<TARGET_FILE:appOstrevan>")
 add_dependencies(tst_startup appOstrevan)
+# Its list cases show the window in a child that inherits this environment.
+if(OSTREVAN_SANITIZE)
+    set_property(TEST tst_startup APPEND PROPERTY ENVIRONMENT ${full_stacks})
+endif()
 # Which renderer the window gets shows only where OpenGL is on offer: on an X
 # server. The case skips itself offscreen.
 find_program(OSTREVAN_XVFB_RUN xvfb-run)

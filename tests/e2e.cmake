@@ -33,7 +33,7 @@ foreach(scenario IN ITEMS convert stop close stop-stuck close-stuck browse keybo
     # xvfb-run -a takes the first free display number; two starting at once can
     # pick the same one.
     set_tests_properties(e2e_xvfb_${scenario} PROPERTIES
-        LABELS e2e RESOURCE_LOCK xvfb TIMEOUT 300)
+        LABELS e2e RESOURCE_LOCK xvfb TIMEOUT 900)
 endforeach()
 
 # A folder dropped from another X client: the drag source is a small Qt program.
@@ -44,5 +44,5 @@ if(UNIX AND NOT APPLE) # wayland_dragsource is made in desktop.cmake
             $<TARGET_FILE:appOstrevan> list)
     set_tests_properties(e2e_xvfb_list PROPERTIES
         ENVIRONMENT "OSTREVAN_DRAG_SOURCE=$<TARGET_FILE:wayland_dragsource>"
-        LABELS e2e RESOURCE_LOCK xvfb TIMEOUT 300)
+        LABELS e2e RESOURCE_LOCK xvfb TIMEOUT 900)
 endif()

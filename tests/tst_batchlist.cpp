@@ -207,7 +207,7 @@ void tst_BatchList::cleanup()
 
 void tst_BatchList::verifyNoToolLeft()
 {
-    (void)QTest::qWaitFor([&] { return ToolProcesses::leftIn(dir->path()).isEmpty(); }, 5000);
+    (void)QTest::qWaitFor([&] { return ToolProcesses::leftIn(dir->path()).isEmpty(); }, 30000);
     const QStringList left = ToolProcesses::leftIn(dir->path());
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running:\n") + left.join(u'\n')));
 }

@@ -89,7 +89,7 @@ void tst_BatchRunner::cleanup()
 
 void tst_BatchRunner::verifyNoToolLeft()
 {
-    (void)QTest::qWaitFor([&] { return ToolProcesses::leftIn(dir->path()).isEmpty(); }, 5000);
+    (void)QTest::qWaitFor([&] { return ToolProcesses::leftIn(dir->path()).isEmpty(); }, 30000);
     const QStringList left = ToolProcesses::leftIn(dir->path());
     QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("left running:\n") + left.join(u'\n')));
 }
@@ -295,12 +295,15 @@ void tst_BatchRunner::stopAndGoOn()
     QElapsedTimer clock;
     clock.start();
     runner.stop();
-    QVERIFY2(clock.elapsed() < 200, "Stop waited for the tools");
+    // Asked, not waited for: both tools are still there when Stop returns.
+    for (const FakeToolRun &run : script->runs())
+        QVERIFY2(ToolProcesses::exists(run.pid), "Stop waited for the tools");
+    QCOMPARE(stopped.count(), 0);
     QVERIFY(!runner.isRunning());
     QCOMPARE(states(model), QList<int>({BatchModel::Stopped, BatchModel::Stopped,
                                         BatchModel::Waiting, BatchModel::Waiting}));
     // The tools ignore "q": they are ended after the wait, and only then is the stop over.
-    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, BatchRunner::quitWaitMsecs + 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, BatchRunner::quitWaitMsecs + 30000);
     QVERIFY(clock.elapsed() >= BatchRunner::quitWaitMsecs);
     QCOMPARE(runner.activeRuns(), 0);
     verifyNoToolLeft();

@@ -224,11 +224,14 @@ void tst_ChildProcess::splitLineArrivesAsTwoChunks()
 {
     QVERIFY(script->setOutput("time=00:00:01.00 \n"));
     qputenv("FAKETOOL_CHUNK", "8");
-    qputenv("FAKETOOL_PAUSE_MS", "500");
+    // Each chunk only once the one before has arrived, however slow we are.
+    qputenv("FAKETOOL_STEP", "1");
     qputenv("FAKETOOL_EXIT_AFTER_OUTPUT", "1");
     ChildProcess channel;
     QSignalSpy ended(&channel, &ChildProcess::programEnded);
     QSignalSpy data(&channel, &ChildProcess::dataReceived);
+    connect(&channel, &ChildProcess::dataReceived, this,
+            [&] { channel.writeChar(QLatin1Char('.')); });
 
     QVERIFY(channel.start(faketool, jobArguments));
     QTRY_COMPARE(ended.count(), 1);

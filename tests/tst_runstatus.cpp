@@ -90,9 +90,8 @@ void tst_RunStatus::followsOneRun()
     QCOMPARE(status.cause(), QStringLiteral("the tool's words"));
     QCOMPARE(output.count(), 2);
 
-    // The clock runs from begin().
+    // Without an elapsed time the clock since begin() counts: too soon to tell the time left.
     status.begin();
-    QTest::qWait(30);
     status.report(1000, 2000);
     QCOMPARE(status.barText(), QStringLiteral("50 %"));
     QCOMPARE(changed.count(), 7);

@@ -10,6 +10,7 @@
 #include "batchmodel.h"
 #include "benchutil.h"
 #include "descriptionqueue.h"
+#include "loopscript.h"
 #include "mediadescription.h"
 #include "parallelism.h"
 #include "videofileconverter.h"
@@ -54,46 +55,10 @@ void emptyFolder(const QString &folder)
     QDir().mkpath(folder);
 }
 
-QString quoted(const QString &arg)
+void writeLoop(const Workload &work, const QString &outFolder, const QString &scriptPath)
 {
-    QString text = arg;
-    text.replace(u'\'', QStringLiteral("'\\''"));
-    return u'\'' + text + u'\'';
-}
-
-// What the tool says of a source, read as the list reads it.
-MediaDescription describe(const QString &src)
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    tool.setStandardInputFile(QProcess::nullDevice());
-    tool.start(QStringLiteral(QUILLRUN_PATH), {QStringLiteral("-i"), src});
-    if (!tool.waitForFinished(60000))
-        qFatal("the tool did not describe %s", qPrintable(src));
-    DescriptionReader reader(QFileInfo(src).absoluteFilePath());
-    reader.feed(QString::fromUtf8(tool.readAll()));
-    reader.finish();
-    return reader.description();
-}
-
-// The loop a user would write: one ffmpeg after another, the same arguments
-// as the job gives the tool (whose stand-in hands them to ffmpeg unchanged).
-QString writeLoop(const Workload &work, const QString &outFolder, const QString &scriptPath)
-{
-    QString script = QStringLiteral("set -e\n");
-    for (const QString &src : work.sources) {
-        const QString dst = outFolder + u'/' + QFileInfo(src).completeBaseName() + work.container;
-        QStringList args =
-            VideoFileConverter::buildArguments(src, dst, work.video, work.audio, describe(src));
-        QStringList words{QStringLiteral("ffmpeg")};
-        for (const QString &a : args)
-            words << quoted(a);
-        script += words.join(u' ') + QStringLiteral(" </dev/null >/dev/null 2>&1\n");
-    }
-    QFile file(scriptPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
-        qFatal("cannot write %s", qPrintable(scriptPath));
-    return scriptPath;
+    Bench::writeLoopScript(QStringLiteral(QUILLRUN_PATH), work.sources, outFolder, work.container,
+                           work.video, work.audio, scriptPath);
 }
 
 // The window's loop: a 10 ms timer and how late it comes.
@@ -198,29 +163,6 @@ Timing runOurs(const Workload &work, const QString &outFolder, From from)
     return t;
 }
 
-QStringList makeSources(const QString &folder, const QString &prefix, int count,
-                        const QStringList &ffmpegArgs, const QString &ext)
-{
-    QDir().mkpath(folder);
-    QStringList files;
-    for (int i = 1; i <= count; ++i) {
-        const QString path = QStringLiteral("%1/%2%3%4")
-                                 .arg(folder, prefix)
-                                 .arg(i, 2, 10, QLatin1Char('0'))
-                                 .arg(ext);
-        files << path;
-        if (QFileInfo::exists(path))
-            continue;
-        QStringList args{"-v", "error", "-y"};
-        for (QString a : ffmpegArgs)
-            args << a.replace(QStringLiteral("%F"), QString::number(220 + 20 * i));
-        args << path;
-        if (QProcess::execute(QStringLiteral("ffmpeg"), args) != 0)
-            qFatal("could not make %s", qPrintable(path));
-    }
-    return files;
-}
-
 QString loadAverage()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
@@ -238,16 +180,16 @@ int main(int argc, char *argv[])
     const QString loadBefore = loadAverage();
 
     // 5 s of a tone each, 44.1 kHz stereo; 5 s 640×360 clips with sound.
-    const QStringList sounds = makeSources(
+    const QStringList sounds = Bench::makeSources(
         folder + "/sounds", "sound", 40,
         {"-f", "lavfi", "-i", "sine=frequency=%F:sample_rate=44100:duration=5", "-ac", "2"},
         ".wav");
     const QStringList clips =
-        makeSources(folder + "/clips", "clip", 8,
-                    {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=5", "-f", "lavfi",
-                     "-i", "sine=frequency=%F:sample_rate=48000:duration=5", "-c:v", "libx264",
-                     "-preset", "ultrafast", "-c:a", "aac", "-shortest"},
-                    ".mp4");
+        Bench::makeSources(folder + "/clips", "clip", 8,
+                           {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=5", "-f",
+                            "lavfi", "-i", "sine=frequency=%F:sample_rate=48000:duration=5", "-c:v",
+                            "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest"},
+                           ".mp4");
 
     const QList<Workload> workloads = {
         {"40 sounds → FLAC", sounds, ".flac", "None", "FLAC", 0.6},
@@ -263,7 +205,8 @@ int main(int argc, char *argv[])
     for (const Workload &work : workloads) {
         const QString ours = folder + QStringLiteral("/out-ours");
         const QString theirs = folder + QStringLiteral("/out-loop");
-        const QString script = writeLoop(work, theirs, folder + QStringLiteral("/loop.sh"));
+        const QString script = folder + QStringLiteral("/loop.sh");
+        writeLoop(work, theirs, script);
         // One unmeasured run of each way warms the file cache and the libraries.
         runLoop(script, theirs, int(work.sources.size()));
         runOurs(work, ours, From::Adding);

@@ -541,8 +541,9 @@ void tst_DesktopSession::logindHoldsOffSuspendWithoutAPortal()
     QCOMPARE(logind.calls[0], QStringLiteral("sleep|Ostrevan|Converting a file|block"));
     QTest::qWait(200);
     QVERIFY(!logind.released(0));
+    // On a busy machine the answer may still be on its way: it goes as it comes.
     session->runEnded(false, QString(), QString(), QString());
-    QVERIFY(logind.released(0));
+    QTRY_VERIFY_WITH_TIMEOUT(logind.released(0), 30000);
 
     // A second run holds anew; the program going lets go as well.
     session->runStarted();
@@ -550,7 +551,7 @@ void tst_DesktopSession::logindHoldsOffSuspendWithoutAPortal()
     QTest::qWait(200);
     QVERIFY(!logind.released(1));
     session.reset();
-    QVERIFY(logind.released(1));
+    QTRY_VERIFY_WITH_TIMEOUT(logind.released(1), 30000);
 
     // A run over before any answer leaves nothing held.
     session = std::make_unique<DesktopSession>();

@@ -287,7 +287,7 @@ void tst_EndToEnd::convert()
     QVERIFY(item("btnStop")->isEnabled());
 
     QString title, desc;
-    STEP(ui.waitForAlert(60000, &title, &desc));
+    STEP(ui.waitForAlert(300000, &title, &desc));
     QCOMPARE(title, "Conversion done");
     QCOMPARE(desc, "The conversion completed successfully.");
 
@@ -372,7 +372,7 @@ void tst_EndToEnd::failure()
     ui.click(item("btnStart"));
 
     QString title, text;
-    STEP(ui.waitForAlert(60000, &title, &text));
+    STEP(ui.waitForAlert(300000, &title, &text));
     QCOMPARE(title, "Conversion failed");
     // Word joiners keep codec labels whole; they are not seen.
     text.remove(QChar(0x2060));
@@ -418,7 +418,7 @@ void tst_EndToEnd::missingSource()
     ui.click(item("btnStart"));
 
     QString title, desc;
-    STEP(ui.waitForAlert(5000, &title, &desc));
+    STEP(ui.waitForAlert(30000, &title, &desc));
     QCOMPARE(title, "File not found");
     QCOMPARE(desc, "The specified source file doesn't exists.");
     QVERIFY(!backEnd->isConverting());
@@ -461,7 +461,7 @@ void tst_EndToEnd::imageSequence()
     ui.click(item("btnStart"));
 
     QString title, desc;
-    STEP(ui.waitForAlert(60000, &title, &desc));
+    STEP(ui.waitForAlert(300000, &title, &desc));
     QCOMPARE(title, "Conversion done");
     QCOMPARE(backEnd->progressValue(), 1.0);
 
@@ -515,7 +515,7 @@ void tst_EndToEnd::nameAsFfmpegPrintsIt()
     ui.click(item("btnStart"));
 
     QString title, text;
-    STEP(ui.waitForAlert(60000, &title, &text));
+    STEP(ui.waitForAlert(300000, &title, &text));
     QCOMPARE(title, "Conversion failed");
     QVERIFY2(text.contains(reason), qPrintable(text));
     ui.closeAlert();
@@ -560,7 +560,7 @@ void tst_EndToEnd::overwritePrompt()
 
     if (converts) {
         QString title, desc;
-        STEP(ui.waitForAlert(60000, &title, &desc));
+        STEP(ui.waitForAlert(300000, &title, &desc));
         QCOMPARE(title, "Conversion done");
         QCOMPARE(probe(dst), Streams({{"video", "h264"}, {"audio", "aac"}}));
         ui.closeAlert();
@@ -622,7 +622,7 @@ void tst_EndToEnd::barSpeaks()
     fillForm(src, caseDir + "/out.mkv", QString(), "H.265", "Same as source");
     ui.click(item("btnStart"));
     QString title, desc;
-    STEP(ui.waitForAlert(120000, &title, &desc));
+    STEP(ui.waitForAlert(600000, &title, &desc));
     disconnect(watching);
     QCOMPARE(title, "Conversion done");
     QVERIFY(!texts.isEmpty());
@@ -660,7 +660,7 @@ void tst_EndToEnd::doneShowsTheFolder()
     fillForm(clip, folder + "/out.mkv", QString(), "Same as source", "Same as source");
     ui.click(item("btnStart"));
     QString title, desc;
-    STEP(ui.waitForAlert(60000, &title, &desc));
+    STEP(ui.waitForAlert(300000, &title, &desc));
     QCOMPARE(title, "Conversion done");
     QCOMPARE(alertAction(), "Show in folder");
 

@@ -7,6 +7,7 @@ positions come from layout.json, which tst_endtoend checks against the window.
 
 import json
 import os
+import select
 import signal
 import subprocess
 import time
@@ -34,6 +35,35 @@ def poll(what, test, timeout, interval=0.1):
         if time.monotonic() > deadline:
             raise Failure("timed out after %g s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+class Lines:
+    """A child's output, read line by line as it comes."""
+
+    def __init__(self, stream):
+        self.fd = stream.fileno()
+        self.pending = b""
+        self.seen = []
+
+    def wait_for(self, text, timeout):
+        """Returns the first line from now on that holds text; fails after timeout seconds."""
+        deadline = time.monotonic() + timeout
+        while True:
+            while b"\n" in self.pending:
+                line, self.pending = self.pending.split(b"\n", 1)
+                line = line.decode("utf-8", "replace")
+                self.seen.append(line)
+                if text in line:
+                    return line
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise Failure("timed out after %g s waiting for %r; so far: %r"
+                              % (timeout, text, self.seen))
+            if select.select([self.fd], [], [], left)[0]:
+                chunk = os.read(self.fd, 4096)
+                if not chunk:
+                    raise Failure("ended before saying %r; it said: %r" % (text, self.seen))
+                self.pending += chunk
 
 
 def run(args, timeout=60):
@@ -263,12 +293,16 @@ class App:
         except Exception:
             pass
 
-    def drag_onto(self, drag_source, path, x, y):
+    def drag_onto(self, drag_source, path, x, y, taken):
         """Drags path from another X client (a small Qt program that starts an
-        XDND drag when pressed) and lets go at x, y of the window."""
+        XDND drag when pressed) and lets go at x, y of the window. The source
+        hands the file over when the window asks, after the drag has ended: it
+        stays until taken() says the window has it."""
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        # It tells on standard error when the window takes the drag and when the drag ends.
         source = subprocess.Popen([drag_source, path], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL, env=env, start_new_session=True)
+                                  stderr=subprocess.PIPE, env=env, start_new_session=True)
+        told = Lines(source.stderr)
         try:
             out = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Drag source$"],
                       timeout=30).stdout.split()
@@ -277,21 +311,24 @@ class App:
             geo = self.window.get_geometry()
             run(["xdotool", "windowmove", "--sync", wid, str(geo.width + 40), "40"], timeout=10)
             run(["xdotool", "mousemove", "--window", wid, "100", "60"])
-            time.sleep(0.3)
             run(["xdotool", "mousedown", "1"])
             # The drag follows the pointer in steps, as a hand moves it.
             for i in range(1, 11):
                 run(["xdotool", "mousemove", "--window", str(self.wid),
                      str(x + (geo.width + 140 - x) * (10 - i) // 10), str(y)])
                 time.sleep(0.1)
-            time.sleep(0.3)
+            # Let go only once the window has said it takes the file: a drop
+            # before its answer would be refused by the source.
+            told.wait_for("drag accepted", 60)
             run(["xdotool", "mouseup", "1"])
-            # What the window makes of the drop is for the caller to see; give
-            # the XDND messages that end it a moment before the source goes.
-            time.sleep(1)
+            ended = told.wait_for("drag ended", 60)
+            if "copied" not in ended:
+                raise Failure("the window did not take the dropped file: %r" % told.seen)
+            poll("the window to take the dropped file", taken, 60)
         finally:
             source.kill()
             source.wait()
+            source.stderr.close()
         run(["xdotool", "windowfocus", "--sync", str(self.wid)], timeout=10)
 
     def clipboard_text(self, timeout=5):

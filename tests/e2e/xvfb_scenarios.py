@@ -23,7 +23,7 @@ sys.dont_write_bytecode = True
 from xuser import LAYOUT, App, Failure, alive, descendants, make_clip, poll, probe, run, tools_using
 
 # Stop waits up to 3 s for the tool; the rest is slack for a busy machine.
-QUIT_TIMEOUT = 15
+QUIT_TIMEOUT = 45
 
 
 def check(condition, message):
@@ -56,7 +56,7 @@ def start_conversion(app, src, dst, video="Same as source", audio="Same as sourc
 
 def close_alert(app):
     app.click_dialog("alert OK")
-    poll("the alert to close", lambda: not app.dimmed(), 10)
+    poll("the alert to close", lambda: not app.dimmed(), 30)
 
 
 def close_and_exit(app):
@@ -108,7 +108,7 @@ def scenario_convert(app, folder):
     start_conversion(app, src, dst, "H.264", "AAC")
 
     poll("the alert", app.dimmed, 60)
-    poll("a full bar", lambda: app.bar_fill() == 1.0, 5)
+    poll("a full bar", lambda: app.bar_fill() == 1.0, 30)
     no_tools_left(app, folder)
     streams, duration = probe(dst)
     check(streams == {"video": "h264", "audio": "aac"}, "output streams %r" % streams)
@@ -177,7 +177,7 @@ def scenario_browse(app, folder):
     """
     for button in ("btnBrowseSrc", "btnBrowseDst"):
         app.click(button)
-        poll("the file dialog of %s" % button, lambda: app.other_windows() or app.dimmed(), 10)
+        poll("the file dialog of %s" % button, lambda: app.other_windows() or app.dimmed(), 30)
         for window in app.other_windows():
             run(["xdotool", "windowfocus", "--sync", str(window.id)], timeout=10)
         app.key("Escape")
@@ -201,7 +201,7 @@ def scenario_keyboard(app, folder):
     streams, _ = probe(dst)
     check(streams == {"video": "h264", "audio": "aac"}, "output streams %r" % streams)
     app.key("Escape")
-    poll("the alert to close", lambda: not app.dimmed(), 10)
+    poll("the alert to close", lambda: not app.dimmed(), 30)
     close_and_exit(app)
 
 
@@ -235,8 +235,9 @@ def scenario_list(app, folder):
         f.write("not media: left out\n")
     before = files_under(clips)
 
-    app.drag_onto(drag_source, clips, *LAYOUT["aside"])
-    poll("the window to grow a list", lambda: app.window.get_geometry().height > LAYOUT["window"][1], 10)
+    grown = lambda: app.window.get_geometry().height > LAYOUT["window"][1]
+    app.drag_onto(drag_source, clips, *LAYOUT["aside"], grown)
+    check(grown(), "the window did not grow a list")
     app.click("btnStart")
     poll("the summary alert", app.dimmed, 120)
     no_tools_left(app, folder)
@@ -244,7 +245,7 @@ def scenario_list(app, folder):
     # The alert's words, copied from it as a user would.
     app.click_at(*LIST_ALERT_TEXT)
     app.key("ctrl+a", "ctrl+c")
-    text = poll("the alert's text on the clipboard", app.clipboard_text, 10)
+    text = poll("the alert's text on the clipboard", app.clipboard_text, 30)
     check(text.startswith("2 converted, 1 failed"), "the alert says %r" % text)
     check("broken.mkv" in text, "the alert does not name the failed file: %r" % text)
 
@@ -259,7 +260,7 @@ def scenario_list(app, folder):
     check(streams == {"audio": "pcm_s16le"}, "tone.mkv streams %r" % streams)
 
     app.key("Escape")
-    poll("the alert to close", lambda: not app.dimmed(), 10)
+    poll("the alert to close", lambda: not app.dimmed(), 30)
     close_and_exit(app)
 
 

@@ -4,6 +4,8 @@
 //   FAKETOOL_OUTPUT=<file>        bytes to print, exactly as in the file
 //   FAKETOOL_CHUNK=<n>            print in chunks of n bytes (default: all at once)
 //   FAKETOOL_PAUSE_MS=<ms>        pause between chunks (default 0)
+//   FAKETOOL_STEP=1               before each chunk but the first, wait for a byte
+//                                 on standard input (counted as input read)
 //   FAKETOOL_STDERR=1             print to standard error instead of standard output
 //   FAKETOOL_STDERR=alternate     alternate chunks: stdout, stderr, stdout, ...
 //   FAKETOOL_RECORD=<file>        append a record of this run (format below)
@@ -123,18 +125,37 @@ std::string ending(const std::string &input)
     return "stdin: " + std::to_string(getpid()) + " " + hex(input) + "\n";
 }
 
-void printOutput()
+// One byte of standard input into input; false at its end.
+bool readByte(std::string &input)
+{
+    char c;
+    for (;;) {
+        const ssize_t n = read(0, &c, 1);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        input += c;
+        return true;
+    }
+}
+
+void printOutput(std::string &input)
 {
     const std::string output = readFile(env("FAKETOOL_OUTPUT"));
     const std::string target = env("FAKETOOL_STDERR");
     const long chunk = envNumber("FAKETOOL_CHUNK", 0);
     const long pause = envNumber("FAKETOOL_PAUSE_MS", 0);
+    const bool step = env("FAKETOOL_STEP") == "1";
     const size_t size = chunk > 0 ? static_cast<size_t>(chunk) : output.size();
 
     int index = 0;
     for (size_t pos = 0; pos < output.size(); pos += size, ++index) {
-        if (pos > 0)
+        if (pos > 0) {
             sleepMs(pause);
+            if (step && !readByte(input))
+                return;
+        }
         const bool toStderr = target == "1" || (target == "alternate" && index % 2 == 1);
         writeAll(toStderr ? 2 : 1, output.data() + pos, std::min(size, output.size() - pos));
     }
@@ -167,21 +188,21 @@ int main(int argc, char *argv[])
         }
     }
 
-    printOutput();
+    std::string input;
+    printOutput(input);
 
     const std::string crashMode = env("FAKETOOL_CRASH");
     const bool restarted = argc > 1 && std::strcmp(argv[1], ToolContract::restartCode) == 0;
     if (crashMode == "always" || (crashMode == "first" && !restarted)) {
-        record(ending(""));
+        record(ending(input));
         crash();
     }
     if (env("FAKETOOL_EXIT_AFTER_OUTPUT") == "1") {
-        record(ending(""));
+        record(ending(input));
         return 0;
     }
 
     const bool ignoreQuit = env("FAKETOOL_IGNORE_QUIT") == "1";
-    std::string input;
     char buf[256];
     for (;;) {
         const ssize_t n = read(0, buf, sizeof buf);

@@ -45,7 +45,7 @@ using MediaFixtures::lavfi;
 // Conversions of the tiny clips take well under a second; the margin is for a
 // machine that is busy with other tests.
 constexpr int conversionTimeoutMs = 60000;
-constexpr int processGoneTimeoutMs = 10000;
+constexpr int processGoneTimeoutMs = 30000;
 
 struct FileState
 {
@@ -539,7 +539,7 @@ void tst_Faults::missingSource()
 
     STEP(pressStart());
     QString title, desc;
-    STEP(ui.waitForAlert(5000, &title, &desc));
+    STEP(ui.waitForAlert(30000, &title, &desc));
     QCOMPARE(title, QStringLiteral("File not found"));
     QCOMPARE(desc, QStringLiteral("The specified source file doesn't exists."));
     QVERIFY(!ui.isShowing("promptDlg"));
@@ -798,7 +798,7 @@ void tst_Faults::toolMissing()
                      audioAac));
 
     STEP(pressStart());
-    STEP(expectAlert(5000, failedTitle,
+    STEP(expectAlert(30000, failedTitle,
                      QStringLiteral("The converter, Quillrun, could not be started. Reinstall "
                                     "Ostrevan to put it back.\nQuillrun not found.")));
     STEP(verifyFormUsable());

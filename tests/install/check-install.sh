@@ -9,7 +9,7 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 
 fail() { echo "FAIL: $*"; exit 1; }
-for f in lib/ostrevan/appOstrevan lib/ostrevan/Quillrun/Quillrun; do
+for f in lib/ostrevan/appOstrevan lib/ostrevan/ostrevan-cli lib/ostrevan/Quillrun/Quillrun; do
     [ -x "$prefix/$f" ] || fail "$f is missing or not executable"
 done
 [ "$(readlink -f "$prefix/bin/ostrevan")" = "$(readlink -f "$prefix/lib/ostrevan/appOstrevan")" ] \
@@ -38,6 +38,18 @@ zcat "$prefix/share/doc/ostrevan/changelog.gz" | head -1 | grep -q "^ostrevan ($
     || fail "changelog does not start at $version"
 zcat "$prefix/share/man/man1/ostrevan.1.gz" | head -1 | grep -qF "\"Ostrevan $version\"" \
     || fail "manual page is not of version $version"
+
+# The command-line program: on the PATH, with its manual page, finding the
+# installed tool under this prefix.
+[ "$(readlink -f "$prefix/bin/ostrevan-cli")" = "$(readlink -f "$prefix/lib/ostrevan/ostrevan-cli")" ] \
+    || fail "bin/ostrevan-cli does not lead to the program"
+[ "$("$prefix/bin/ostrevan-cli" --version)" = "ostrevan-cli $version" ] || fail "ostrevan-cli --version"
+zcat "$prefix/share/man/man1/ostrevan-cli.1.gz" | head -1 | grep -qF "\"Ostrevan $version\"" \
+    || fail "manual page of ostrevan-cli is not of version $version"
+ffmpeg -nostdin -v error -f lavfi -i sine=duration=0.2 "$prefix/tone.wav"
+"$prefix/bin/ostrevan-cli" -q --audio FLAC -o "$prefix/tone.flac" "$prefix/tone.wav" \
+    || fail "the installed ostrevan-cli does not convert"
+[ -s "$prefix/tone.flac" ] || fail "the installed ostrevan-cli wrote nothing"
 
 # The installed tool answers, and the installed program opens its window.
 answer=$("$prefix/lib/ostrevan/Quillrun/Quillrun" 2>&1 || true)

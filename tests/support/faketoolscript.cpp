@@ -9,7 +9,7 @@ const char *const variables[] = {
     "FAKETOOL_OUTPUT",      "FAKETOOL_CHUNK",         "FAKETOOL_PAUSE_MS",
     "FAKETOOL_STDERR",      "FAKETOOL_RECORD",        "FAKETOOL_CRASH",
     "FAKETOOL_IGNORE_QUIT", "FAKETOOL_EXIT_DELAY_MS", "FAKETOOL_EXIT_AFTER_OUTPUT",
-    "FAKETOOL_WRITE",
+    "FAKETOOL_WRITE",       "FAKETOOL_STEP",
 };
 
 } // namespace

@@ -30,6 +30,12 @@ protected:
         auto *data = new QMimeData;
         data->setUrls({file});
         drag->setMimeData(data);
+        // Told as it happens, so that a driver lets go only once the window
+        // under the pointer has said it takes the file.
+        connect(drag, &QDrag::actionChanged, this, [](Qt::DropAction action) {
+            if (action == Qt::CopyAction)
+                qInfo("drag accepted");
+        });
         const Qt::DropAction action = drag->exec(Qt::CopyAction);
         qInfo("drag ended: %s", action == Qt::CopyAction ? "copied" : "refused");
     }

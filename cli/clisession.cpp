@@ -1,0 +1,277 @@
+#include "clisession.h"
+
+#include "batchmodel.h"
+#include "batchrunner.h"
+#include "choicetable.h"
+#include "codecsupport.h"
+#include "descriptionqueue.h"
+#include "failureexplanation.h"
+#include "mediasources.h"
+#include "settingsfile.h"
+#include "streammapping.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+// The last line with any text, as the job tells it.
+QString lastLineOf(const QString &output)
+{
+    const QStringList lines = output.split(u'\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        if (!it->trimmed().isEmpty())
+            return it->trimmed();
+    }
+    return {};
+}
+
+bool isThere(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+CliSession::CliSession(const CliRequest &request, CliReporter *reporter, QObject *parent)
+    : QObject(parent), request(request), reporter(reporter), model(new BatchModel(this)),
+      queue(new DescriptionQueue(this)), runner(new BatchRunner(model, this))
+{
+    connect(model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                handleRowsChanged(topLeft.row(), bottomRight.row());
+            });
+    connect(queue, &DescriptionQueue::described, this, &CliSession::handleDescribed);
+    connect(runner, &BatchRunner::finished, this, &CliSession::handleRunEnded);
+    connect(runner, &BatchRunner::stopped, this, &CliSession::handleRunEnded);
+}
+
+CliSession::~CliSession() = default;
+
+void CliSession::setToolLocations(const QString &primary, const QString &fallback)
+{
+    queue->setToolLocations(primary, fallback);
+    runner->setToolLocations(primary, fallback);
+}
+
+void CliSession::start()
+{
+    clock.start();
+    // Named sources that are not there fail at once, as they would in the window.
+    QStringList present;
+    for (const QString &source : std::as_const(request.sources)) {
+        if (isThere(source)) {
+            present << source;
+            continue;
+        }
+        ++missing;
+        if (request.action == CliRequest::Action::Describe) {
+            MediaDescription description;
+            description.problem = MediaDescription::Problem::Missing;
+            static const CliReporter::Keeps none;
+            reporter->described(source, description, &none);
+            continue;
+        }
+        FailureExplanation::Run run;
+        run.message =
+            QDir::toNativeSeparators(source) + QStringLiteral(": No such file or directory");
+        run.lastLine = run.message;
+        run.source = source;
+        run.videoCodec = request.videoCodec;
+        run.audioCodec = request.audioCodec;
+        CliReporter::File file;
+        file.source = source;
+        reporter->failed(file, FailureExplanation(run));
+    }
+    request.sources = present;
+    if (request.action == CliRequest::Action::Describe)
+        startDescribing();
+    else
+        startConverting();
+}
+
+void CliSession::startDescribing()
+{
+    // Every file named is described, media or not; folders give their media files.
+    const QStringList files = MediaSources::expand(request.sources).files;
+    model->add(files);
+    if (model->rowCount() == 0) {
+        QTimer::singleShot(0, this, [this] { end(missing > 0 ? SomeFailed : Converted); });
+        return;
+    }
+    for (int i = 0; i < model->rowCount(); ++i)
+        queue->add(model->idAt(i), model->rowById(model->idAt(i))->source);
+}
+
+void CliSession::startConverting()
+{
+    model->setContainer(request.container);
+    model->setReplacing(request.overwrite);
+    if (!request.outputFolder.isEmpty()) {
+        const QString folder = QDir::cleanPath(QFileInfo(request.outputFolder).absoluteFilePath());
+        // A folder that cannot be made fails each file with the reason.
+        if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
+            reporter->note(QStringLiteral("Made the folder %1").arg(folder));
+        model->setFolder(folder);
+    }
+    model->add(request.sources);
+    if (model->skipped() > 0)
+        reporter->note(QStringLiteral("%1 files in the folders are not media and are left out.")
+                           .arg(model->skipped()));
+    if (model->rowCount() == 0) {
+        if (missing == 0)
+            reporter->note(QStringLiteral("No media files found."));
+        QTimer::singleShot(0, this, [this] {
+            reporter->summary(0, missing, 0, clock.elapsed());
+            end(SomeFailed);
+        });
+        return;
+    }
+    if (!request.outputFile.isEmpty())
+        model->setGivenName(model->idAt(0), QFileInfo(request.outputFile).absoluteFilePath());
+
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const quint64 id = model->idAt(i);
+        seenState.insert(id, BatchModel::Waiting);
+        model->setDescribing(id);
+        queue->add(id, model->rowById(id)->source);
+    }
+    runner->setCodecs(request.videoCodec, request.audioCodec);
+    runner->setForcedRunsAtOnce(request.jobs > 0 ? request.jobs : SettingsFile::runsAtOnce());
+    model->beginRun();
+    runner->start();
+}
+
+CliReporter::File CliSession::fileAt(int index) const
+{
+    const BatchModel::Row *row = model->rowById(model->idAt(index));
+    CliReporter::File file;
+    if (!row)
+        return file;
+    file.id = row->id;
+    file.number = index + 1;
+    file.total = model->rowCount();
+    file.source = row->source;
+    file.destination = row->destination;
+    return file;
+}
+
+void CliSession::handleRowsChanged(int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        const BatchModel::Row *row = model->rowById(model->idAt(i));
+        if (!row || !seenState.contains(row->id))
+            continue;
+        const int before = seenState.value(row->id);
+        const int now = row->state;
+        seenState.insert(row->id, now);
+        const CliReporter::File file = fileAt(i);
+        const QString detail = model->data(model->index(i), BatchModel::DetailRole).toString();
+        if (now == before) {
+            if (now == BatchModel::Converting)
+                reporter->progress(file, row->positionMsecs, row->durationMsecs, detail);
+            continue;
+        }
+        switch (now) {
+        case BatchModel::Converting:
+            startedAt[row->id].start();
+            reporter->started(file);
+            break;
+        case BatchModel::Done:
+            reporter->done(file, row->size, startedAt.value(row->id).elapsed(), detail);
+            break;
+        case BatchModel::Failed: {
+            FailureExplanation::Run run;
+            run.message = row->cause;
+            run.lastLine = lastLineOf(row->output);
+            run.source = row->source;
+            run.destination = row->destination;
+            run.videoCodec = request.videoCodec;
+            run.audioCodec = request.audioCodec;
+            run.toolMissing =
+                row->output.isEmpty() && row->cause.startsWith(QLatin1String("Quillrun"));
+            reporter->failed(file, FailureExplanation(run));
+            break;
+        }
+        case BatchModel::Stopped:
+            reporter->stopped(file);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+CliReporter::Keeps CliSession::keepsOf(const MediaDescription &description) const
+{
+    CliReporter::Keeps keeps;
+    if (!description.readable)
+        return keeps;
+    for (const QString &container : ChoiceTable::labels(ChoiceTable::Kind::Container)) {
+        QString note;
+        for (const QString &label : {request.videoCodec, request.audioCodec}) {
+            if (!CodecSupport::fits(container, label))
+                note = QStringLiteral("cannot take %1").arg(label);
+        }
+        if (note.isEmpty())
+            note =
+                StreamMapping::plan(description, container, request.videoCodec, request.audioCodec)
+                    .note;
+        keeps.append({container, note});
+    }
+    return keeps;
+}
+
+void CliSession::handleDescribed(quint64 id, const MediaDescription &description)
+{
+    const BatchModel::Row *row = model->rowById(id);
+    if (!row)
+        return;
+    const QString source = row->source;
+    if (request.action != CliRequest::Action::Describe) {
+        model->setDescription(id, description);
+        reporter->described(source, description);
+        return;
+    }
+    if (!description.readable)
+        ++unreadable;
+    const CliReporter::Keeps keeps = keepsOf(description);
+    reporter->described(source, description, &keeps);
+    if (queue->pending() == 0 && !stopping)
+        end(unreadable + missing > 0 ? SomeFailed : Converted);
+}
+
+void CliSession::stop()
+{
+    if (stopping || ended)
+        return;
+    stopping = true;
+    // The tool describing a source goes too.
+    queue->clear();
+    if (request.action == CliRequest::Action::Describe || !runner->isRunning()) {
+        QTimer::singleShot(0, this, [this] { end(Stopped); });
+        return;
+    }
+    runner->stop();
+}
+
+void CliSession::handleRunEnded()
+{
+    const BatchModel::Summary summary = model->summary();
+    reporter->summary(summary.converted, summary.failed + missing,
+                      model->countOf(BatchModel::Stopped), clock.elapsed());
+    if (stopping)
+        end(Stopped);
+    else
+        end(summary.failed + missing > 0 ? SomeFailed : Converted);
+}
+
+void CliSession::end(int code)
+{
+    if (ended)
+        return;
+    ended = true;
+    emit finished(code);
+}

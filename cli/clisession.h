@@ -1,0 +1,66 @@
+#pragma once
+
+#include "cliarguments.h"
+#include "clireporter.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+
+class BatchModel;
+class BatchRunner;
+class DescriptionQueue;
+struct MediaDescription;
+
+// One run of ostrevan-cli: the files of its sources in a list, described,
+// then converted by the list's runner as the window's list converts them;
+// or, for --describe, only described. What happens is told to the reporter.
+class CliSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ExitCode { Converted = 0, SomeFailed = 1, UsageError = 2, Stopped = 130 };
+
+    CliSession(const CliRequest &request, CliReporter *reporter, QObject *parent = nullptr);
+    ~CliSession() override;
+
+    // Where the tool is looked for; empty means as the window looks.
+    void setToolLocations(const QString &primary, const QString &fallback);
+
+    // finished(code) follows, never before this returns.
+    void start();
+    // Stops as the window's Stop does: each converting file's tool is asked
+    // to quit, ended if it does not, and what it wrote goes; finished(Stopped)
+    // follows once no tool is left.
+    void stop();
+
+signals:
+    void finished(int code);
+
+private:
+    void startDescribing();
+    void startConverting();
+    void handleRowsChanged(int first, int last);
+    void handleDescribed(quint64 id, const MediaDescription &description);
+    void handleRunEnded();
+    void end(int code);
+    CliReporter::File fileAt(int index) const;
+    CliReporter::Keeps keepsOf(const MediaDescription &description) const;
+
+    CliRequest request;
+    CliReporter *reporter;
+    BatchModel *model;
+    DescriptionQueue *queue;
+    BatchRunner *runner;
+    QElapsedTimer clock;
+    // What each row was last seen doing, and since when it converts.
+    QHash<quint64, int> seenState;
+    QHash<quint64, QElapsedTimer> startedAt;
+    // Sources named that are not there; they count as failed.
+    int missing = 0;
+    // --describe: sources the tool could not read.
+    int unreadable = 0;
+    bool stopping = false;
+    bool ended = false;
+};

@@ -1,0 +1,141 @@
+#include "cliarguments.h"
+#include "videofileconverter.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Command lines of ostrevan-cli, and what the tool is then given for a file.
+class tst_CliArguments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsCommandLine_data();
+    void readsCommandLine();
+
+private:
+    QTemporaryDir folder;
+};
+
+using Action = CliRequest::Action;
+
+void tst_CliArguments::readsCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    // container|video|audio|jobs|file|folder for a request that runs;
+    // a part of the message for a usage error.
+    QTest::addColumn<QString>("expected");
+    // What the tool is given for a file of that request.
+    QTest::addColumn<QString>("toolArguments");
+
+    const QString dir = folder.path();
+    const QString existingFile = QCoreApplication::applicationFilePath();
+    const QString same = QStringLiteral("Same as source");
+
+    QTest::addRow("defaults") << QStringList{"a.wav"} << Action::Convert
+                              << QStringLiteral(".mkv|%1|%1|0||").arg(same)
+                              << QStringLiteral("-c:v copy -c:a copy");
+    QTest::addRow("sounds to FLAC into a folder")
+        << QStringList{"--audio", "flac", "--container", "FLAC", "-o", "out/", "a.wav", "b.wav"}
+        << Action::Convert << QStringLiteral(".flac|%1|FLAC|0||out/").arg(same)
+        << QStringLiteral("-c:a flac");
+    QTest::addRow("one source, the file to write")
+        << QStringList{"-o", "x.mp4", "--video", "h.264", "--audio", "AAC", "a.mov"}
+        << Action::Convert << QStringLiteral(".mp4|H.264|AAC|0|x.mp4|")
+        << QStringLiteral("-c:v libx264 -c:a aac");
+    QTest::addRow("one source, an existing folder")
+        << QStringList{"--output", dir, "a.mov"} << Action::Convert
+        << QStringLiteral(".mkv|%1|%1|0||%2").arg(same, dir) << QString();
+    QTest::addRow("one folder as source")
+        << QStringList{"-o", "out.flac", dir} << Action::Convert
+        << QStringLiteral(".mkv|%1|%1|0||out.flac").arg(same) << QString();
+    QTest::addRow("video left out")
+        << QStringList{"--video", "None", "a.mkv"} << Action::Convert
+        << QStringLiteral(".mkv|None|%1|0||").arg(same) << QStringLiteral("-vn -c:a copy");
+    QTest::addRow("jobs") << QStringList{"-j", "3", "--json", "-q", "--overwrite", "a.wav"}
+                          << Action::Convert << QStringLiteral(".mkv|%1|%1|3||").arg(same)
+                          << QString();
+    QTest::addRow("describe") << QStringList{"--describe", "a.mkv"} << Action::Describe
+                              << QStringLiteral(".mkv|%1|%1|0||").arg(same) << QString();
+    QTest::addRow("list choices") << QStringList{"--list-choices"} << Action::ListChoices
+                                  << QString() << QString();
+    QTest::addRow("help") << QStringList{"-h"} << Action::Help << QString() << QString();
+    QTest::addRow("version") << QStringList{"--version"} << Action::Version << QString()
+                             << QString();
+
+    QTest::addRow("unknown option") << QStringList{"--speed", "2", "a.wav"} << Action::UsageError
+                                    << QStringLiteral("speed") << QString();
+    QTest::addRow("no source") << QStringList{"--audio", "AAC"} << Action::UsageError
+                               << QStringLiteral("No source") << QString();
+    QTest::addRow("unknown label, the known ones listed")
+        << QStringList{"--video", "H.266", "a.mkv"} << Action::UsageError
+        << QStringLiteral("\"H.266\". Known: Same as source, None, H.264, H.265") << QString();
+    QTest::addRow("unknown container")
+        << QStringList{"--container", "xyz", "a.mkv"} << Action::UsageError
+        << QStringLiteral("Known: .mkv, .mp4") << QString();
+    QTest::addRow("a codec the container cannot hold")
+        << QStringList{"--video", "H.264", "--container", "wav", "a.mkv"} << Action::UsageError
+        << QStringLiteral("H.264 cannot go into .wav") << QString();
+    QTest::addRow("the file's extension decides")
+        << QStringList{"--video", "H.264", "-o", "x.wav", "a.mkv"} << Action::UsageError
+        << QStringLiteral("H.264 cannot go into .wav") << QString();
+    QTest::addRow("nothing to keep")
+        << QStringList{"--video", "None", "--audio", "none", "a.mkv"} << Action::UsageError
+        << QStringLiteral("both be None") << QString();
+    QTest::addRow("no jobs") << QStringList{"-j", "0", "a.mkv"} << Action::UsageError
+                             << QStringLiteral("--jobs takes") << QString();
+    QTest::addRow("jobs not a number") << QStringList{"--jobs=many", "a.mkv"} << Action::UsageError
+                                       << QStringLiteral("\"many\"") << QString();
+    QTest::addRow("output not a container")
+        << QStringList{"-o", "x.txt", "a.mkv"} << Action::UsageError
+        << QStringLiteral("not a container") << QString();
+    QTest::addRow("container against the output")
+        << QStringList{"--container", "mp4", "-o", "x.mkv", "a.mkv"} << Action::UsageError
+        << QStringLiteral("differs") << QString();
+    QTest::addRow("several sources into a file")
+        << QStringList{"-o", existingFile, "a.mkv", "b.mkv"} << Action::UsageError
+        << QStringLiteral("is a file") << QString();
+}
+
+void tst_CliArguments::readsCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, expected);
+    QFETCH(QString, toolArguments);
+
+    const CliRequest request =
+        CliArguments::parse(QStringList{QStringLiteral("ostrevan-cli")} + arguments);
+    QCOMPARE(request.action, action);
+    if (action == Action::UsageError) {
+        QVERIFY2(request.error.contains(expected), qPrintable(request.error));
+        return;
+    }
+    QVERIFY2(request.error.isEmpty(), qPrintable(request.error));
+    if (action == Action::Help)
+        QVERIFY(request.helpText.contains(QLatin1String("--list-choices")));
+    if (action != Action::Convert && action != Action::Describe)
+        return;
+    const QString read = QStringList{request.container,  request.videoCodec,
+                                     request.audioCodec, QString::number(request.jobs),
+                                     request.outputFile, request.outputFolder}
+                             .join(u'|');
+    QCOMPARE(read, expected);
+    if (arguments.contains(QLatin1String("--json")))
+        QVERIFY(request.json && request.quiet && request.overwrite);
+
+    // What runs for a file of the request.
+    const QString destination = request.outputFile.isEmpty()
+                                    ? QStringLiteral("out") + request.container
+                                    : request.outputFile;
+    const QString tool =
+        VideoFileConverter::buildArguments(request.sources.constFirst(), destination,
+                                           request.videoCodec, request.audioCodec)
+            .join(u' ');
+    QVERIFY2(tool.contains(toolArguments), qPrintable(tool));
+}
+
+QTEST_GUILESS_MAIN(tst_CliArguments)
+#include "tst_cliarguments.moc"
