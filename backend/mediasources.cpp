@@ -56,13 +56,85 @@ QStringList containers()
     return ChoiceTable::labels(ChoiceTable::Kind::Container);
 }
 
+const QList<Readable> &readable()
+{
+    // Checked against the tool's demuxers and the desktop's MIME types by the tests.
+    static const QList<Readable> kinds = [] {
+        struct Row
+        {
+            const char *extension;
+            const char *demuxer;
+            const char *mimeTypes;
+        };
+        constexpr Row rows[] = {
+            {".mkv", "matroska,webm", "video/x-matroska"},
+            {".mp4", "mov,mp4,m4a,3gp,3g2,mj2", "video/mp4"},
+            {".ts", "mpegts", "video/mp2t"},
+            {".mov", "mov,mp4,m4a,3gp,3g2,mj2", "video/quicktime"},
+            {".avi", "avi", "video/x-msvideo"},
+            {".flv", "flv", "video/x-flv"},
+            {".mpeg", "mpeg", "video/mpeg"},
+            {".wmv", "asf", "video/x-ms-wmv"},
+            {".wma", "asf", "audio/x-ms-wma"},
+            {".m4v", "mov,mp4,m4a,3gp,3g2,mj2", "video/x-m4v"},
+            {".m4a", "mov,mp4,m4a,3gp,3g2,mj2", "audio/mp4;audio/x-m4a"},
+            {".asf", "asf", "application/vnd.ms-asf;video/x-ms-asf"},
+            {".wav", "wav", "audio/x-wav;audio/wav"},
+            {".flac", "flac", "audio/flac"},
+            {".ac3", "ac3", "audio/ac3"},
+            {".aiff", "aiff", "audio/x-aiff"},
+            {".au", "au", "audio/basic"},
+            {".aac", "aac", "audio/aac"},
+            {".ra", "rm", "audio/vnd.rn-realaudio;audio/x-pn-realaudio"},
+            {".webm", "matroska,webm", "video/webm;audio/webm"},
+            {".mp3", "mp3", "audio/mpeg"},
+            {".ogg", "ogg", "audio/ogg;video/ogg;audio/x-vorbis+ogg"},
+            {".opus", "ogg", "audio/x-opus+ogg"},
+            {".gif", "gif", "image/gif"},
+            {".oga", "ogg", ""},
+            {".ogv", "ogg", ""},
+            {".3gp", "mov,mp4,m4a,3gp,3g2,mj2", "video/3gpp"},
+            {".3g2", "mov,mp4,m4a,3gp,3g2,mj2", "video/3gpp2"},
+            {".mts", "mpegts", ""},
+            {".m2ts", "mpegts", ""},
+            {".vob", "mpeg", ""},
+            {".mpg", "mpeg", ""},
+            {".m4b", "mov,mp4,m4a,3gp,3g2,mj2", "audio/x-m4b"},
+            {".mka", "matroska,webm", "audio/x-matroska"},
+            {".wv", "wv", "audio/x-wavpack"},
+            {".ape", "ape", "audio/x-ape"},
+            {".aif", "aiff", ""},
+            {".caf", "caf", ""},
+            {".amr", "amr", "audio/AMR"},
+            {".dv", "dv", "video/dv"},
+            {".mxf", "mxf", "application/mxf"},
+            {".y4m", "yuv4mpegpipe", ""},
+        };
+        QList<Readable> list;
+        for (const Row &row : rows) {
+            list.append({QString::fromLatin1(row.extension), QString::fromLatin1(row.demuxer),
+                         QString::fromLatin1(row.mimeTypes).split(u';', Qt::SkipEmptyParts)});
+        }
+        return list;
+    }();
+    return kinds;
+}
+
+QStringList readableExtensions()
+{
+    QStringList extensions;
+    for (const Readable &kind : readable())
+        extensions << kind.extension;
+    return extensions;
+}
+
 bool isMedia(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.isEmpty())
         return false;
     const QString ext = u'.' + suffix;
-    const QStringList known = containers();
+    const QStringList known = readableExtensions();
     return std::any_of(known.cbegin(), known.cend(), [&](const QString &container) {
         return container.compare(ext, Qt::CaseInsensitive) == 0;
     });

@@ -10,7 +10,22 @@ namespace MediaSources {
 // one of these extensions counts as media.
 QStringList containers();
 
-// Whether the file's extension is one of the containers, in any letter case.
+// A kind of file the tool reads, whether or not Ostrevan writes it.
+struct Readable
+{
+    QString extension;     // with its dot: ".mp3"
+    QString demuxer;       // the tool's name for its reader, as "ffmpeg -demuxers" lists it
+    QStringList mimeTypes; // the desktop's names for it, for "Open with"
+};
+
+// Every kind of file a folder search, the open dialog and the desktop entry
+// take as media: the containers the window writes and the common kinds it
+// only reads. Anything else can still be opened by name and the tool judges it.
+const QList<Readable> &readable();
+// Their extensions, with dots, in the table's order.
+QStringList readableExtensions();
+
+// Whether the file's extension is one of the readable kinds, in any letter case.
 bool isMedia(const QString &path);
 
 struct Found

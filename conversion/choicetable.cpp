@@ -58,9 +58,18 @@ Choice encoding(Kind kind, const char *label, const QStringList &encoderArgs, co
     return row;
 }
 
-Choice unlisted(Choice row)
+// One option and its value at High, Standard and Small.
+Choice levelled(Choice row, const char *option, const QStringList &values)
 {
-    row.offered = false;
+    for (const QString &value : values)
+        row.levels << QStringList{QString::fromLatin1(option), value};
+    return row;
+}
+
+// Several options per level, High first.
+Choice levelled(Choice row, const QList<QStringList> &levels)
+{
+    row.levels = levels;
     return row;
 }
 
@@ -68,27 +77,51 @@ QList<Choice> makeRows()
 {
     QList<Choice> rows;
     for (const char *extension :
-         {".mkv", ".mp4", ".ts", ".mov", ".avi", ".flv", ".mpeg", ".wmv", ".wma", ".m4v", ".m4a",
-          ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac", ".ra"})
+         {".mkv", ".mp4", ".ts",  ".mov",  ".avi", ".flv",  ".mpeg", ".wmv",
+          ".wma", ".m4v", ".m4a", ".asf",  ".wav", ".flac", ".ac3",  ".aiff",
+          ".au",  ".aac", ".ra",  ".webm", ".mp3", ".ogg",  ".opus", ".gif"})
         rows << container(extension);
 
     const Kind v = Kind::Video;
     rows << copying(v) << leavingOut(v);
     // "264" ranks last: a label naming another codec may hold it too ("x264 or x265").
-    rows << encoding(v, "H.264", {"libx264"}, "264", 5, Cores::Several);
-    rows << encoding(v, "H.265", {"libx265"}, "265", 1, Cores::Several);
-    rows << encoding(v, "MPEG-2", {"mpeg2video"}, "MPEG-2", 2, Cores::Several);
-    rows << encoding(v, "MJPEG", {"mjpeg"}, "MJPEG", 3, Cores::Several);
-    rows << encoding(v, "ProRes", {"prores_ks"}, "ProRes", 4, Cores::Several);
+    rows << levelled(encoding(v, "H.264", {"libx264"}, "264", 9, Cores::Several), "-crf",
+                     {"20", "23", "28"});
+    rows << levelled(encoding(v, "H.265", {"libx265"}, "265", 1, Cores::Several), "-crf",
+                     {"22", "26", "30"});
+    rows << levelled(encoding(v, "MPEG-2", {"mpeg2video"}, "MPEG-2", 2, Cores::Several), "-q:v",
+                     {"2", "4", "8"});
+    rows << levelled(encoding(v, "MJPEG", {"mjpeg"}, "MJPEG", 3, Cores::Several), "-q:v",
+                     {"2", "4", "8"});
+    // The profile by number (HQ, standard, LT): its names differ between ffmpeg's versions.
+    rows << levelled(encoding(v, "ProRes", {"prores_ks"}, "ProRes", 4, Cores::Several),
+                     "-profile:v", {"3", "2", "1"});
+    // Constant quality needs the bit rate left open; a faster setting than
+    // libvpx's own keeps an encode to a few times the film's length.
+    rows << levelled(
+        encoding(v, "VP9", {"libvpx-vp9", "-row-mt", "1", "-cpu-used", "4"}, "VP9", 6,
+                 Cores::Several),
+        {{"-crf", "28", "-b:v", "0"}, {"-crf", "33", "-b:v", "0"}, {"-crf", "38", "-b:v", "0"}});
+    rows << levelled(encoding(v, "AV1", {"libsvtav1", "-preset", "8"}, "AV1", 7, Cores::Several),
+                     "-crf", {"28", "35", "42"});
+    // Its palette and frame rate are made with the picture (see ToolArguments::picture).
+    rows << encoding(v, "GIF", {"gif"}, "GIF", 8, Cores::One);
 
     const Kind a = Kind::Audio;
     rows << copying(a) << leavingOut(a);
-    rows << encoding(a, "AAC", {"aac"}, "AAC", 1, Cores::One);
-    rows << encoding(a, "AC-3", {"ac3"}, "AC-3", 2, Cores::One);
+    rows << levelled(encoding(a, "AAC", {"aac"}, "AAC", 1, Cores::One), "-b:a",
+                     {"192k", "160k", "96k"});
+    rows << levelled(encoding(a, "AC-3", {"ac3"}, "AC-3", 2, Cores::One), "-b:a",
+                     {"384k", "224k", "160k"});
     rows << encoding(a, "FLAC", {"flac"}, "FLAC", 3, Cores::One);
     rows << encoding(a, "G.711", {"pcm_mulaw"}, "G.711", 5, Cores::One);
-    // ffmpeg's own Opus encoder is still marked experimental.
-    rows << unlisted(encoding(a, "Opus", {"opus", "-strict", "-2"}, "Opus", 4, Cores::One));
+    rows << levelled(encoding(a, "MP3", {"libmp3lame"}, "MP3", 6, Cores::One), "-q:a",
+                     {"2", "4", "6"});
+    // libopus rather than ffmpeg's own encoder, which is still experimental.
+    rows << levelled(encoding(a, "Opus", {"libopus"}, "Opus", 4, Cores::One), "-b:a",
+                     {"160k", "128k", "64k"});
+    rows << levelled(encoding(a, "Vorbis", {"libvorbis"}, "Vorbis", 7, Cores::One), "-q:a",
+                     {"6", "4", "2"});
     return rows;
 }
 
@@ -134,6 +167,34 @@ const Choice &codec(Kind kind, const QString &label)
     }
     Q_ASSERT(fallback);
     return chosen ? *chosen : *fallback;
+}
+
+QStringList qualityLabels()
+{
+    return {QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "High")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "Standard")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "Small"))};
+}
+
+Quality quality(const QString &name, bool *known)
+{
+    const QStringList labels = qualityLabels();
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (name == labels.at(i) || name == labels.at(i).toLower()) {
+            if (known)
+                *known = true;
+            return Quality(i);
+        }
+    }
+    if (known)
+        *known = false;
+    return Quality::Standard;
+}
+
+QStringList qualityOptions(const Choice &row, Quality level)
+{
+    const qsizetype index = qsizetype(level);
+    return index < row.levels.size() ? row.levels.at(index) : QStringList();
 }
 
 } // namespace ChoiceTable

@@ -35,7 +35,13 @@ struct Choice
     bool multiThreaded = false;
     // In the window's list. A row that is not still maps its label.
     bool offered = true;
+    // Encoders: the options of each quality level, High first; empty where
+    // the encoder has no levels (lossless and fixed-rate ones).
+    QList<QStringList> levels;
 };
+
+// How good the encode is against how small; Standard is the default.
+enum class Quality { High, Standard, Small };
 
 // All rows: containers, then video, then audio codecs, each in the window's order.
 const QList<Choice> &rows();
@@ -48,5 +54,12 @@ const Choice *find(Kind kind, const QString &label);
 
 // The codec row for any label of that kind (Video or Audio), by the keys.
 const Choice &codec(Kind kind, const QString &label);
+
+// The quality levels as the window shows them (untranslated), High first.
+QStringList qualityLabels();
+// The level named by its label or by its lower-case name ("small"); Standard otherwise.
+Quality quality(const QString &name, bool *known = nullptr);
+// What a codec row asks of the tool at that level, after its own options.
+QStringList qualityOptions(const Choice &row, Quality level);
 
 } // namespace ChoiceTable

@@ -17,23 +17,4 @@ bool needed(const MediaDescription &source)
     return untimed.contains(source.format.section(u',', 0, 0));
 }
 
-QStringList apply(const QStringList &args)
-{
-    if (args.size() < 2 || !args.contains(QStringLiteral("-map")))
-        return args;
-    QStringList result = args.mid(0, 2);
-    result << QStringLiteral("-fflags") << QStringLiteral("+genpts") << QStringLiteral("-i")
-           << args.at(1);
-    for (qsizetype i = 2; i < args.size(); ++i) {
-        QString arg = args.at(i);
-        const QString &option = args.at(i - 1);
-        if (option == u"-map" && arg.startsWith(u"0:"))
-            arg.replace(0, 1, u'1');
-        else if ((option == u"-map_metadata" || option == u"-map_chapters") && arg == u"0")
-            arg = QStringLiteral("1");
-        result << arg;
-    }
-    return result;
-}
-
 } // namespace GeneratedTimestamps

@@ -14,12 +14,4 @@ namespace GeneratedTimestamps {
 // Whether the source is of such a kind.
 bool needed(const MediaDescription &source);
 
-// The tool's arguments with the source read through an input of its own that
-// makes the timestamps. An input option goes before its input and nothing
-// goes before the tool's first one, so the source is named again as a second
-// input, with the option, and the stream maps take every stream from there.
-// Arguments without stream maps are left as they are: the tool would pick
-// from either input.
-QStringList apply(const QStringList &args);
-
 } // namespace GeneratedTimestamps

@@ -226,6 +226,20 @@ void OutputParser::addName(const QString &name, const QString &shown)
         namesBreakLines = true;
 }
 
+void OutputParser::setPart(qint64 startMsecs, qint64 lengthMsecs)
+{
+    partStart = std::max<qint64>(startMsecs, 0);
+    partLength = lengthMsecs;
+}
+
+qint64 OutputParser::durationMsecs() const
+{
+    if (duration <= 0)
+        return 0;
+    const qint64 rest = std::max<qint64>(duration - partStart, 1);
+    return partLength >= 0 ? std::min(partLength, rest) : rest;
+}
+
 void OutputParser::feed(QStringView text)
 {
     if (text.isEmpty())

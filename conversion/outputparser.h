@@ -38,8 +38,12 @@ public:
     // The tool has ended: what is left is its last line.
     void finish();
 
+    // Only a part of the input is converted, from its start for its length
+    // (-1: to the input's end); the duration is then that of the part.
+    void setPart(qint64 startMsecs, qint64 lengthMsecs);
+
     // 0 while the tool has not reported the input's duration.
-    qint64 durationMsecs() const { return duration; }
+    qint64 durationMsecs() const;
     // -1 until the first status line with a time.
     qint64 positionMsecs() const { return position; }
 
@@ -117,6 +121,8 @@ private:
     QList<Span> lineSpans;
 
     qint64 duration = 0;
+    qint64 partStart = 0;
+    qint64 partLength = -1;
     qint64 position = -1;
     Listing input;
     Listing output;

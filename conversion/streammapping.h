@@ -20,6 +20,10 @@ struct StreamPlan
     QString note;
     // The source's stream numbers that go in, in the destination's order.
     QList<int> keptStreams;
+    // The destination's video streams (numbered from 0) that are cover
+    // pictures kept as they are: no filter may touch them.
+    QList<int> copiedPictures;
+    int videoOutputs = 0;
 };
 
 // Every video, audio and subtitle stream of a source that the container can

@@ -1,12 +1,10 @@
 #include "videofileconverter.h"
 
 #include "childprocess.h"
-#include "choicetable.h"
-#include "generatedtimestamps.h"
 #include "outputfile.h"
 #include "outputparser.h"
 #include "streamcheck.h"
-#include "streammapping.h"
+#include "toolarguments.h"
 #include "toolcontract.h"
 #include "toollocations.h"
 
@@ -55,26 +53,10 @@ void VideoFileConverter::setToolLocations(const QString &primary, const QString 
 
 QStringList VideoFileConverter::buildArguments(const QString &src, const QString &dst,
                                                const QString &videoCodec, const QString &audioCodec,
-                                               const MediaDescription &description)
+                                               const MediaDescription &description,
+                                               const OutputChoices &choices)
 {
-    // ffmpeg would read a name such as "-out.mp4" as an option.
-    QString output = dst;
-    if (output.startsWith(u'-') && QFileInfo(output).isRelative())
-        output.prepend(u"./");
-
-    const QString suffix = QFileInfo(dst).suffix();
-    const StreamPlan plan = StreamMapping::plan(
-        description, suffix.isEmpty() ? QString() : u'.' + suffix, videoCodec, audioCodec);
-
-    QStringList args{QString::fromLatin1(ToolContract::runCode), src};
-    args += plan.maps;
-    args += ChoiceTable::codec(ChoiceTable::Kind::Video, videoCodec).options;
-    args += ChoiceTable::codec(ChoiceTable::Kind::Audio, audioCodec).options;
-    args += plan.overrides;
-    args << output << QStringLiteral("-y");
-    if (GeneratedTimestamps::needed(description))
-        args = GeneratedTimestamps::apply(args);
-    return args;
+    return ToolArguments::build({src, dst, videoCodec, audioCodec, description, choices});
 }
 
 QString VideoFileConverter::primaryLocation() const
@@ -88,9 +70,10 @@ QString VideoFileConverter::fallbackLocation() const
 }
 
 bool VideoFileConverter::start(const QString &src, const QString &dst, const QString &videoCodec,
-                               const QString &audioCodec, const MediaDescription &description)
+                               const QString &audioCodec, const MediaDescription &description,
+                               const OutputChoices &choices)
 {
-    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec, description);
+    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
     if (channel->start(primaryLocation(), args) || channel->start(fallbackLocation(), args))
         return true;
     outputFile.reset();
@@ -100,7 +83,8 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
 
 QStringList VideoFileConverter::prepareRun(const QString &src, const QString &dst,
                                            const QString &videoCodec, const QString &audioCodec,
-                                           const MediaDescription &description)
+                                           const MediaDescription &description,
+                                           const OutputChoices &choices)
 {
     dropRun();
     async = Async::Idle;
@@ -108,9 +92,12 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
         cancelTimer->stop();
     outputFile = std::make_unique<OutputFile>(dst);
     const QStringList args =
-        buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description);
+        buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description, choices);
     // The parser knows the names as the tool was given them.
     parser = std::make_unique<OutputParser>(src, args.at(args.size() - 2), dst);
+    // The tool reports the whole source's duration; a part is measured by its own length.
+    if (choices.hasPart())
+        parser->setPart(choices.fromMsecs, choices.partMsecs(description.durationMsecs));
     decoder.resetState();
     printed.clear();
     reportedPosition = -1;
@@ -122,9 +109,10 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
 
 void VideoFileConverter::startAsync(const QString &src, const QString &dst,
                                     const QString &videoCodec, const QString &audioCodec,
-                                    const MediaDescription &description)
+                                    const MediaDescription &description,
+                                    const OutputChoices &choices)
 {
-    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec, description);
+    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
     async = Async::StartingPrimary;
     // May report at once, so nothing follows it here.
     channel->startAsync(primaryLocation(), asyncArguments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mediadescription.h"
+#include "outputchoices.h"
 
 #include <QObject>
 #include <QString>
@@ -27,12 +28,14 @@ public:
     // With the source's description, every stream the container holds goes
     // in; without one the tool picks one stream of each kind.
     bool start(const QString &src, const QString &dst, const QString &videoCodec,
-               const QString &audioCodec, const MediaDescription &description = {});
+               const QString &audioCodec, const MediaDescription &description = {},
+               const OutputChoices &choices = {});
     bool stop(int msecs);
     // The same run without waiting on the tool: started or startFailed
     // follows (the fallback location is tried in between).
     void startAsync(const QString &src, const QString &dst, const QString &videoCodec,
-                    const QString &audioCodec, const MediaDescription &description = {});
+                    const QString &audioCodec, const MediaDescription &description = {},
+                    const OutputChoices &choices = {});
     // Asks the tool to quit and ends it if it still runs after msecs, without
     // waiting; the run is not judged and what it wrote goes. cancelled follows
     // once no tool of the run is left.
@@ -44,7 +47,8 @@ public:
     // The container is the destination's extension.
     static QStringList buildArguments(const QString &src, const QString &dst,
                                       const QString &videoCodec, const QString &audioCodec,
-                                      const MediaDescription &description = {});
+                                      const MediaDescription &description = {},
+                                      const OutputChoices &choices = {});
 
     // Where start() looks for the tool; an empty primary means the folder
     // beside the program, an empty fallback the contract's fixed path.
@@ -82,7 +86,8 @@ private:
     void dropRun();
     // Sets up a run; the tool's argument list.
     QStringList prepareRun(const QString &src, const QString &dst, const QString &videoCodec,
-                           const QString &audioCodec, const MediaDescription &description);
+                           const QString &audioCodec, const MediaDescription &description,
+                           const OutputChoices &choices);
     QString primaryLocation() const;
     QString fallbackLocation() const;
     void endCancel();

@@ -593,6 +593,29 @@
     </message>
 </context>
 <context>
+    <name>PartTimes</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as h:mm:ss, m:ss or seconds.</source>
+        <translation>„%1“ ist keine Zeitangabe: Schreiben Sie sie als h:mm:ss, m:ss oder in Sekunden.</translation>
+    </message>
+    <message>
+        <source>The part ends before it starts: From must come before To.</source>
+        <translation>Der Abschnitt endet, bevor er beginnt: „Von“ muss vor „Bis“ liegen.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so no part of it can be cut.</source>
+        <translation>Die Länge der Quelle ist unbekannt, daher lässt sich kein Abschnitt daraus schneiden.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: From is past its end.</source>
+        <translation>Die Quelle ist nur %1 lang: „Von“ liegt hinter ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: the part runs to its end.</source>
+        <translation>Die Quelle ist nur %1 lang: Der Abschnitt reicht bis zu ihrem Ende.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Conversion progress</source>
@@ -608,6 +631,21 @@
     <message>
         <source>The destination file already exists. Do you want to replace it?</source>
         <translation>Die Zieldatei existiert bereits. Möchten Sie sie ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>QualityList</name>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
     </message>
 </context>
 <context>
@@ -763,6 +801,37 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Der umgewandelten Datei fehlten einige der Spuren, die sie enthalten sollte. Die Ausgabe des Werkzeugs nennt vielleicht den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Web und Handys</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Kleiner</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Alles behalten</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Animiertes Bild</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigene</translation>
     </message>
 </context>
 <context>

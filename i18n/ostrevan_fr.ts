@@ -593,6 +593,29 @@
     </message>
 </context>
 <context>
+    <name>PartTimes</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as h:mm:ss, m:ss or seconds.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une durée&#xa0;: écrivez-la sous la forme h:mm:ss, m:ss ou en secondes.</translation>
+    </message>
+    <message>
+        <source>The part ends before it starts: From must come before To.</source>
+        <translation>La partie se termine avant de commencer&#xa0;: «&#xa0;De&#xa0;» doit précéder «&#xa0;À&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so no part of it can be cut.</source>
+        <translation>La durée de la source est inconnue&#xa0;: aucune partie ne peut en être extraite.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: From is past its end.</source>
+        <translation>La source ne dure que %1&#xa0;: «&#xa0;De&#xa0;» est au-delà de sa fin.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: the part runs to its end.</source>
+        <translation>La source ne dure que %1&#xa0;: la partie va jusqu’à sa fin.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Conversion progress</source>
@@ -608,6 +631,21 @@
     <message>
         <source>The destination file already exists. Do you want to replace it?</source>
         <translation>Le fichier de destination existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>QualityList</name>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Réduite</translation>
     </message>
 </context>
 <context>
@@ -763,6 +801,37 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Il manquait au fichier converti certaines des pistes qu’il devait contenir. La sortie de l’outil en donne peut-être la raison.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Web et téléphones</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Plus petit</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Tout garder</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Image animée</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>

@@ -593,6 +593,29 @@
     </message>
 </context>
 <context>
+    <name>PartTimes</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as h:mm:ss, m:ss or seconds.</source>
+        <translation>«%1» non è un tempo: scrivilo come h:mm:ss, m:ss o in secondi.</translation>
+    </message>
+    <message>
+        <source>The part ends before it starts: From must come before To.</source>
+        <translation>La parte finisce prima di iniziare: «Da» deve venire prima di «A».</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so no part of it can be cut.</source>
+        <translation>La durata della sorgente è sconosciuta, quindi non se ne può tagliare una parte.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: From is past its end.</source>
+        <translation>La sorgente dura solo %1: «Da» è oltre la sua fine.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: the part runs to its end.</source>
+        <translation>La sorgente dura solo %1: la parte arriva fino alla fine.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Conversion progress</source>
@@ -608,6 +631,21 @@
     <message>
         <source>The destination file already exists. Do you want to replace it?</source>
         <translation>Il file di destinazione esiste già. Vuoi sostituirlo?</translation>
+    </message>
+</context>
+<context>
+    <name>QualityList</name>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Ridotta</translation>
     </message>
 </context>
 <context>
@@ -763,6 +801,37 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Al file convertito mancavano alcune delle tracce che doveva contenere. L’output dello strumento può dirne il motivo.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Web e telefoni</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Più piccolo</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Conserva tutto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Immagine animata</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
     </message>
 </context>
 <context>

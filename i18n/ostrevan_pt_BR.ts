@@ -593,6 +593,29 @@
     </message>
 </context>
 <context>
+    <name>PartTimes</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as h:mm:ss, m:ss or seconds.</source>
+        <translation>“%1” não é um tempo: escreva como h:mm:ss, m:ss ou em segundos.</translation>
+    </message>
+    <message>
+        <source>The part ends before it starts: From must come before To.</source>
+        <translation>A parte termina antes de começar: “De” deve vir antes de “Até”.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so no part of it can be cut.</source>
+        <translation>A duração da origem é desconhecida, então nenhuma parte dela pode ser cortada.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: From is past its end.</source>
+        <translation>A origem tem só %1: “De” fica depois do fim.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: the part runs to its end.</source>
+        <translation>A origem tem só %1: a parte vai até o fim.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Conversion progress</source>
@@ -608,6 +631,21 @@
     <message>
         <source>The destination file already exists. Do you want to replace it?</source>
         <translation>O arquivo de destino já existe. Deseja substituí-lo?</translation>
+    </message>
+</context>
+<context>
+    <name>QualityList</name>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Reduzida</translation>
     </message>
 </context>
 <context>
@@ -763,6 +801,37 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Faltavam ao arquivo convertido algumas das faixas que ele deveria conter. A saída da ferramenta pode dizer por quê.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Web e celulares</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Manter tudo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Imagem animada</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>

@@ -596,6 +596,29 @@
     </message>
 </context>
 <context>
+    <name>PartTimes</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as h:mm:ss, m:ss or seconds.</source>
+        <translation>«%1» — не время: укажите его как ч:мм:сс, м:сс или в секундах.</translation>
+    </message>
+    <message>
+        <source>The part ends before it starts: From must come before To.</source>
+        <translation>Фрагмент заканчивается раньше, чем начинается: «С» должно быть раньше «По».</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so no part of it can be cut.</source>
+        <translation>Длительность источника неизвестна, поэтому вырезать из него фрагмент нельзя.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: From is past its end.</source>
+        <translation>Длительность источника всего %1: «С» находится за его концом.</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: the part runs to its end.</source>
+        <translation>Длительность источника всего %1: фрагмент продлится до его конца.</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Conversion progress</source>
@@ -611,6 +634,21 @@
     <message>
         <source>The destination file already exists. Do you want to replace it?</source>
         <translation>Файл назначения уже существует. Заменить его?</translation>
+    </message>
+</context>
+<context>
+    <name>QualityList</name>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартное</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Компактное</translation>
     </message>
 </context>
 <context>
@@ -769,6 +807,37 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>В преобразованном файле не оказалось некоторых дорожек, которые он должен был содержать. Причина может быть указана в выводе программы.</translation>
+    </message>
+</context>
+<context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Веб и телефоны</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Поменьше</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Сохранить всё</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свои настройки</translation>
     </message>
 </context>
 <context>

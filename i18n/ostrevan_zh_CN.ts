@@ -590,6 +590,29 @@
     </message>
 </context>
 <context>
+    <name>PartTimes</name>
+    <message>
+        <source>&quot;%1&quot; is not a time: write it as h:mm:ss, m:ss or seconds.</source>
+        <translation>“%1”不是时间：请写成 h:mm:ss、m:ss 或秒数。</translation>
+    </message>
+    <message>
+        <source>The part ends before it starts: From must come before To.</source>
+        <translation>片段在开始之前就结束了：“从”必须早于“到”。</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so no part of it can be cut.</source>
+        <translation>源文件的时长未知，无法截取其中的片段。</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: From is past its end.</source>
+        <translation>源文件只有 %1 长：“从”超出了它的结尾。</translation>
+    </message>
+    <message>
+        <source>The source is only %1 long: the part runs to its end.</source>
+        <translation>源文件只有 %1 长：片段将持续到结尾。</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Conversion progress</source>
@@ -605,6 +628,21 @@
     <message>
         <source>The destination file already exists. Do you want to replace it?</source>
         <translation>目标文件已存在。要替换它吗？</translation>
+    </message>
+</context>
+<context>
+    <name>QualityList</name>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
     </message>
 </context>
 <context>
@@ -757,6 +795,37 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>转换后的文件缺少部分应包含的轨道。工具的输出中可能写明了原因。</translation>
+    </message>
+</context>
+<context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>网页和手机</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>更小</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>全部保留</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>动图</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>

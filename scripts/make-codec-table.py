@@ -47,9 +47,14 @@ def read_choices(program):
     return containers, codecs
 
 
-def run(args):
-    return subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                          timeout=120)
+def run(args, timeout=120):
+    # A pair the encoder and muxer never finish (SVT-AV1 into .mov on ffmpeg
+    # 5.1) counts as refused.
+    try:
+        return subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                              timeout=timeout)
+    except subprocess.TimeoutExpired as expired:
+        return subprocess.CompletedProcess(args, -1, "", "timed out after %d s" % expired.timeout)
 
 
 def stream_kinds(path):
@@ -65,7 +70,7 @@ def fits(ffmpeg, clip, folder, container, options, kind):
     if os.path.exists(dst):
         os.remove(dst)
     leave_out = ["-an"] if kind == "video" else ["-vn"]
-    result = run([ffmpeg, "-v", "error", "-i", clip] + options + leave_out + [dst, "-y"])
+    result = run([ffmpeg, "-v", "error", "-i", clip] + options + leave_out + [dst, "-y"], timeout=40)
     return result.returncode == 0 and kind in stream_kinds(dst) and decodes(ffmpeg, dst, kind)
 
 

@@ -7,7 +7,8 @@ add_dependencies(tst_endtoend Quillrun)
 target_compile_definitions(tst_endtoend PRIVATE
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
     E2E_LAYOUT_FILE="${CMAKE_CURRENT_SOURCE_DIR}/e2e/layout.json")
-set_tests_properties(tst_endtoend PROPERTIES LABELS e2e)
+set_tests_properties(tst_endtoend PROPERTIES LABELS e2e TIMEOUT 2400)
+ostrevan_allow_long_functions(tst_endtoend)
 
 # The built program on a virtual X display, driven only from outside: xdotool
 # for the mouse and keyboard, python3-xlib to read pixels and close the window

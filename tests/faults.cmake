@@ -7,3 +7,4 @@ target_compile_definitions(tst_faults PRIVATE
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
     FAKETOOL_PATH="$<TARGET_FILE:faketool>")
 set_tests_properties(tst_faults PROPERTIES LABELS faults TIMEOUT 900)
+ostrevan_allow_long_functions(tst_faults)

@@ -48,3 +48,21 @@ target_compile_definitions(tst_streammapping PRIVATE
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
     OSTREVAN_DESCRIPTIONS="${CMAKE_CURRENT_SOURCE_DIR}/data/descriptions")
 set_tests_properties(tst_streammapping PROPERTIES TIMEOUT 900)
+ostrevan_allow_long_functions(tst_streammapping)
+
+# The tool's argument list, step by step.
+ostrevan_add_test(tst_toolarguments tst_toolarguments.cpp)
+
+# The times of a part, its problems before Start, the picture sizes.
+ostrevan_add_test(tst_outputchoices tst_outputchoices.cpp)
+
+# Picture sizes and parts of a source for real, through the stand-in tool.
+ostrevan_add_test(tst_choiceconversions tst_choiceconversions.cpp)
+target_link_libraries(tst_choiceconversions PRIVATE ostrevan_test_support)
+add_dependencies(tst_choiceconversions Quillrun)
+target_compile_definitions(tst_choiceconversions PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+set_tests_properties(tst_choiceconversions PROPERTIES TIMEOUT 900)
+ostrevan_allow_long_functions(tst_choiceconversions)
+
+# Starting points: data applied by one function, "Custom" when changed by hand.
+ostrevan_add_test(tst_startingpoints tst_startingpoints.cpp)

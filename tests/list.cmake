@@ -21,3 +21,8 @@ add_dependencies(tst_batchlist faketool Quillrun)
 target_compile_definitions(tst_batchlist PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# The kinds of file taken as media, against the tool and the desktop entry.
+ostrevan_add_test(tst_mediasources tst_mediasources.cpp)
+target_compile_definitions(tst_mediasources PRIVATE
+    OSTREVAN_DESKTOP_ENTRY="${PROJECT_SOURCE_DIR}/resources/ostrevan.desktop")

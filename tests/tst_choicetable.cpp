@@ -2,6 +2,7 @@
 #include "choicetable.h"
 #include "codecsupport.h"
 #include "startup.h"
+#include "toolarguments.h"
 #include "videofileconverter.h"
 #include "windowdriver.h"
 
@@ -78,15 +79,16 @@ void tst_ChoiceTable::offeredLabels_data()
     QTest::addColumn<QStringList>("labels");
 
     QTest::addRow("containers") << Kind::Container
-                                << QStringList{".mkv",  ".mp4",  ".ts",  ".mov",  ".avi",
-                                               ".flv",  ".mpeg", ".wmv", ".wma",  ".m4v",
-                                               ".m4a",  ".asf",  ".wav", ".flac", ".ac3",
-                                               ".aiff", ".au",   ".aac", ".ra"};
+                                << QStringList{".mkv",  ".mp4",  ".ts",  ".mov",  ".avi",  ".flv",
+                                               ".mpeg", ".wmv",  ".wma", ".m4v",  ".m4a",  ".asf",
+                                               ".wav",  ".flac", ".ac3", ".aiff", ".au",   ".aac",
+                                               ".ra",   ".webm", ".mp3", ".ogg",  ".opus", ".gif"};
     QTest::addRow("video") << Kind::Video
-                           << QStringList{"Same as source", "None",  "H.264", "H.265",
-                                          "MPEG-2",         "MJPEG", "ProRes"};
+                           << QStringList{"Same as source", "None",   "H.264", "H.265", "MPEG-2",
+                                          "MJPEG",          "ProRes", "VP9",   "AV1",   "GIF"};
     QTest::addRow("audio") << Kind::Audio
-                           << QStringList{"Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"};
+                           << QStringList{"Same as source", "None", "AAC",  "AC-3",  "FLAC",
+                                          "G.711",          "MP3",  "Opus", "Vorbis"};
 }
 
 void tst_ChoiceTable::offeredLabels()
@@ -124,9 +126,14 @@ void tst_ChoiceTable::options_data()
     row(Kind::Audio, "AAC", {"-c:a", "aac"}, false);
     row(Kind::Audio, "AC-3", {"-c:a", "ac3"}, false);
     row(Kind::Audio, "FLAC", {"-c:a", "flac"}, false);
+    row(Kind::Video, "VP9", {"-c:v", "libvpx-vp9", "-row-mt", "1", "-cpu-used", "4"}, true);
+    row(Kind::Video, "AV1", {"-c:v", "libsvtav1", "-preset", "8"}, true);
+    row(Kind::Video, "GIF", {"-c:v", "gif"}, false);
     row(Kind::Audio, "G.711", {"-c:a", "pcm_mulaw"}, false);
+    row(Kind::Audio, "MP3", {"-c:a", "libmp3lame"}, false);
+    row(Kind::Audio, "Opus", {"-c:a", "libopus"}, false);
+    row(Kind::Audio, "Vorbis", {"-c:a", "libvorbis"}, false);
     // Labels no list offers, by the keys they hold.
-    row(Kind::Audio, "Opus", {"-c:a", "opus", "-strict", "-2"}, false);
     row(Kind::Video, "", {"-c:v", "copy"}, false);
     row(Kind::Audio, "none", {"-c:a", "copy"}, false);
     row(Kind::Video, "x264 (None)", {"-vn"}, false);
@@ -134,7 +141,7 @@ void tst_ChoiceTable::options_data()
     row(Kind::Video, "MPEG-2 at 264", {"-c:v", "mpeg2video"}, true);
     row(Kind::Video, "ProRes MJPEG", {"-c:v", "mjpeg"}, true);
     row(Kind::Audio, "FLAC or AAC", {"-c:a", "aac"}, false);
-    row(Kind::Audio, "G.711 or Opus", {"-c:a", "opus", "-strict", "-2"}, false);
+    row(Kind::Audio, "G.711 or Opus", {"-c:a", "libopus"}, false);
     row(Kind::Audio, "AC-3 5.1", {"-c:a", "ac3"}, false);
 }
 
@@ -150,14 +157,19 @@ void tst_ChoiceTable::options()
     QCOMPARE(codec.options, expected);
     QCOMPARE(codec.multiThreaded, multiThreaded);
 
-    // The job passes them between the source and the destination.
+    // The job passes them between the source and the destination, the
+    // quality level's own after them.
     const bool video = kind == Kind::Video;
     const QString other = QStringLiteral("None");
     const QStringList args =
         VideoFileConverter::buildArguments(QStringLiteral("in.mkv"), QStringLiteral("out.mkv"),
                                            video ? label : other, video ? other : label);
     const QStringList otherOptions{video ? QStringLiteral("-an") : QStringLiteral("-vn")};
-    const QStringList codecOptions = video ? expected + otherOptions : otherOptions + expected;
+    // GIF's palette is made with the picture, after them.
+    const QStringList codecOptions =
+        (video ? expected + otherOptions : otherOptions + expected) +
+        ChoiceTable::qualityOptions(codec, ChoiceTable::Quality::Standard) +
+        (video ? ToolArguments::picture(label, 0, StreamPlan()) : QStringList());
     QCOMPARE(args, QStringList({"-i", "in.mkv"}) + codecOptions + QStringList({"out.mkv", "-y"}));
 }
 

@@ -116,7 +116,7 @@ void tst_CodecSupport::choicesOutsideTheTable_data()
                                     << "Same as source" << true;
     QTest::addRow("no video in .wav") << ".wav"
                                       << "None" << true;
-    QTest::addRow("unlisted container") << ".webm"
+    QTest::addRow("unlisted container") << ".mxf"
                                         << "G.711" << true;
     QTest::addRow("upper-case extension") << ".WAV"
                                           << "H.264" << false;

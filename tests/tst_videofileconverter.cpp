@@ -133,19 +133,24 @@ void tst_VideoFileConverter::arguments_data()
 
     row("same as source", "Same as source", "Same as source", {"-c:v", "copy", "-c:a", "copy"});
     row("none, none", "None", "None", {"-vn", "-an"});
-    row("H.264, AAC", "H.264", "AAC", {"-c:v", "libx264", "-c:a", "aac"});
-    row("H.265, AC-3", "H.265", "AC-3", {"-c:v", "libx265", "-c:a", "ac3"});
-    row("MPEG-2, FLAC", "MPEG-2", "FLAC", {"-c:v", "mpeg2video", "-c:a", "flac"});
-    row("MJPEG, G.711", "MJPEG", "G.711", {"-c:v", "mjpeg", "-c:a", "pcm_mulaw"});
-    row("ProRes, Opus", "ProRes", "Opus", {"-c:v", "prores_ks", "-c:a", "opus", "-strict", "-2"});
+    // The codecs, then the Standard quality level's options.
+    row("H.264, AAC", "H.264", "AAC",
+        {"-c:v", "libx264", "-c:a", "aac", "-crf", "23", "-b:a", "160k"});
+    row("H.265, AC-3", "H.265", "AC-3",
+        {"-c:v", "libx265", "-c:a", "ac3", "-crf", "26", "-b:a", "224k"});
+    row("MPEG-2, FLAC", "MPEG-2", "FLAC", {"-c:v", "mpeg2video", "-c:a", "flac", "-q:v", "4"});
+    row("MJPEG, G.711", "MJPEG", "G.711", {"-c:v", "mjpeg", "-c:a", "pcm_mulaw", "-q:v", "4"});
+    row("ProRes, Opus", "ProRes", "Opus",
+        {"-c:v", "prores_ks", "-c:a", "libopus", "-profile:v", "2", "-b:a", "128k"});
     row("empty labels", "", "", {"-c:v", "copy", "-c:a", "copy"});
     row("none in lower case", "none", "NONE", {"-c:v", "copy", "-c:a", "copy"});
     row("None inside a longer label", "H.264 (None)", "AAC None", {"-vn", "-an"});
-    row("265 before 264", "x264 or x265", "FLAC or AAC", {"-c:v", "libx265", "-c:a", "aac"});
+    row("265 before 264", "x264 or x265", "FLAC or AAC",
+        {"-c:v", "libx265", "-c:a", "aac", "-crf", "26", "-b:a", "160k"});
     row("MPEG-2 before 264", "MPEG-2 264", "Opus G.711",
-        {"-c:v", "mpeg2video", "-c:a", "opus", "-strict", "-2"});
+        {"-c:v", "mpeg2video", "-c:a", "libopus", "-q:v", "4", "-b:a", "128k"});
 
-    const QStringList h264Aac{"-c:v", "libx264", "-c:a", "aac"};
+    const QStringList h264Aac{"-c:v", "libx264", "-c:a", "aac", "-crf", "23", "-b:a", "160k"};
     auto pathRow =
         [&](const char *name, const QString &src, const QString &dst, const QString &passedDst) {
             QTest::addRow("%s", name)
@@ -204,7 +209,8 @@ void tst_VideoFileConverter::fallbackLocation()
     QVERIFY(job.start("in.mkv", "/nonexistent/out.mkv", "None", "AAC"));
     QTRY_COMPARE(runs().size(), 1);
     QTRY_COMPARE(runs().constFirst().args,
-                 QStringList({"-i", "in.mkv", "-vn", "-c:a", "aac", "/nonexistent/out.mkv", "-y"}));
+                 QStringList({"-i", "in.mkv", "-vn", "-c:a", "aac", "-b:a", "160k",
+                              "/nonexistent/out.mkv", "-y"}));
 }
 
 void tst_VideoFileConverter::noTool()

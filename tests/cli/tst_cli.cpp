@@ -230,7 +230,7 @@ void tst_Cli::usageErrors_data()
 
     QTest::addRow("unknown option") << QStringList{"--fast"} << QStringLiteral("fast");
     QTest::addRow("unknown label")
-        << QStringList{"--audio", "MP3"} << QStringLiteral("Known: Same as source, None, AAC");
+        << QStringList{"--audio", "WMA"} << QStringLiteral("Known: Same as source, None, AAC");
     QTest::addRow("cannot go into the container")
         << QStringList{"--video", "H.264", "--container", "flac"}
         << QStringLiteral("H.264 cannot go into .flac");

@@ -220,7 +220,11 @@ class App:
         if entry == "Same as source":
             return
         x, y = LAYOUT["listEntries"][combo][entry]
-        spot = (x - 20, y - 5, 40, 10)
+        # Watched where the open list lies farthest from the combo box, whose
+        # own text changes with the choice.
+        _, combo_y = LAYOUT["points"][combo]
+        px, py = max(LAYOUT["listEntries"][combo].values(), key=lambda p: abs(p[1] - combo_y))
+        spot = (px - 20, py - 5, 40, 10)
         # Controls change colour under the pointer; keep it off the spot while looking.
         self.move_aside()
         before = self.region(*spot)

@@ -164,15 +164,17 @@ TestCase {
                 tag: "container", combo: "comboContainer",
                 entries: [".mkv", ".mp4", ".ts", ".mov", ".avi", ".flv", ".mpeg", ".wmv", ".wma",
                           ".m4v", ".m4a", ".asf", ".wav", ".flac", ".ac3", ".aiff", ".au", ".aac",
-                          ".ra"]
+                          ".ra", ".webm", ".mp3", ".ogg", ".opus", ".gif"]
             },
             {
                 tag: "video", combo: "comboVideo",
-                entries: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes"]
+                entries: ["Same as source", "None", "H.264", "H.265", "MPEG-2", "MJPEG", "ProRes", "VP9",
+                          "AV1", "GIF"]
             },
             {
                 tag: "audio", combo: "comboAudio",
-                entries: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711"]
+                entries: ["Same as source", "None", "AAC", "AC-3", "FLAC", "G.711", "MP3", "Opus",
+                          "Vorbis"]
             }
         ]
     }
@@ -361,7 +363,7 @@ TestCase {
         return [
             { tag: "listed", typed: "C:/Videos/clip.avi", container: ".avi" },
             { tag: "other letter case", typed: "C:/Videos/clip.MP4", container: ".mov" },
-            { tag: "unlisted", typed: "C:/Videos/clip.webm", container: ".mov" },
+            { tag: "unlisted", typed: "C:/Videos/clip.mxf", container: ".mov" },
             { tag: "no extension", typed: "C:/Videos/clip", container: ".mov" }
         ]
     }
@@ -403,7 +405,7 @@ TestCase {
         const dialog = made("openFileDialog")
         compare(dialog.fileMode, FileDialog.OpenFiles)
         compare(dialog.nameFilters, [
-            "Media Files (*.mkv *.mp4 *.ts *.mov *.avi *.flv *.mpeg *.wmv *.wma *.m4v *.m4a *.asf *.wav *.flac *.ac3 *.aiff *.au *.aac *.ra )",
+            "Media Files (*.mkv *.mp4 *.ts *.mov *.avi *.flv *.mpeg *.wmv *.wma *.m4v *.m4a *.asf *.wav *.flac *.ac3 *.aiff *.au *.aac *.ra *.webm *.mp3 *.ogg *.opus *.gif )",
             "All Files (*.*)"])
 
         // An open dialog takes only a file that exists.
@@ -416,7 +418,7 @@ TestCase {
     function test_saveDialogAccepted() {
         const dialog = made("saveFileDialog")
         compare(dialog.fileMode, FileDialog.SaveFile)
-        compare(dialog.nameFilters.length, 19)
+        compare(dialog.nameFilters.length, 24)
         compare(dialog.nameFilters[0], "*.mkv")
         compare(dialog.nameFilters[18], "*.ra")
 

@@ -15,6 +15,9 @@ int main()
         const char *kind = choice.kind == Kind::Container ? "container"
                            : choice.kind == Kind::Video   ? "video"
                                                           : "audio";
+        QJsonArray levels;
+        for (const QStringList &level : choice.levels)
+            levels.append(QJsonArray::fromStringList(level));
         rows.append(QJsonObject{
             {"kind", QLatin1String(kind)},
             {"label", choice.label},
@@ -23,6 +26,7 @@ int main()
             {"encodes", choice.encodes},
             {"multiThreaded", choice.multiThreaded},
             {"offered", choice.offered},
+            {"levels", levels},
         });
     }
     const QByteArray json = QJsonDocument(rows).toJson();

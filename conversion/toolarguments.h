@@ -1,0 +1,54 @@
+#pragma once
+
+#include "mediadescription.h"
+#include "outputchoices.h"
+#include "streammapping.h"
+
+#include <QString>
+#include <QStringList>
+
+// What one conversion asks for: the files, the codec labels as the window
+// shows them, the other choices, and the source's description (empty while
+// not described).
+struct ConversionRequest
+{
+    QString source;
+    QString destination;
+    QString videoLabel;
+    QString audioLabel;
+    MediaDescription description;
+    OutputChoices choices;
+};
+
+// The converter tool's argument list, built in the order the command reads:
+// the input and its part, the stream maps, the codecs and their quality, the
+// picture, the per-stream overrides, then the output. Each step is a function
+// of its own so that it can be checked alone.
+namespace ToolArguments {
+
+QStringList build(const ConversionRequest &request);
+
+// The container the destination's extension names (".mkv"), or empty.
+QString container(const QString &destination);
+
+// makeTimestamps: the source's packets lack timestamps of their own, which
+// are then made as it is read.
+QStringList input(const QString &source, const OutputChoices &choices,
+                  bool makeTimestamps = false);
+// Which opening of the source the streams are read from: 1 for a part, or
+// where timestamps are made.
+int readInput(const OutputChoices &choices, bool makeTimestamps = false);
+QStringList maps(const StreamPlan &plan, int fromInput);
+QStringList codecs(const QString &videoLabel, const QString &audioLabel);
+QStringList quality(const QString &videoLabel, const QString &audioLabel,
+                    ChoiceTable::Quality level);
+QStringList picture(const QString &videoLabel, int pictureHeight, const StreamPlan &plan);
+QStringList overrides(const StreamPlan &plan);
+QStringList output(const QString &destination);
+
+// The scale filter that fits a picture inside the frame of that short side
+// in its own orientation, keeps its shape, never enlarges it and keeps both
+// sides even.
+QString fitFilter(int pictureHeight);
+
+} // namespace ToolArguments
