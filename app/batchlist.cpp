@@ -41,11 +41,13 @@ bool BatchList::isRunning() const
     return runner->isRunning();
 }
 
-void BatchList::start(const QString &videoCodec, const QString &audioCodec)
+void BatchList::start(const QString &videoCodec, const QString &audioCodec, const QString &quality,
+                      const QString &picture, const QString &from, const QString &to)
 {
     if (runner->isRunning())
         return;
     runner->setCodecs(videoCodec, audioCodec);
+    runner->setChoices({videoCodec, audioCodec, quality, picture, from, to});
     rows->beginRun();
     following = true;
     if (RunStatus *status = runStatusInstance)

@@ -28,7 +28,12 @@ public:
     bool isRunning() const;
 
     // Converts the waiting rows with these codec labels.
-    Q_INVOKABLE void start(const QString &videoCodec, const QString &audioCodec);
+    // Every row with the same choices; a row whose part cannot be cut fails
+    // with the reason.
+    Q_INVOKABLE void start(const QString &videoCodec, const QString &audioCodec,
+                           const QString &quality = QStringLiteral("Standard"),
+                           const QString &picture = QStringLiteral("Same as source"),
+                           const QString &from = QString(), const QString &to = QString());
     Q_INVOKABLE void stop();
 
     // Where the runs and the descriptions look for the tool (see

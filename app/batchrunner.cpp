@@ -33,6 +33,11 @@ void BatchRunner::setCodecs(const QString &video, const QString &audio)
     audioCodec = audio;
 }
 
+void BatchRunner::setChoices(const ChoiceInput &value)
+{
+    choices = value;
+}
+
 void BatchRunner::setForcedRunsAtOnce(int count)
 {
     forced = std::max(count, 0);
@@ -127,6 +132,18 @@ void BatchRunner::fill()
 
 void BatchRunner::launch(quint64 id)
 {
+    ChoiceInput input = choices;
+    input.videoLabel = videoCodec;
+    input.audioLabel = audioCodec;
+    const BatchModel::Row *row = model->rowById(id);
+    const QString problem = ChoiceCheck::problem(
+        input, true, row->description.readable ? row->description.durationMsecs : -1);
+    if (!problem.isEmpty()) {
+        model->setFailed(id, problem, QString());
+        scheduleFill();
+        return;
+    }
+
     auto owned = std::make_unique<Run>();
     Run *run = owned.get();
     run->id = id;
@@ -163,8 +180,9 @@ void BatchRunner::launch(quint64 id)
     connect(job, &VideoFileConverter::cancelled, this, [this, run] { endRun(run); });
 
     // With its description, every track of the source that fits goes in.
-    const BatchModel::Row *row = model->rowById(id);
-    job->startAsync(row->source, run->destination, videoCodec, audioCodec, row->description);
+    row = model->rowById(id);
+    job->startAsync(row->source, run->destination, videoCodec, audioCodec, row->description,
+                    ChoiceCheck::choices(input));
 }
 
 void BatchRunner::endRun(Run *run)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batchmodel.h"
+#include "choicecheck.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -26,6 +27,10 @@ public:
 
     // The codec labels every row converts with.
     void setCodecs(const QString &videoCodec, const QString &audioCodec);
+    // The quality, picture size and part every row converts with (the codecs
+    // there are ignored). A row whose part cannot be cut fails with the reason
+    // and nothing is written for it.
+    void setChoices(const ChoiceInput &choices);
     // Rows at once; 0 decides from the codecs and the cores.
     void setForcedRunsAtOnce(int count);
     // Where the jobs look for the tool (see VideoFileConverter).
@@ -72,6 +77,7 @@ private:
     std::vector<std::unique_ptr<Run>> runs;
     QString videoCodec = QStringLiteral("Same as source");
     QString audioCodec = QStringLiteral("Same as source");
+    ChoiceInput choices;
     QString primaryTool;
     QString fallbackTool;
     int forced = 0;

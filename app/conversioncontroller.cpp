@@ -1,8 +1,11 @@
 #include "conversioncontroller.h"
 
 #include "backend.h"
+#include "choicecheck.h"
+#include "choicetable.h"
 #include "desktopsession.h"
 #include "failureexplanation.h"
+#include "keyframefinder.h"
 #include "outputfile.h"
 #include "runstatus.h"
 #include "sourcedescriber.h"
@@ -15,6 +18,7 @@
 VideoFileConverter *converterInstance = nullptr;
 DesktopSession *desktopSessionInstance = nullptr;
 SourceDescriber *sourceDescriberInstance = nullptr;
+KeyframeFinder *keyframeFinderInstance = nullptr;
 
 namespace {
 
@@ -84,9 +88,22 @@ void sessionEnded(bool success, const QString &title, const QString &body)
 void startJob()
 {
     BackEnd *backEnd = backEndInstance;
+    // The window says so beside the fields; a part that cannot be cut is
+    // never started, whatever the form let through.
+    const MediaDescription &description = backEnd->sourceDescription();
+    const QString problem =
+        ChoiceCheck::problem(backEnd->choiceInput(), backEnd->sourceDescribed(),
+                             description.readable ? description.durationMsecs : -1);
+    if (!problem.isEmpty()) {
+        endStatus();
+        sessionEnded(false, QString(), QString());
+        raiseAlert(backEnd, failedTitle, problem);
+        backEnd->setIsConverting(false);
+        return;
+    }
     if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
-                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec(),
-                                 backEnd->sourceDescription()))
+                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec(), description,
+                                 ChoiceCheck::choices(backEnd->choiceInput())))
         return;
     endStatus();
     FailureExplanation::Run run = failedRun(
@@ -146,10 +163,45 @@ void handleBtnStart()
     startJob();
 }
 
+// A copied part begins at the keyframe the tool's seek lands on: the window
+// says where before Start.
+void findKeyframe()
+{
+    BackEnd *backEnd = backEndInstance;
+    if (!backEnd || !keyframeFinderInstance)
+        return;
+    const ChoiceInput input = backEnd->choiceInput();
+    const qint64 from = PartTimes::parse(input.from);
+    const ChoiceTable::Choice &video =
+        ChoiceTable::codec(ChoiceTable::Kind::Video, input.videoLabel);
+    const bool copied = !video.encodes && video.options.value(0) != u"-vn";
+    const MediaDescription &description = backEnd->sourceDescription();
+    if (!copied || from <= 0 || !backEnd->sourceDescribed() ||
+        description.videoStreams().isEmpty() ||
+        !ChoiceCheck::problem(input, true, description.readable ? description.durationMsecs : -1)
+             .isEmpty()) {
+        keyframeFinderInstance->cancel();
+        backEnd->setKeyframeNote(QString());
+        return;
+    }
+    backEnd->setKeyframeNote(QString());
+    keyframeFinderInstance->find(backEnd->srcFileName(), from);
+}
+
+void handleKeyframe(const QString &source, qint64 fromMsecs, qint64 keyframeMsecs)
+{
+    BackEnd *backEnd = backEndInstance;
+    if (source != backEnd->srcFileName() || PartTimes::parse(backEnd->partFrom()) != fromMsecs ||
+        keyframeMsecs < 0)
+        return;
+    backEnd->setKeyframeNote(ChoiceCheck::keyframeNote(keyframeMsecs));
+}
+
 void handleDescribed(const QString &source, const MediaDescription &description)
 {
     BackEnd *backEnd = backEndInstance;
     backEnd->setSourceDescription(source, description);
+    findKeyframe();
     if (!startPending || source != backEnd->srcFileName())
         return;
     startPending = false;
@@ -257,6 +309,14 @@ void setUp()
         if (!backEnd->srcFileName().isEmpty())
             sourceDescriberInstance->describe(backEnd->srcFileName());
     }
+    keyframeFinderInstance = new KeyframeFinder;
+    QObject::connect(keyframeFinderInstance, &KeyframeFinder::found, keyframeFinderInstance,
+                     handleKeyframe);
+    if (BackEnd *backEnd = backEndInstance) {
+        for (auto changed : {&BackEnd::partFromChanged, &BackEnd::dstVideoCodecChanged,
+                             &BackEnd::partToChanged, &BackEnd::srcFileNameChanged})
+            QObject::connect(backEnd, changed, keyframeFinderInstance, findKeyframe);
+    }
     converterInstance = new VideoFileConverter;
     QObject::connect(converterInstance, &VideoFileConverter::progress, converterInstance,
                      handleProgress, Qt::DirectConnection);
@@ -276,6 +336,8 @@ void tearDown()
     delete sourceDescriberInstance;
     sourceDescriberInstance = nullptr;
     startPending = false;
+    delete keyframeFinderInstance;
+    keyframeFinderInstance = nullptr;
     converterInstance->stop(stopWaitMsecs);
     delete converterInstance;
     converterInstance = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 class DesktopSession;
+class KeyframeFinder;
 class SourceDescriber;
 class VideoFileConverter;
 
@@ -22,3 +23,6 @@ extern DesktopSession *desktopSessionInstance;
 
 // Describes each new source for the back-end; null outside setUp()..tearDown().
 extern SourceDescriber *sourceDescriberInstance;
+
+// Asks the tool where a copied part will really begin; null outside setUp()..tearDown().
+extern KeyframeFinder *keyframeFinderInstance;

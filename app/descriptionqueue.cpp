@@ -4,7 +4,7 @@
 
 DescriptionQueue::DescriptionQueue(QObject *parent) : QObject(parent)
 {
-    connect(&describer, &SourceDescriber::described, this, &DescriptionQueue::handleDescribed);
+    connect(&describer, &BatchDescriber::described, this, &DescriptionQueue::handleDescribed);
 }
 
 void DescriptionQueue::setToolLocations(const QString &primary, const QString &fallback)
@@ -20,7 +20,7 @@ void DescriptionQueue::setTimeout(int msecs)
 void DescriptionQueue::add(quint64 id, const QString &source)
 {
     entries.append({id, source});
-    next();
+    schedule();
 }
 
 void DescriptionQueue::remove(quint64 id)
@@ -30,31 +30,30 @@ void DescriptionQueue::remove(quint64 id)
     if (it == entries.end())
         return;
     entries.erase(it);
-    if (id == underWay) {
-        underWay = 0;
-        describer.cancel();
-        next();
+    if (id == current()) {
+        // Perhaps the tool is stuck on it: the run starts again without it.
+        // One still to come in the run is read, and its description dropped.
+        stopRun();
+        schedule();
     }
 }
 
 void DescriptionQueue::clear()
 {
     entries.clear();
-    underWay = 0;
-    describer.cancel();
+    stopRun();
 }
 
 void DescriptionQueue::pause()
 {
     paused = true;
-    underWay = 0;
-    describer.cancel();
+    stopRun();
 }
 
 void DescriptionQueue::resume()
 {
     paused = false;
-    next();
+    schedule();
 }
 
 bool DescriptionQueue::contains(quint64 id) const
@@ -63,24 +62,64 @@ bool DescriptionQueue::contains(quint64 id) const
                        [id](const Entry &entry) { return entry.id == id; });
 }
 
-void DescriptionQueue::next()
+quint64 DescriptionQueue::current() const
 {
-    if (paused || underWay != 0 || entries.isEmpty())
-        return;
-    underWay = entries.first().id;
-    describer.describe(entries.first().source);
+    return handedDone < handed.size() ? handed.at(handedDone) : 0;
 }
 
-void DescriptionQueue::handleDescribed(const QString &source, const MediaDescription &description)
+void DescriptionQueue::schedule()
 {
-    if (underWay == 0 || entries.isEmpty() || entries.first().id != underWay ||
-        entries.first().source != source)
+    // Later, so that the sources of one drop, added one by one, share a run.
+    if (scheduled)
         return;
-    entries.removeFirst();
-    const quint64 id = underWay;
-    underWay = 0;
-    // The next tool starts first: whoever hears of this one may stop or
-    // clear the queue, and that must reach the new run too.
-    next();
+    scheduled = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            scheduled = false;
+            next();
+        },
+        Qt::QueuedConnection);
+}
+
+void DescriptionQueue::next()
+{
+    if (paused || !handed.isEmpty() || entries.isEmpty())
+        return;
+    // A run's worth at a time: sources removed meanwhile cost one run at most.
+    QStringList sources;
+    for (const Entry &entry : std::as_const(entries)) {
+        if (sources.size() == BatchDescriber::mostSources)
+            break;
+        handed.append(entry.id);
+        sources.append(entry.source);
+    }
+    handedDone = 0;
+    describer.describe(sources);
+}
+
+void DescriptionQueue::stopRun()
+{
+    handed.clear();
+    handedDone = 0;
+    describer.cancel();
+}
+
+void DescriptionQueue::handleDescribed(int index, const MediaDescription &description)
+{
+    if (index != handedDone || index >= handed.size())
+        return;
+    const quint64 id = handed.at(index);
+    ++handedDone;
+    if (handedDone == handed.size()) {
+        handed.clear();
+        handedDone = 0;
+        schedule();
+    }
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [id](const Entry &entry) { return entry.id == id; });
+    if (it == entries.end())
+        return; // removed meanwhile
+    entries.erase(it);
     emit described(id, description);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "batchdescriber.h"
 #include "mediadescription.h"
-#include "sourcedescriber.h"
 
 #include <QList>
 #include <QObject>
@@ -9,7 +9,8 @@
 
 // Describes the sources of a list in the background, one tool at a time and
 // in the order they were given, so that a dropped folder of hundreds of files
-// does not start hundreds of tools. Each source is known by its row's id.
+// does not start hundreds of tools; each run of the tool describes many of
+// them. Each source is known by its row's id.
 class DescriptionQueue : public QObject
 {
     Q_OBJECT
@@ -17,18 +18,19 @@ class DescriptionQueue : public QObject
 public:
     explicit DescriptionQueue(QObject *parent = nullptr);
 
-    // As for SourceDescriber.
+    // As for BatchDescriber.
     void setToolLocations(const QString &primary, const QString &fallback);
     void setTimeout(int msecs);
 
     // Queues a source behind the others; its description follows in turn.
+    // Sources added together go to the tool together.
     void add(quint64 id, const QString &source);
-    // The source goes from the queue; its tool, if it is being described, is
-    // ended and no description follows for it.
+    // The source goes from the queue and no description follows for it; the
+    // tool, if it is reading that source now, is ended.
     void remove(quint64 id);
     void clear();
-    // Ends the tool under way, keeping its source first in the queue; nothing
-    // is described until resume().
+    // Ends the tool under way, keeping its sources in the queue; nothing is
+    // described until resume().
     void pause();
     void resume();
 
@@ -36,7 +38,7 @@ public:
     // Sources not described yet, the one under way included.
     int pending() const { return int(entries.size()); }
     // The id whose source is being described now, or 0.
-    quint64 current() const { return underWay; }
+    quint64 current() const;
     bool isPaused() const { return paused; }
 
 signals:
@@ -49,12 +51,17 @@ private:
         QString source;
     };
 
+    void schedule();
     void next();
-    void handleDescribed(const QString &source, const MediaDescription &description);
+    void stopRun();
+    void handleDescribed(int index, const MediaDescription &description);
 
-    SourceDescriber describer;
+    BatchDescriber describer;
     QList<Entry> entries;
-    // The first entry's id while the describer has it.
-    quint64 underWay = 0;
+    // The ids handed to the describer, in order; the first `handedDone` of
+    // them are described.
+    QList<quint64> handed;
+    int handedDone = 0;
+    bool scheduled = false;
     bool paused = false;
 };

@@ -5,6 +5,7 @@
 #include "destinationnames.h"
 #include "outputfile.h"
 #include "sourcesummary.h"
+#include "startingpoints.h"
 #include "streamcheck.h"
 #include "streammapping.h"
 
@@ -143,6 +144,106 @@ void BackEnd::setDstAudioCodec(const QString &value)
         return;
     updateRefusal();
     emit dstAudioCodecChanged();
+}
+
+void BackEnd::setQuality(const QString &value)
+{
+    if (assign(d.quality, value))
+        emit qualityChanged();
+}
+
+void BackEnd::setPicture(const QString &value)
+{
+    if (assign(d.picture, value))
+        emit pictureChanged();
+}
+
+void BackEnd::setPartFrom(const QString &value)
+{
+    if (assign(d.partFrom, value))
+        emit partFromChanged();
+}
+
+void BackEnd::setPartTo(const QString &value)
+{
+    if (assign(d.partTo, value))
+        emit partToChanged();
+}
+
+void BackEnd::setKeyframeNote(const QString &value)
+{
+    if (assign(keyframe, value))
+        emit keyframeNoteChanged();
+}
+
+QStringList BackEnd::qualityLabels() const
+{
+    return ChoiceTable::qualityLabels();
+}
+
+QStringList BackEnd::pictureLabels() const
+{
+    return PictureSizes::labels();
+}
+
+QStringList BackEnd::startingPointNames() const
+{
+    return StartingPoints::names();
+}
+
+ChoiceInput BackEnd::choiceInput() const
+{
+    return {d.dstVideoCodec, d.dstAudioCodec, d.quality, d.picture, d.partFrom, d.partTo};
+}
+
+QString BackEnd::qualityReason(const QString &videoLabel, const QString &audioLabel) const
+{
+    return ChoiceCheck::qualityReason(videoLabel, audioLabel);
+}
+
+QString BackEnd::pictureReason(const QString &videoLabel) const
+{
+    return ChoiceCheck::pictureReason(videoLabel);
+}
+
+QString BackEnd::choiceProblem(const QString &videoLabel, const QString &audioLabel,
+                               const QString &from, const QString &to) const
+{
+    ChoiceInput input{videoLabel, audioLabel, QString(), QString(), from, to};
+    return ChoiceCheck::problem(input, described, sourceLength());
+}
+
+QString BackEnd::choiceNote(const QString &from, const QString &to) const
+{
+    ChoiceInput input;
+    input.from = from;
+    input.to = to;
+    return ChoiceCheck::note(input, described, sourceLength());
+}
+
+QVariantMap BackEnd::startingPoint(const QString &name) const
+{
+    const StartingPoints::StartingPoint *point = StartingPoints::find(name);
+    if (!point)
+        return {};
+    const FormChoices &c = point->choices;
+    return {{QStringLiteral("container"), c.container},
+            {QStringLiteral("video"), c.video},
+            {QStringLiteral("audio"), c.audio},
+            {QStringLiteral("quality"), c.quality},
+            {QStringLiteral("picture"), c.picture}};
+}
+
+QString BackEnd::matchingStartingPoint(const QString &container, const QString &videoLabel,
+                                       const QString &audioLabel, const QString &quality,
+                                       const QString &picture) const
+{
+    return StartingPoints::matching({container, videoLabel, audioLabel, quality, picture});
+}
+
+qint64 BackEnd::sourceLength() const
+{
+    return description.readable ? description.durationMsecs : -1;
 }
 
 void BackEnd::setMustAlert(bool value)

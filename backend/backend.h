@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choicecheck.h"
 #include "mediadescription.h"
 
 #include <QList>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // The one object the window binds to: file names, codec choices, progress,
@@ -32,6 +34,16 @@ class BackEnd : public QObject
     Q_PROPERTY(QStringList containerLabels READ containerLabels CONSTANT)
     Q_PROPERTY(QStringList videoCodecLabels READ videoCodecLabels CONSTANT)
     Q_PROPERTY(QStringList audioCodecLabels READ audioCodecLabels CONSTANT)
+    // Quality, picture size and the part, as the lists name them and as typed.
+    Q_PROPERTY(QString quality READ quality WRITE setQuality NOTIFY qualityChanged)
+    Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY pictureChanged)
+    Q_PROPERTY(QString partFrom READ partFrom WRITE setPartFrom NOTIFY partFromChanged)
+    Q_PROPERTY(QString partTo READ partTo WRITE setPartTo NOTIFY partToChanged)
+    Q_PROPERTY(QStringList qualityLabels READ qualityLabels CONSTANT)
+    Q_PROPERTY(QStringList pictureLabels READ pictureLabels CONSTANT)
+    Q_PROPERTY(QStringList startingPointNames READ startingPointNames CONSTANT)
+    // Where a copied part really begins, once the tool has said; else empty.
+    Q_PROPERTY(QString keyframeNote READ keyframeNote NOTIFY keyframeNoteChanged)
     // One line on what the source holds; empty until it has been described.
     Q_PROPERTY(QString sourceSummary READ sourceSummary NOTIFY sourceSummaryChanged)
     // Why Start does not run with the choices made: a stream that was asked
@@ -69,6 +81,22 @@ public:
     void setAlertTitle(const QString &value);
     void setIsConverting(bool value);
 
+    QString quality() const { return d.quality; }
+    QString picture() const { return d.picture; }
+    QString partFrom() const { return d.partFrom; }
+    QString partTo() const { return d.partTo; }
+    void setQuality(const QString &value);
+    void setPicture(const QString &value);
+    void setPartFrom(const QString &value);
+    void setPartTo(const QString &value);
+    QStringList qualityLabels() const;
+    QStringList pictureLabels() const;
+    QStringList startingPointNames() const;
+    QString keyframeNote() const { return keyframe; }
+    void setKeyframeNote(const QString &value);
+    // The form's choices as they are now.
+    ChoiceInput choiceInput() const;
+
     QString sourceSummary() const { return summary; }
     QString startRefusal() const { return refusal; }
     // The description of the source as it is named now; not readable until
@@ -93,6 +121,11 @@ signals:
     void btnStop();
     void sourceSummaryChanged();
     void startRefusalChanged();
+    void qualityChanged();
+    void pictureChanged();
+    void partFromChanged();
+    void partToChanged();
+    void keyframeNoteChanged();
     // Several files named at once (command line, a later start): the window's list takes them.
     void filesGiven(const QStringList &paths);
 
@@ -124,6 +157,22 @@ public:
     // codec choices; empty when all of it goes in or nothing is known yet.
     Q_INVOKABLE QString streamNote(const QString &container, const QString &videoLabel,
                                    const QString &audioLabel) const;
+
+    // Why the quality or the picture size cannot be chosen with these codecs;
+    // empty when it can.
+    Q_INVOKABLE QString qualityReason(const QString &videoLabel, const QString &audioLabel) const;
+    Q_INVOKABLE QString pictureReason(const QString &videoLabel) const;
+    // What stands in the way of these choices with the source as described
+    // (empty when nothing), and what the user should know of them.
+    Q_INVOKABLE QString choiceProblem(const QString &videoLabel, const QString &audioLabel,
+                                      const QString &from, const QString &to) const;
+    Q_INVOKABLE QString choiceNote(const QString &from, const QString &to) const;
+    // The form a starting point sets ({container, video, audio, quality,
+    // picture}), and the starting point a form is at ("Custom" for none).
+    Q_INVOKABLE QVariantMap startingPoint(const QString &name) const;
+    Q_INVOKABLE QString matchingStartingPoint(const QString &container, const QString &videoLabel,
+                                              const QString &audioLabel, const QString &quality,
+                                              const QString &picture) const;
 
     // What pressing Start leads to: a conversion, the "File not found" alert,
     // the overwrite prompt, or nothing (see startRefusal).
@@ -158,6 +207,10 @@ private:
         QString dstFileName;
         QString dstVideoCodec = QStringLiteral("Same as source");
         QString dstAudioCodec = QStringLiteral("Same as source");
+        QString quality = QStringLiteral("Standard");
+        QString picture = QStringLiteral("Same as source");
+        QString partFrom;
+        QString partTo;
         QString appVersion;
         double progressValue = 0;
         bool isConverting = false;
@@ -171,9 +224,12 @@ private:
     bool described = false;
     QString summary;
     QString refusal;
+    QString keyframe;
 
     void updateRefusal();
     QString droppedPath(const QList<QUrl> &urls) const;
+    // The described source's length; -1 when unknown.
+    qint64 sourceLength() const;
 };
 
 // The application's one back-end; the latest constructed instance.

@@ -3,6 +3,7 @@
 #include "choicetable.h"
 #include "codecsupport.h"
 #include "parallelism.h"
+#include "startingpoints.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +17,11 @@ const QString outputName = QStringLiteral("output");
 const QString containerName = QStringLiteral("container");
 const QString videoName = QStringLiteral("video");
 const QString audioName = QStringLiteral("audio");
+const QString qualityName = QStringLiteral("quality");
+const QString pictureName = QStringLiteral("picture");
+const QString fromName = QStringLiteral("from");
+const QString toName = QStringLiteral("to");
+const QString presetName = QStringLiteral("preset");
 const QString jobsName = QStringLiteral("jobs");
 const QString overwriteName = QStringLiteral("overwrite");
 const QString jsonName = QStringLiteral("json");
@@ -42,6 +48,22 @@ void addOptions(QCommandLineParser &parser)
                         "\"None\"). Default: Same as source."),
          QStringLiteral("LABEL")},
         {audioName, QStringLiteral("The same for audio."), QStringLiteral("LABEL")},
+        {qualityName, QStringLiteral("high, standard (default) or small."),
+         QStringLiteral("LEVEL")},
+        {pictureName,
+         QStringLiteral("The frame the picture fits in: 2160p, 1440p, 1080p, 720p, 480p, 360p, "
+                        "or source (default). Never enlarges."),
+         QStringLiteral("SIZE")},
+        {fromName,
+         QStringLiteral("Start of the part to convert: h:mm:ss, m:ss or seconds. Default: the "
+                        "start."),
+         QStringLiteral("T")},
+        {toName, QStringLiteral("End of the part to convert. Default: the end."),
+         QStringLiteral("T")},
+        {presetName,
+         QStringLiteral("A starting point (\"Web and phones\", \"Music\", ...) that sets the "
+                        "container, codecs, quality and picture; options given win."),
+         QStringLiteral("NAME")},
         {{QStringLiteral("j"), jobsName},
          QStringLiteral("Files at once (default: what pays, as the window decides)."),
          QStringLiteral("N")},
@@ -124,7 +146,8 @@ CliRequest CliArguments::parse(const QStringList &arguments)
         return request;
     }
     // Each step reads its options; the first fault ends the reading.
-    reading.readOutput() && reading.readCodecs() && reading.readJobs() && reading.checkFit();
+    reading.readPreset() && reading.readOutput() && reading.readCodecs() && reading.readChoices() &&
+        reading.readJobs() && reading.checkFit();
     return request;
 }
 
@@ -133,6 +156,27 @@ bool CliArguments::fail(const QString &error)
     request.action = CliRequest::Action::UsageError;
     request.error = error;
     return false;
+}
+
+// A starting point sets what the options after it do not.
+bool CliArguments::readPreset()
+{
+    if (!parser.isSet(presetName))
+        return true;
+    QString name = parser.value(presetName).trimmed();
+    name.replace(u'-', u' ').replace(u'_', u' ');
+    const StartingPoints::StartingPoint *point = StartingPoints::find(name);
+    if (!point)
+        return fail(QStringLiteral("Unknown preset \"%1\". Known: %2.")
+                        .arg(parser.value(presetName), StartingPoints::names()
+                                                           .mid(0, StartingPoints::all().size())
+                                                           .join(QStringLiteral(", "))));
+    request.container = point->choices.container;
+    request.videoCodec = point->choices.video;
+    request.audioCodec = point->choices.audio;
+    request.choices.quality = point->choices.quality;
+    request.choices.picture = point->choices.picture;
+    return true;
 }
 
 bool CliArguments::readOutput()
@@ -199,6 +243,44 @@ bool CliArguments::readCodecs()
     if (request.videoCodec == none && request.audioCodec == none)
         return fail(QStringLiteral("Video and audio cannot both be None."));
     return true;
+}
+
+bool CliArguments::readChoices()
+{
+    ChoiceInput &choices = request.choices;
+    if (parser.isSet(qualityName)) {
+        bool known = false;
+        const ChoiceTable::Quality level =
+            ChoiceTable::quality(parser.value(qualityName).trimmed().toLower(), &known);
+        if (!known)
+            return fail(QStringLiteral("Unknown quality \"%1\". Known: high, standard, small.")
+                            .arg(parser.value(qualityName)));
+        choices.quality = ChoiceTable::qualityLabels().at(int(level));
+    }
+    if (parser.isSet(pictureName)) {
+        const int height = PictureSizes::height(parser.value(pictureName).trimmed().toLower());
+        if (height < 0) {
+            QStringList known = PictureSizes::labels().mid(1);
+            known << QStringLiteral("source");
+            return fail(QStringLiteral("Unknown picture size \"%1\". Known: %2.")
+                            .arg(parser.value(pictureName), known.join(QStringLiteral(", "))));
+        }
+        choices.picture = PictureSizes::label(height);
+    }
+    choices.from = parser.value(fromName);
+    choices.to = parser.value(toName);
+    choices.videoLabel = request.videoCodec;
+    choices.audioLabel = request.audioCodec;
+    // The window's words; what the sources' lengths decide is judged once
+    // they are described. Only what was asked for counts: a preset's
+    // quality simply goes unused with a codec that has none.
+    ChoiceInput asked = choices;
+    if (!parser.isSet(qualityName))
+        asked.quality = ChoiceTable::qualityLabels().at(int(ChoiceTable::Quality::Standard));
+    if (!parser.isSet(pictureName))
+        asked.picture = PictureSizes::label(0);
+    const QString problem = ChoiceCheck::problem(asked, false, -1, true);
+    return problem.isEmpty() || fail(problem);
 }
 
 bool CliArguments::readJobs()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "choicecheck.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +23,8 @@ struct CliRequest
     QString container = QStringLiteral(".mkv");
     QString videoCodec = QStringLiteral("Same as source");
     QString audioCodec = QStringLiteral("Same as source");
+    // Quality, picture size and the part; the codec labels there are not used.
+    ChoiceInput choices;
     // Files at once; 0 decides as the window does.
     int jobs = 0;
     bool overwrite = false;
@@ -43,7 +47,9 @@ public:
 private:
     explicit CliArguments(QCommandLineParser &parser) : parser(parser) {}
 
+    bool readPreset();
     bool readOutput();
+    bool readChoices();
     bool readCodecs();
     bool readJobs();
     bool checkFit();

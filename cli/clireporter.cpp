@@ -3,8 +3,10 @@
 #include "batchmodel.h"
 #include "choicetable.h"
 #include "codecsupport.h"
+#include "outputchoices.h"
 #include "progresswords.h"
 #include "sourcesummary.h"
+#include "startingpoints.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -78,6 +80,29 @@ QStringList takes(const QString &container, ChoiceTable::Kind kind)
             labels << row.label;
     }
     return labels;
+}
+
+// The names the options take, as --list-choices gives them.
+QStringList qualityNames()
+{
+    QStringList names;
+    for (const QString &label : ChoiceTable::qualityLabels())
+        names << label.toLower();
+    return names;
+}
+
+QStringList pictureNames()
+{
+    QStringList names = PictureSizes::labels().mid(1);
+    return names << QStringLiteral("source");
+}
+
+QStringList presetNames()
+{
+    QStringList names;
+    for (const StartingPoints::StartingPoint &point : StartingPoints::all())
+        names << point.name;
+    return names;
 }
 
 } // namespace
@@ -428,7 +453,10 @@ void CliReporter::choices()
                   {QStringLiteral("video"),
                    QJsonArray::fromStringList(ChoiceTable::labels(Kind::Video))},
                   {QStringLiteral("audio"),
-                   QJsonArray::fromStringList(ChoiceTable::labels(Kind::Audio))}});
+                   QJsonArray::fromStringList(ChoiceTable::labels(Kind::Audio))},
+                  {QStringLiteral("quality"), QJsonArray::fromStringList(qualityNames())},
+                  {QStringLiteral("picture"), QJsonArray::fromStringList(pictureNames())},
+                  {QStringLiteral("preset"), QJsonArray::fromStringList(presetNames())}});
         return;
     }
     auto listed = [](const QStringList &labels) {
@@ -445,5 +473,16 @@ void CliReporter::choices()
         text += QStringLiteral("video %1\n").arg(label);
     for (const QString &label : ChoiceTable::labels(Kind::Audio))
         text += QStringLiteral("audio %1\n").arg(label);
+    for (const QString &name : qualityNames())
+        text += QStringLiteral("quality %1\n").arg(name);
+    for (const QString &name : pictureNames())
+        text += QStringLiteral("picture %1\n").arg(name);
+    for (const StartingPoints::StartingPoint &point : StartingPoints::all()) {
+        const FormChoices &c = point.choices;
+        text +=
+            QStringLiteral("preset %1  %2, video %3, audio %4, quality %5, picture %6\n")
+                .arg(point.name, c.container, c.video, c.audio, c.quality.toLower(),
+                     PictureSizes::height(c.picture) > 0 ? c.picture : QStringLiteral("source"));
+    }
     write(text);
 }

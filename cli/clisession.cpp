@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 // The last line with any text, as the job tells it.
@@ -139,7 +141,46 @@ void CliSession::startConverting()
         queue->add(id, model->rowById(id)->source);
     }
     runner->setCodecs(request.videoCodec, request.audioCodec);
+    runner->setChoices(request.choices);
     runner->setForcedRunsAtOnce(request.jobs > 0 ? request.jobs : SettingsFile::runsAtOnce());
+    if (hasPart()) {
+        awaitingCheck = true;
+        return;
+    }
+    model->beginRun();
+    runner->start();
+}
+
+bool CliSession::hasPart() const
+{
+    return !request.choices.from.trimmed().isEmpty() || !request.choices.to.trimmed().isEmpty();
+}
+
+void CliSession::checkParts()
+{
+    awaitingCheck = false;
+    ChoiceInput input = request.choices;
+    input.videoLabel = request.videoCodec;
+    input.audioLabel = request.audioCodec;
+    int bad = 0;
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const BatchModel::Row *row = model->rowById(model->idAt(i));
+        const qint64 length = row->description.readable ? row->description.durationMsecs : -1;
+        const QString source = QDir::toNativeSeparators(row->source);
+        const QString problem = ChoiceCheck::problem(input, true, length);
+        if (!problem.isEmpty()) {
+            ++bad;
+            std::fprintf(stderr, "ostrevan-cli: %s: %s\n", qPrintable(source), qPrintable(problem));
+            continue;
+        }
+        const QString note = ChoiceCheck::note(input, true, length);
+        if (!note.isEmpty())
+            reporter->note(source + QStringLiteral(": ") + note);
+    }
+    if (bad > 0) {
+        end(UsageError);
+        return;
+    }
     model->beginRun();
     runner->start();
 }
@@ -233,6 +274,8 @@ void CliSession::handleDescribed(quint64 id, const MediaDescription &description
     if (request.action != CliRequest::Action::Describe) {
         model->setDescription(id, description);
         reporter->described(source, description);
+        if (awaitingCheck && queue->pending() == 0 && !stopping)
+            checkParts();
         return;
     }
     if (!description.readable)
@@ -250,6 +293,7 @@ void CliSession::stop()
     stopping = true;
     // The tool describing a source goes too.
     queue->clear();
+    awaitingCheck = false;
     if (request.action == CliRequest::Action::Describe || !runner->isRunning()) {
         QTimer::singleShot(0, this, [this] { end(Stopped); });
         return;

@@ -44,6 +44,10 @@ private:
     void handleRowsChanged(int first, int last);
     void handleDescribed(quint64 id, const MediaDescription &description);
     void handleRunEnded();
+    // With a part asked for, every source is judged once all are described,
+    // before anything is written.
+    bool hasPart() const;
+    void checkParts();
     void end(int code);
     CliReporter::File fileAt(int index) const;
     CliReporter::Keeps keepsOf(const MediaDescription &description) const;
@@ -61,6 +65,7 @@ private:
     int missing = 0;
     // --describe: sources the tool could not read.
     int unreadable = 0;
+    bool awaitingCheck = false;
     bool stopping = false;
     bool ended = false;
 };

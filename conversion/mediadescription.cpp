@@ -192,12 +192,20 @@ void DescriptionReader::finish()
 {
     cutLines(true);
     pending.clear();
+    settle();
+}
+
+QString DescriptionReader::takeRest()
+{
+    QString rest;
+    rest.swap(pending);
+    return rest;
 }
 
 void DescriptionReader::cutLines(bool atEnd)
 {
     qsizetype begin = 0;
-    while (begin < pending.size()) {
+    while (begin < pending.size() && section != Section::After) {
         const qsizetype end = lineEnd(begin, atEnd);
         if (end < 0)
             break;
@@ -205,9 +213,22 @@ void DescriptionReader::cutLines(bool atEnd)
         if (line.endsWith(u'\r'))
             line.chop(1);
         handleLine(line);
+        // The line that ends the description is kept: with several inputs it
+        // begins the next one's.
+        if (section == Section::After)
+            break;
         begin = end + 1;
     }
     pending.remove(0, std::min(begin, pending.size()));
+}
+
+void DescriptionReader::settle()
+{
+    // ffmpeg 4 takes any text file for ANSI art, a "video" of no use here.
+    if (result.format == u"tty") {
+        result = MediaDescription();
+        result.problem = MediaDescription::Problem::NotMedia;
+    }
 }
 
 qsizetype DescriptionReader::lineEnd(qsizetype begin, bool atEnd) const
@@ -268,19 +289,14 @@ void DescriptionReader::handleLine(QStringView line)
     }
     if (section == Section::After)
         return;
-    // ffmpeg 4 takes any text file for ANSI art, a "video" of no use here.
-    if (result.format == u"tty") {
-        result = MediaDescription();
-        result.problem = MediaDescription::Problem::NotMedia;
-        section = Section::After;
-        return;
-    }
-
     // Anything that is not indented follows the description.
     if (indent == 0 && !body.isEmpty()) {
         section = Section::After;
+        settle();
         return;
     }
+    if (result.format == u"tty")
+        return; // read through, to be set aside (settle())
 
     if (blockIndent >= 0 && indent > blockIndent) {
         if (blockOwner == Owner::None)
@@ -490,4 +506,39 @@ void DescriptionReader::noteProblem(QStringView line)
     else if (words.contains(u"Permission denied"))
         result.problem = MediaDescription::Problem::NoAccess;
     result.problemLine = line.trimmed().toString();
+}
+
+BatchReader::BatchReader(const QStringList &sources) : sources(sources)
+{
+    if (!sources.isEmpty())
+        reader = std::make_unique<DescriptionReader>(sources.first());
+}
+
+QList<MediaDescription> BatchReader::feed(QStringView text)
+{
+    QList<MediaDescription> complete;
+    if (!reader)
+        return complete;
+    reader->feed(text);
+    while (reader->isComplete()) {
+        complete.append(reader->description());
+        ++done;
+        // The line that ended one description begins the next input's text.
+        const QString rest = reader->takeRest();
+        if (done == sources.size()) {
+            reader.reset();
+            break;
+        }
+        reader = std::make_unique<DescriptionReader>(sources.at(done));
+        reader->feed(rest);
+    }
+    return complete;
+}
+
+MediaDescription BatchReader::finish()
+{
+    if (!reader)
+        return {};
+    reader->finish();
+    return reader->description();
 }

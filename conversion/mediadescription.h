@@ -2,7 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <memory>
 
 // What the converter tool says about a source before anything is converted.
 struct MediaStream
@@ -81,6 +84,9 @@ public:
     bool isComplete() const { return section == Section::After; }
 
     const MediaDescription &description() const { return result; }
+    // Once complete: the text fed after the description, from the line that
+    // ended it on. With several inputs in one run, the next input's text.
+    QString takeRest();
 
 private:
     void cutLines(bool atEnd);
@@ -92,6 +98,7 @@ private:
     void handleChapterLine(QStringView text);
     void handleMetadata(QStringView key, QStringView value, bool continued);
     void noteProblem(QStringView line);
+    void settle();
 
     QString sourceName;
     QString pending;
@@ -105,4 +112,29 @@ private:
     qsizetype blockIndent = -1; // indentation of the block's heading, -1 outside one
     QString lastKey;
     Owner lineOwner = Owner::None; // what the last structural line was
+};
+
+// Reads what the tool prints for several inputs in one run ("-i" for each):
+// their descriptions in order, each complete once the next one's text begins.
+// The tool stops at an input it cannot open; inputs after it are not read.
+class BatchReader
+{
+public:
+    // The sources as named to the tool.
+    explicit BatchReader(const QStringList &sources);
+
+    // Feeds decoded text in pieces of any size; returns the descriptions it
+    // completed, in the sources' order.
+    QList<MediaDescription> feed(QStringView text);
+    // The tool has ended before all were described: the description of the
+    // source it was reading, as far as it went.
+    MediaDescription finish();
+    // How many sources are described.
+    int described() const { return done; }
+    bool isComplete() const { return done == sources.size(); }
+
+private:
+    QStringList sources;
+    int done = 0;
+    std::unique_ptr<DescriptionReader> reader;
 };

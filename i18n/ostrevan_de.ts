@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCheck</name>
+    <message>
+        <source>Nothing is encoded: Same as source copies as it is.</source>
+        <translation>Es wird nichts neu kodiert: „Wie Quelle“ übernimmt alles unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 has no quality levels.</source>
+        <translation>%1 hat keine Qualitätsstufen.</translation>
+    </message>
+    <message>
+        <source>No video is written.</source>
+        <translation>Es wird kein Video geschrieben.</translation>
+    </message>
+    <message>
+        <source>Same as source copies the picture as it is: its size cannot change.</source>
+        <translation>„Wie Quelle“ übernimmt das Bild unverändert: Seine Größe lässt sich nicht ändern.</translation>
+    </message>
+    <message>
+        <source>The part starts at %1, the nearest keyframe.</source>
+        <translation>Der Abschnitt beginnt bei %1, dem nächstgelegenen Schlüsselbild.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>

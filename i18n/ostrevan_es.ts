@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCheck</name>
+    <message>
+        <source>Nothing is encoded: Same as source copies as it is.</source>
+        <translation>No se codifica nada: «Igual que el origen» lo copia tal cual.</translation>
+    </message>
+    <message>
+        <source>%1 has no quality levels.</source>
+        <translation>%1 no tiene niveles de calidad.</translation>
+    </message>
+    <message>
+        <source>No video is written.</source>
+        <translation>No se escribe ningún vídeo.</translation>
+    </message>
+    <message>
+        <source>Same as source copies the picture as it is: its size cannot change.</source>
+        <translation>«Igual que el origen» copia la imagen tal cual: su tamaño no puede cambiar.</translation>
+    </message>
+    <message>
+        <source>The part starts at %1, the nearest keyframe.</source>
+        <translation>La parte empieza en %1, el fotograma clave más cercano.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>

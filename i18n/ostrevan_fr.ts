@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCheck</name>
+    <message>
+        <source>Nothing is encoded: Same as source copies as it is.</source>
+        <translation>Rien n’est réencodé&#xa0;: «&#xa0;Comme la source&#xa0;» copie tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 has no quality levels.</source>
+        <translation>%1 n’a pas de niveaux de qualité.</translation>
+    </message>
+    <message>
+        <source>No video is written.</source>
+        <translation>Aucune vidéo n’est écrite.</translation>
+    </message>
+    <message>
+        <source>Same as source copies the picture as it is: its size cannot change.</source>
+        <translation>«&#xa0;Comme la source&#xa0;» copie l’image telle quelle&#xa0;: sa taille ne peut pas changer.</translation>
+    </message>
+    <message>
+        <source>The part starts at %1, the nearest keyframe.</source>
+        <translation>La partie commence à %1, l’image clé la plus proche.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>

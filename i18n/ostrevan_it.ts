@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCheck</name>
+    <message>
+        <source>Nothing is encoded: Same as source copies as it is.</source>
+        <translation>Non viene codificato nulla: «Come l’originale» copia tutto così com’è.</translation>
+    </message>
+    <message>
+        <source>%1 has no quality levels.</source>
+        <translation>%1 non ha livelli di qualità.</translation>
+    </message>
+    <message>
+        <source>No video is written.</source>
+        <translation>Non viene scritto alcun video.</translation>
+    </message>
+    <message>
+        <source>Same as source copies the picture as it is: its size cannot change.</source>
+        <translation>«Come l’originale» copia l’immagine così com’è: la sua dimensione non può cambiare.</translation>
+    </message>
+    <message>
+        <source>The part starts at %1, the nearest keyframe.</source>
+        <translation>La parte inizia a %1, il fotogramma chiave più vicino.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>

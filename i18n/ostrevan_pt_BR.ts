@@ -103,6 +103,29 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCheck</name>
+    <message>
+        <source>Nothing is encoded: Same as source copies as it is.</source>
+        <translation>Nada é codificado: “Igual à origem” copia tudo como está.</translation>
+    </message>
+    <message>
+        <source>%1 has no quality levels.</source>
+        <translation>%1 não tem níveis de qualidade.</translation>
+    </message>
+    <message>
+        <source>No video is written.</source>
+        <translation>Nenhum vídeo é gravado.</translation>
+    </message>
+    <message>
+        <source>Same as source copies the picture as it is: its size cannot change.</source>
+        <translation>“Igual à origem” copia a imagem como está: o tamanho dela não pode mudar.</translation>
+    </message>
+    <message>
+        <source>The part starts at %1, the nearest keyframe.</source>
+        <translation>A parte começa em %1, o quadro-chave mais próximo.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>

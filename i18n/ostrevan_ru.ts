@@ -106,6 +106,29 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCheck</name>
+    <message>
+        <source>Nothing is encoded: Same as source copies as it is.</source>
+        <translation>Ничего не перекодируется: «Как в источнике» копирует всё как есть.</translation>
+    </message>
+    <message>
+        <source>%1 has no quality levels.</source>
+        <translation>У %1 нет уровней качества.</translation>
+    </message>
+    <message>
+        <source>No video is written.</source>
+        <translation>Видео не записывается.</translation>
+    </message>
+    <message>
+        <source>Same as source copies the picture as it is: its size cannot change.</source>
+        <translation>«Как в источнике» копирует изображение как есть: его размер изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>The part starts at %1, the nearest keyframe.</source>
+        <translation>Фрагмент начнётся с %1 — ближайшего ключевого кадра.</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>

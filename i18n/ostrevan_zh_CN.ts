@@ -100,6 +100,29 @@
     </message>
 </context>
 <context>
+    <name>ChoiceCheck</name>
+    <message>
+        <source>Nothing is encoded: Same as source copies as it is.</source>
+        <translation>没有任何内容需要编码：“与源文件相同”会原样复制。</translation>
+    </message>
+    <message>
+        <source>%1 has no quality levels.</source>
+        <translation>%1 没有质量等级。</translation>
+    </message>
+    <message>
+        <source>No video is written.</source>
+        <translation>不写入视频。</translation>
+    </message>
+    <message>
+        <source>Same as source copies the picture as it is: its size cannot change.</source>
+        <translation>“与源文件相同”会原样复制画面：无法改变其尺寸。</translation>
+    </message>
+    <message>
+        <source>The part starts at %1, the nearest keyframe.</source>
+        <translation>片段从 %1 开始，即最近的关键帧。</translation>
+    </message>
+</context>
+<context>
     <name>CodecList</name>
     <message>
         <source>Same as source</source>

@@ -39,6 +39,15 @@ target_compile_definitions(tst_sourcedescriber PRIVATE
     FAKETOOL_PATH="$<TARGET_FILE:faketool>"
     QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
 
+# Many sources in one describing run: real files through the stand-in tool,
+# unreadable ones among them, and the fake tool for runs that stop or hang.
+ostrevan_add_test(tst_batchdescriber CORE tst_batchdescriber.cpp)
+target_link_libraries(tst_batchdescriber PRIVATE ostrevan_test_support)
+add_dependencies(tst_batchdescriber faketool Quillrun)
+target_compile_definitions(tst_batchdescriber PRIVATE
+    FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
 # Which streams go into each container: the arguments as a table, and real
 # conversions into every container read back with ffprobe.
 ostrevan_add_test(tst_streammapping CORE tst_streammapping.cpp)

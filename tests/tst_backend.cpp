@@ -77,6 +77,9 @@ void tst_BackEnd::freshValues()
     QCOMPARE(b.mustAlert(), false);
     QCOMPARE(b.sourceSummary(), QString());
     QVERIFY(!b.sourceDescribed());
+    QCOMPARE(b.quality(), QStringLiteral("Standard"));
+    QCOMPARE(b.picture(), QStringLiteral("Same as source"));
+    QCOMPARE(b.partFrom() + b.partTo() + b.keyframeNote(), QString());
 
     // The property order is what documents and tools see through the meta-object.
     const QStringList expected = {"userName", "appVersion", "progressValue", "srcFileName",
@@ -84,6 +87,9 @@ void tst_BackEnd::freshValues()
                                   "alertDesc", "alertTitle", "isConverting",
                                   // The window's lists, which never change.
                                   "containerLabels", "videoCodecLabels", "audioCodecLabels",
+                                  // Quality, picture size and a part, with their lists.
+                                  "quality", "picture", "partFrom", "partTo", "qualityLabels",
+                                  "pictureLabels", "startingPointNames", "keyframeNote",
                                   // What the converter said of the source.
                                   "sourceSummary",
                                   // Why Start does not run.
@@ -93,7 +99,8 @@ void tst_BackEnd::freshValues()
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
         names << QString::fromLatin1(mo->property(i).name());
     QCOMPARE(names, expected);
-    for (const char *list : {"containerLabels", "videoCodecLabels", "audioCodecLabels"})
+    for (const char *list : {"containerLabels", "videoCodecLabels", "audioCodecLabels",
+                             "qualityLabels", "pictureLabels", "startingPointNames"})
         QVERIFY2(mo->property(mo->indexOfProperty(list)).isConstant(), list);
     QCOMPARE(QString::fromLatin1(mo->classInfo(mo->indexOfClassInfo("QML.Element")).value()),
              QStringLiteral("auto"));

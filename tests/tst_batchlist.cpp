@@ -112,6 +112,7 @@ private slots:
     void cleanup();
     void queueOrder_data();
     void queueOrder();
+    void queueDuringARun();
     void oneToolAtATime();
     void removeOrStopWhileDescribing();
     void restoredRowsDescribed();
@@ -225,11 +226,23 @@ QStringList tst_BatchList::addFiles(BatchModel *model, int n)
     return files;
 }
 
+// A describing run names its sources, "-i" before each, and nothing else.
+static bool isDescribing(const FakeToolRun &run)
+{
+    if (run.args.isEmpty() || run.args.size() % 2 != 0)
+        return false;
+    for (qsizetype i = 0; i < run.args.size(); i += 2) {
+        if (run.args.at(i) != u"-i")
+            return false;
+    }
+    return true;
+}
+
 QList<qint64> tst_BatchList::describingRuns() const
 {
     QList<qint64> pids;
     for (const FakeToolRun &run : script->runs()) {
-        if (run.args.size() == 2 && run.args.first() == u"-i")
+        if (isDescribing(run))
             pids << run.pid;
     }
     return pids;
@@ -287,6 +300,61 @@ void tst_BatchList::queueOrder()
     QCOMPARE(order, expected);
 }
 
+// A run reads several sources. Removing one it has still to read leaves it
+// going; removing the one it reads now, or pausing, ends it; what is left is
+// described by a later run.
+void tst_BatchList::queueDuringARun()
+{
+    // The tool reads two inputs, then hangs on the third.
+    QVERIFY(script->setOutput(flacDescription +
+                              "Input #1, flac, from 'y':\n"
+                              "  Stream #1:0: Audio: flac, 44100 Hz, stereo, s16\n"
+                              "[mp3 @ 0x1] reading\n"));
+    script->setVariables({"FAKETOOL_IGNORE_QUIT=1"});
+    DescriptionQueue queue;
+    queue.setToolLocations(fakeTool, missingTool);
+    QList<quint64> order;
+    connect(&queue, &DescriptionQueue::described, this,
+            [&](quint64 id, const MediaDescription &) { order << id; });
+    QStringList sources;
+    for (quint64 id = 1; id <= 4; ++id) {
+        sources << dir->filePath(QStringLiteral("%1.flac").arg(id));
+        QVERIFY(touch(sources.last()));
+        queue.add(id, sources.last());
+    }
+    QTRY_COMPARE(order, (QList<quint64>{1, 2}));
+    QCOMPARE(queue.current(), quint64(3));
+    QCOMPARE(describingRuns().size(), 1);
+    const qint64 first = describingRuns().at(0);
+    QCOMPARE(script->runs().at(0).args.size(), 8);
+
+    // Paused: the run ends; resumed: a run for the two left.
+    queue.pause();
+    QTRY_VERIFY(ToolProcesses::gone(first));
+    QCOMPARE(queue.pending(), 2);
+    queue.resume();
+    QTRY_COMPARE(describingRuns().size(), 2);
+    QCOMPARE(script->runs().at(1).args, (QStringList{"-i", sources.at(2), "-i", sources.at(3)}));
+    QTRY_COMPARE(order, (QList<quint64>{1, 2, 3, 4}));
+    QTRY_VERIFY(ToolProcesses::gone(describingRuns().at(1)));
+
+    // Two more: the tool is now stuck on the third of four.
+    order.clear();
+    for (quint64 id = 5; id <= 8; ++id)
+        queue.add(id, sources.at(int(id - 5)));
+    QTRY_COMPARE(order, (QList<quint64>{5, 6}));
+    const qint64 third = describingRuns().at(2);
+    queue.remove(8); // still to come: the run goes on
+    QVERIFY(ToolProcesses::exists(third));
+    QCOMPARE(queue.current(), quint64(7));
+    queue.remove(7); // under way: the run ends, none follows
+    QTRY_VERIFY(ToolProcesses::gone(third));
+    QCOMPARE(queue.pending(), 0);
+    QTest::qWait(200);
+    QCOMPARE(describingRuns().size(), 3);
+    QCOMPARE(order, (QList<quint64>{5, 6}));
+}
+
 // A folder of many files starts one tool, not one per file.
 void tst_BatchList::oneToolAtATime()
 {
@@ -309,10 +377,11 @@ void tst_BatchList::oneToolAtATime()
     QCOMPARE(described.count(), 6);
     QCOMPARE(most, 1);
     QCOMPARE(list.model()->describedCount(), 6);
-    // In the list's order.
+    // In the list's order: this tool describes only the first source a run
+    // names, and the next run starts at the one after it.
     QStringList order;
     for (const FakeToolRun &run : script->runs())
-        order << run.args.last();
+        order << run.args.at(1);
     QCOMPARE(order, files);
 }
 
@@ -407,10 +476,10 @@ void tst_BatchList::rowWaitsForItsDescription()
     QTRY_VERIFY_WITH_TIMEOUT(script->runs().size() >= 4, 20000);
     list.stop();
     const QList<FakeToolRun> runs = script->runs();
-    QCOMPARE(runs.at(0).args.size(), 2);
+    QVERIFY(isDescribing(runs.at(0)));
     int conversions = 0;
     for (const FakeToolRun &run : runs) {
-        if (run.args.size() == 2)
+        if (isDescribing(run))
             continue;
         ++conversions;
         QVERIFY2(run.args.join(u' ').contains(QStringLiteral("-map 0:0")),

@@ -3,6 +3,7 @@
 #include "faketoolscript.h"
 #include "mediafixtures.h"
 #include "parallelism.h"
+#include "sourcedescriber.h"
 #include "toolprocesses.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ private slots:
     void stopAndGoOn();
     void destructionLeavesNothing();
     void mixedMedia();
+    void partOfEachRow();
 
 private:
     void verifyNoToolLeft();
@@ -405,6 +407,59 @@ void tst_BatchRunner::mixedMedia()
         QVERIFY2(at.data(BatchModel::OutputRole).toString().contains(name), qPrintable(name));
         QVERIFY2(!QFileInfo::exists(destination), qPrintable(destination));
     }
+    QCOMPARE(partsIn(dir->path()), QStringList());
+    verifyNoToolLeft();
+}
+
+// The part and the quality reach every row; a row the part does not fit
+// fails with the reason and nothing is written for it, the others go on.
+void tst_BatchRunner::partOfEachRow()
+{
+    const QString in = dir->filePath(QStringLiteral("parts"));
+    QVERIFY(QDir().mkpath(in));
+    QString error;
+    const QString shortTone = in + QStringLiteral("/short.wav");
+    const QString longTone = in + QStringLiteral("/long.wav");
+    QVERIFY2(MediaFixtures::runFfmpeg(MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) +
+                                          QStringList{shortTone},
+                                      &error),
+             qPrintable(error));
+    QVERIFY2(MediaFixtures::runFfmpeg(MediaFixtures::lavfi(QStringLiteral("sine=duration=3")) +
+                                          QStringList{longTone},
+                                      &error),
+             qPrintable(error));
+
+    BatchModel model;
+    model.setContainer(QStringLiteral(".mp3"));
+    QCOMPARE(model.add({shortTone, longTone}), 2);
+    SourceDescriber describer;
+    describer.setToolLocations(quillrun, missingTool);
+    for (int i = 0; i < model.rowCount(); ++i) {
+        QSignalSpy described(&describer, &SourceDescriber::described);
+        describer.describe(model.rowById(model.idAt(i))->source);
+        QVERIFY(described.wait(60000));
+        model.setDescription(model.idAt(i), describer.description());
+    }
+    BatchRunner runner(&model);
+    runner.setToolLocations(quillrun, missingTool);
+    runner.setCodecs(QStringLiteral("None"), QStringLiteral("MP3"));
+    runner.setChoices({QString(), QString(), QStringLiteral("Small"), QString(),
+                       QStringLiteral("1.5"), QStringLiteral("2.5")});
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
+
+    QCOMPARE(states(model), (QList<int>{BatchModel::Failed, BatchModel::Done}));
+    const QModelIndex shortRow = model.index(0);
+    QCOMPARE(shortRow.data(BatchModel::CauseRole).toString(),
+             QStringLiteral("The source is only 0:01.00 long: From is past its end."));
+    QVERIFY(!QFileInfo::exists(shortRow.data(BatchModel::DestinationRole).toString()));
+    const MediaFixtures::Probe probe =
+        MediaFixtures::probe(model.index(1).data(BatchModel::DestinationRole).toString());
+    QVERIFY2(probe.ok, qPrintable(probe.error));
+    QCOMPARE(probe.codecs(), QStringList{"mp3"});
+    // MP3 pads its last frame (26 ms at 44.1 kHz).
+    QVERIFY2(qAbs(probe.duration - 1.0) < 0.06, qPrintable(QString::number(probe.duration)));
     QCOMPARE(partsIn(dir->path()), QStringList());
     verifyNoToolLeft();
 }

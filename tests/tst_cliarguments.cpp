@@ -57,6 +57,22 @@ void tst_CliArguments::readsCommandLine_data()
     QTest::addRow("jobs") << QStringList{"-j", "3", "--json", "-q", "--overwrite", "a.wav"}
                           << Action::Convert << QStringLiteral(".mkv|%1|%1|3||").arg(same)
                           << QString();
+    QTest::addRow("quality, picture size and a part")
+        << QStringList{"--video", "H.264", "--quality", "Small", "--picture", "720p",
+                       "--from",  "1:00",  "--to",      "90",    "a.mov"}
+        << Action::Convert << QStringLiteral(".mkv|H.264|%1|0||").arg(same)
+        << QStringLiteral("-ss 60.000 -t 30.000 -i a.mov");
+    QTest::addRow("a preset, with an option over it")
+        << QStringList{"--preset", "web-and-phones", "--quality", "high", "a.mov"}
+        << Action::Convert << QStringLiteral(".mp4|H.264|AAC|0||")
+        << QStringLiteral("-c:v libx264 -c:a aac -crf 20");
+    QTest::addRow("a preset for sound, the file named")
+        << QStringList{"--preset", "Music", "-o", "x.mp3", "a.mov"} << Action::Convert
+        << QStringLiteral(".mp3|None|MP3|0|x.mp3|") << QStringLiteral("-vn -c:a libmp3lame -q:a 2");
+    QTest::addRow("a preset's quality, unused by FLAC")
+        << QStringList{"--preset", "music", "--audio", "FLAC", "-o", "x.flac", "a.mov"}
+        << Action::Convert << QStringLiteral(".flac|None|FLAC|0|x.flac|")
+        << QStringLiteral("-vn -c:a flac");
     QTest::addRow("describe") << QStringList{"--describe", "a.mkv"} << Action::Describe
                               << QStringLiteral(".mkv|%1|%1|0||").arg(same) << QString();
     QTest::addRow("list choices") << QStringList{"--list-choices"} << Action::ListChoices
@@ -94,6 +110,30 @@ void tst_CliArguments::readsCommandLine_data()
     QTest::addRow("container against the output")
         << QStringList{"--container", "mp4", "-o", "x.mkv", "a.mkv"} << Action::UsageError
         << QStringLiteral("differs") << QString();
+    QTest::addRow("unknown preset")
+        << QStringList{"--preset", "tiny", "a.mkv"} << Action::UsageError
+        << QStringLiteral("Unknown preset \"tiny\". Known: Web and phones, Smaller") << QString();
+    QTest::addRow("unknown quality")
+        << QStringList{"--quality", "best", "a.mkv"} << Action::UsageError
+        << QStringLiteral("Known: high, standard, small") << QString();
+    QTest::addRow("unknown picture size")
+        << QStringList{"--picture", "1000p", "a.mkv"} << Action::UsageError
+        << QStringLiteral("Known: 2160p, 1440p, 1080p, 720p, 480p, 360p, source") << QString();
+    QTest::addRow("a time that does not parse")
+        << QStringList{"--from", "1:75", "a.mkv"} << Action::UsageError
+        << QStringLiteral("\"1:75\" is not a time") << QString();
+    QTest::addRow("From at To") << QStringList{"--from", "1:00", "--to", "60", "a.mkv"}
+                                << Action::UsageError << QStringLiteral("From must come before To")
+                                << QString();
+    QTest::addRow("a picture size with a copy")
+        << QStringList{"--picture", "720p", "a.mkv"} << Action::UsageError
+        << QStringLiteral("its size cannot change") << QString();
+    QTest::addRow("a quality with no encoder")
+        << QStringList{"--quality", "small", "a.mkv"} << Action::UsageError
+        << QStringLiteral("Nothing is encoded") << QString();
+    QTest::addRow("a quality FLAC does not have")
+        << QStringList{"--quality", "high", "--audio", "FLAC", "--video", "None", "a.mkv"}
+        << Action::UsageError << QStringLiteral("FLAC has no quality levels") << QString();
     QTest::addRow("several sources into a file")
         << QStringList{"-o", existingFile, "a.mkv", "b.mkv"} << Action::UsageError
         << QStringLiteral("is a file") << QString();
@@ -130,10 +170,13 @@ void tst_CliArguments::readsCommandLine()
     const QString destination = request.outputFile.isEmpty()
                                     ? QStringLiteral("out") + request.container
                                     : request.outputFile;
-    const QString tool =
-        VideoFileConverter::buildArguments(request.sources.constFirst(), destination,
-                                           request.videoCodec, request.audioCodec)
-            .join(u' ');
+    ChoiceInput choices = request.choices;
+    choices.videoLabel = request.videoCodec;
+    choices.audioLabel = request.audioCodec;
+    const QString tool = VideoFileConverter::buildArguments(
+                             request.sources.constFirst(), destination, request.videoCodec,
+                             request.audioCodec, {}, ChoiceCheck::choices(choices))
+                             .join(u' ');
     QVERIFY2(tool.contains(toolArguments), qPrintable(tool));
 }
 

@@ -1,6 +1,7 @@
 #include "backend.h"
 #include "conversioncontroller.h"
 #include "faketoolscript.h"
+#include "keyframefinder.h"
 #include "mediafixtures.h"
 #include "runstatus.h"
 #include "sourcedescriber.h"
@@ -45,6 +46,7 @@ private slots:
     void stopWhileWaitingStartsNothing();
     void sourceChangedWhileWaiting();
     void bothAudioTracksReachTheMkv();
+    void choicesReachTheJob();
 
 private:
     // A second of video with an English and a French AAC track; empty on failure.
@@ -84,6 +86,7 @@ void tst_Controller::pointJobAtFakeTool()
     converterInstance->setToolLocations(QStringLiteral(FAKETOOL_PATH), dir.filePath("none"));
     // Sources are described by the real tool.
     sourceDescriberInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), dir.filePath("none"));
+    keyframeFinderInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), dir.filePath("none"));
 }
 
 QString tst_Controller::makeTwoTrackSource(const QString &name)
@@ -503,6 +506,54 @@ void tst_Controller::bothAudioTracksReachTheMkv()
     QVERIFY(probe.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
              QStringList({"eng", "fre"}));
+}
+
+// The form's part and quality reach the tool; a part the source cannot give
+// is refused with the reason and nothing is written; a copied part says
+// where it will really begin.
+void tst_Controller::choicesReachTheJob()
+{
+    const QString film = makeTwoTrackSource(QStringLiteral("film for parts.mp4"));
+    QVERIFY(!film.isEmpty());
+    const QString out = dir.filePath(QStringLiteral("part.mkv"));
+    converterInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), dir.filePath("none"));
+    backEnd->setSrcFileName(film);
+    backEnd->setDstFileName(out);
+
+    backEnd->setPartFrom(QStringLiteral("0:05"));
+    backEnd->onBtnStart();
+    QTRY_VERIFY_WITH_TIMEOUT(!backEnd->isConverting(), 60000);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion failed"));
+    QCOMPARE(backEnd->alertDesc(),
+             QStringLiteral("The source is only 0:01.00 long: From is past its end."));
+    QVERIFY(!QFile::exists(out));
+    QCOMPARE(backEnd->choiceProblem(backEnd->dstVideoCodec(), backEnd->dstAudioCodec(),
+                                    backEnd->partFrom(), backEnd->partTo()),
+             backEnd->alertDesc());
+
+    // The film has one keyframe, at its start.
+    backEnd->setPartFrom(QStringLiteral("0.5"));
+    QTRY_COMPARE_WITH_TIMEOUT(backEnd->keyframeNote(),
+                              QStringLiteral("The part starts at 0:00.00, the nearest keyframe."),
+                              60000);
+
+    backEnd->setDstVideoCodec(QStringLiteral("H.264"));
+    QTRY_VERIFY(backEnd->keyframeNote().isEmpty());
+    backEnd->setQuality(QStringLiteral("Small"));
+    backEnd->setPicture(QStringLiteral("360p"));
+    backEnd->setPartFrom(QStringLiteral("0.2"));
+    backEnd->setPartTo(QStringLiteral("0.8"));
+    backEnd->onBtnStart();
+    QTRY_VERIFY_WITH_TIMEOUT(!backEnd->isConverting(), 60000);
+    QCOMPARE(backEnd->alertTitle(), QStringLiteral("Conversion done"));
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
+                 "stream=width,height,nb_read_frames", "-of", "csv=p=0", out});
+    QVERIFY(probe.waitForFinished(30000));
+    // Not enlarged; 0.6 s at 25 fps.
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+             QStringLiteral("160,120,15"));
 }
 
 QTEST_GUILESS_MAIN(tst_Controller)

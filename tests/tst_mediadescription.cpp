@@ -23,6 +23,8 @@ private slots:
     void recorded();
     void sayingWhy_data();
     void sayingWhy();
+    void severalInputs_data();
+    void severalInputs();
     void fieldsOfAStreamLine_data();
     void fieldsOfAStreamLine();
     void summary_data();
@@ -198,6 +200,78 @@ void tst_MediaDescription::sayingWhy()
         QVERIFY(!d.readable);
         QVERIFY(d.streams.isEmpty());
         QCOMPARE(d.problem, problem);
+    }
+}
+
+void tst_MediaDescription::severalInputs_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<qsizetype>("chunk");
+    QTest::addColumn<QList<int>>("rates"); // each source's sample rate; 0 for none
+    QTest::addColumn<int>("read");         // sources read before the tool ended
+
+    const QDir dir(QStringLiteral(OSTREVAN_DESCRIPTIONS));
+    for (const char *version : {"4.1", "5.1", "7.1"}) {
+        for (const char *name : {"batch_all", "batch_stop"}) {
+            QFile file(dir.filePath(QStringLiteral("%1/%2.txt")
+                                        .arg(QLatin1StringView(version), QLatin1StringView(name))));
+            if (!file.open(QIODevice::ReadOnly)) {
+                qWarning("no recording %s/%s", version, name);
+                continue;
+            }
+            const QString output = QString::fromUtf8(file.readAll());
+            const bool stops = QByteArrayView(name) == "batch_stop";
+            // ffmpeg 4 reads a text file as a picture of text and goes on.
+            const bool readsText = QByteArrayView(version) == "4.1";
+            const QList<int> rates{44100, stops ? 0 : 22050, 48000};
+            for (const qsizetype chunk : {qsizetype(1), qsizetype(37), output.size()}) {
+                QTest::addRow("%s %s, %d", version, name, int(chunk))
+                    << output << chunk << rates << (stops && !readsText ? 1 : 3);
+            }
+        }
+    }
+}
+
+// One run, several inputs: each description in order, a name that holds the
+// tool's words and line breaks included; a source the tool cannot open ends
+// the run with its own words.
+void tst_MediaDescription::severalInputs()
+{
+    QFETCH(QString, output);
+    QFETCH(qsizetype, chunk);
+    QFETCH(QList<int>, rates);
+    QFETCH(int, read);
+
+    const QString work = QStringLiteral("/tmp/ostrevan-desc-batch/");
+    const QString middle = output.contains(QStringLiteral("notes.txt"))
+                               ? QStringLiteral("notes.txt")
+                               : QStringLiteral("clip\n  Stream #0:5(ger): Audio: flac, 48000 Hz, "
+                                                "stereo (default)\nInput #2, wav, from 'x':.wav");
+    BatchReader reader(
+        {work + QStringLiteral("Tone.wav"), work + middle, work + QStringLiteral("Song.flac")});
+    QList<MediaDescription> found;
+    for (qsizetype at = 0; at < output.size(); at += chunk)
+        found += reader.feed(QStringView(output).mid(at, chunk));
+    QCOMPARE(found.size(), read);
+    QCOMPARE(reader.described(), read);
+    if (read < 3) {
+        const MediaDescription last = reader.finish();
+        QVERIFY(!last.readable);
+        QCOMPARE(last.problem, MediaDescription::Problem::NotMedia);
+        QVERIFY2(last.problemLine.contains(QStringLiteral("Invalid data found")),
+                 qPrintable(last.problemLine));
+    }
+    for (int i = 0; i < found.size(); ++i) {
+        const MediaDescription &d = found.at(i);
+        if (rates.at(i) == 0) {
+            QCOMPARE(d.problem, MediaDescription::Problem::NotMedia);
+            continue;
+        }
+        QVERIFY(d.readable);
+        QCOMPARE(d.streams.size(), 1);
+        QCOMPARE(d.streams.at(0).index, 0);
+        QCOMPARE(d.streams.at(0).sampleRate, rates.at(i));
+        QCOMPARE(d.durationMsecs, qint64(i == 0 ? 2000 : i == 1 ? 1000 : 3000));
     }
 }
 

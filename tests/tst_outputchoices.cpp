@@ -1,6 +1,9 @@
+#include "choicecheck.h"
 #include "outputchoices.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(ChoiceInput)
 
 // The times of a part as the user types them, what stands in the way of a
 // part before Start, and the picture sizes' names.
@@ -16,6 +19,8 @@ private slots:
     void problems_data();
     void problems();
     void pictureSizes();
+    void choiceCheck_data();
+    void choiceCheck();
 };
 
 void tst_OutputChoices::parse_data()
@@ -143,6 +148,79 @@ void tst_OutputChoices::pictureSizes()
     QCOMPARE(PictureSizes::frameWidth(1080), 1920);
     QCOMPARE(PictureSizes::frameWidth(480), 854);
     QCOMPARE(PictureSizes::frameWidth(360), 640);
+}
+
+// Whole forms: what the window says beside its fields and the command line
+// prints, and what the job is then given.
+void tst_OutputChoices::choiceCheck_data()
+{
+    QTest::addColumn<ChoiceInput>("input");
+    QTest::addColumn<bool>("described");
+    QTest::addColumn<QString>("problem");
+    // The strict problem, as for options asked for by name.
+    QTest::addColumn<QString>("asked");
+    // quality level|picture height|from|to as the job gets them.
+    QTest::addColumn<QString>("given");
+
+    const QString same = QStringLiteral("Same as source");
+    const QString copies =
+        QStringLiteral("Same as source copies the picture as it is: its size cannot change.");
+    QTest::addRow("an encode, all chosen")
+        << ChoiceInput{"H.264", "AAC", "Small", "720p", "0:10", "20.5"} << true << ""
+        << ""
+        << "2|720|10000|20500";
+    QTest::addRow("From 0 is the start")
+        << ChoiceInput{"H.264", "AAC", "High", same, "0", ""} << true << ""
+        << ""
+        << "0|0|-1|-1";
+    QTest::addRow("a copy: quality and picture unused")
+        << ChoiceInput{same, same, "Small", "480p", "", ""} << true << "" << copies << "1|0|-1|-1";
+    QTest::addRow("no video: the picture unused")
+        << ChoiceInput{"None", "MP3", "High", "480p", "", ""} << true << ""
+        << "No video is written."
+        << "0|0|-1|-1";
+    QTest::addRow("FLAC has no levels")
+        << ChoiceInput{"None", "FLAC", "Small", same, "", ""} << true << ""
+        << "FLAC has no quality levels."
+        << "1|0|-1|-1";
+    QTest::addRow("nothing encoded")
+        << ChoiceInput{same, "None", "High", same, "", ""} << true << ""
+        << "Nothing is encoded: Same as source copies as it is."
+        << "1|0|-1|-1";
+    QTest::addRow("before the description: From past the end not yet judged")
+        << ChoiceInput{"H.264", "AAC", "Standard", same, "5:00", ""} << false << ""
+        << ""
+        << "1|0|300000|-1";
+    QTest::addRow("From past the end")
+        << ChoiceInput{"H.264", "AAC", "Standard", same, "5:00", ""} << true
+        << "The source is only 1:00.00 long: From is past its end."
+        << "The source is only 1:00.00 long: From is past its end."
+        << "1|0|300000|-1";
+    QTest::addRow("a bad time, before the description too")
+        << ChoiceInput{"H.264", "AAC", "Standard", same, "", "1:60"} << false
+        << "\"1:60\" is not a time: write it as h:mm:ss, m:ss or seconds."
+        << "\"1:60\" is not a time: write it as h:mm:ss, m:ss or seconds."
+        << "1|0|-1|-1";
+}
+
+void tst_OutputChoices::choiceCheck()
+{
+    QFETCH(ChoiceInput, input);
+    QFETCH(bool, described);
+    QFETCH(QString, problem);
+    QFETCH(QString, asked);
+    QFETCH(QString, given);
+
+    const qint64 minute = 60000;
+    QCOMPARE(ChoiceCheck::problem(input, described, minute), problem);
+    QCOMPARE(ChoiceCheck::problem(input, described, minute, true), asked);
+    const OutputChoices choices = ChoiceCheck::choices(input);
+    QCOMPARE(QStringLiteral("%1|%2|%3|%4")
+                 .arg(int(choices.quality))
+                 .arg(choices.pictureHeight)
+                 .arg(choices.fromMsecs)
+                 .arg(choices.toMsecs),
+             given);
 }
 
 QTEST_GUILESS_MAIN(tst_OutputChoices)

@@ -5,6 +5,8 @@
 // The list is timed twice: from Start, its rows added and described before
 // (as while a user picks the codecs), and from adding the files, Start pressed
 // at once (what a user in a hurry waits for, describing included).
+//
+//   bench_batch [part of a list's name: only the lists so named]
 
 #include "batchlist.h"
 #include "batchmodel.h"
@@ -38,7 +40,8 @@ struct Workload
     QString container;
     QString video;
     QString audio;
-    double goal; // ours / loop, at most
+    double goal;       // ours / loop from Start, at most
+    double addingGoal; // the same from adding the files, describing included
 };
 
 struct Timing
@@ -192,10 +195,11 @@ int main(int argc, char *argv[])
                            ".mp4");
 
     const QList<Workload> workloads = {
-        {"40 sounds → FLAC", sounds, ".flac", "None", "FLAC", 0.6},
-        {"40 sounds → AAC", sounds, ".m4a", "None", "AAC", 0.6},
-        {"8 clips → H.264/AAC", clips, ".mp4", "H.264", "AAC", 1.05},
+        {"40 sounds → FLAC", sounds, ".flac", "None", "FLAC", 0.6, 0.65},
+        {"40 sounds → AAC", sounds, ".m4a", "None", "AAC", 0.6, 0.65},
+        {"8 clips → H.264/AAC", clips, ".mp4", "H.264", "AAC", 1.05, 1.05},
     };
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
 
     QList<QStringList> rows;
     QList<QStringList> goals;
@@ -203,6 +207,8 @@ int main(int argc, char *argv[])
     double worstFloor = 0;
     bool allMet = true;
     for (const Workload &work : workloads) {
+        if (!work.name.contains(only))
+            continue;
         const QString ours = folder + QStringLiteral("/out-ours");
         const QString theirs = folder + QStringLiteral("/out-loop");
         const QString script = folder + QStringLiteral("/loop.sh");
@@ -247,6 +253,7 @@ int main(int argc, char *argv[])
             const Bench::Summary ow = Bench::summarize(wall[i]);
             const Bench::Summary rs = Bench::summarize(ratio[i]);
             const double r = ow.median / lw.median;
+            const double goal = i == 0 ? work.goal : work.addingGoal;
             row << Bench::describe(ow, 2);
             allLate.insert(allLate.end(), late[i].begin(), late[i].end());
             goals << QStringList{work.name + (i == 0 ? QStringLiteral(", from Start")
@@ -255,9 +262,8 @@ int main(int argc, char *argv[])
                                      .arg(r, 0, 'f', 3)
                                      .arg(rs.min, 0, 'f', 3)
                                      .arg(rs.max, 0, 'f', 3),
-                                 QStringLiteral("≤ %1").arg(work.goal),
-                                 Bench::yesNo(r <= work.goal)};
-            allMet = allMet && r <= work.goal;
+                                 QStringLiteral("≤ %1").arg(goal), Bench::yesNo(r <= goal)};
+            allMet = allMet && r <= goal;
         }
         const Bench::Summary ls = Bench::summarize(allLate);
         worstLate = std::max(worstLate, ls.max);

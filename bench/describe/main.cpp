@@ -1,9 +1,12 @@
 // Time from choosing a source to its description (the describer runs the
 // stand-in tool, which becomes ffmpeg), and how late the event loop runs a
 // 1 ms timer meanwhile: the window must not stall while a source is read.
+// Then 40 short sounds described at once, as a list describes them, against
+// one run of the tool for each and one ffmpeg reading all forty.
 //
-//   bench_describe [work folder] [runs]
+//   bench_describe [work folder] [runs] [runs of the forty]
 
+#include "batchdescriber.h"
 #include "benchutil.h"
 #include "sourcedescriber.h"
 #include "sourcesummary.h"
@@ -62,6 +65,15 @@ bool makeSource(const QString &path)
                                             "language=fre",
                                             path});
     return ffmpeg.waitForFinished(300000) && ffmpeg.exitCode() == 0;
+}
+
+bool makeSound(const QString &path, int n)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                  QStringLiteral("sine=duration=1:frequency=%1").arg(220 + 10 * n), path});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
 }
 
 QString loadAverage()
@@ -215,5 +227,99 @@ int main(int argc, char *argv[])
           Bench::yesNo(l.max < 50)},
          {"event loop's worst lateness, idle as long", Bench::describe(il, 1) + " ms", "", ""}});
     std::printf("\nSummary line: %s\n", qPrintable(summary));
+
+    // Forty short sounds.
+    const int manyRuns = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 7;
+    QStringList sounds;
+    for (int n = 0; n < 40; ++n) {
+        sounds << QDir(work).filePath(
+            QStringLiteral("many/sound %1.wav").arg(n, 2, 10, QLatin1Char('0')));
+        QDir().mkpath(QFileInfo(sounds.last()).path());
+        if (!QFile::exists(sounds.last()) && !makeSound(sounds.last(), n)) {
+            std::fprintf(stderr, "cannot make %s\n", qPrintable(sounds.last()));
+            return 1;
+        }
+    }
+    std::vector<double> together;
+    std::vector<double> oneByOne;
+    std::vector<double> oneFfmpeg;
+    std::vector<double> manyLateness;
+    int readable = 0;
+    for (int i = 0; i < manyRuns + 1; ++i) {
+        double togetherMs = 0;
+        double late = 0;
+        double oneByOneMs = 0;
+        double oneFfmpegMs = 0;
+        const std::function<void()> steps[] = {
+            [&] {
+                BatchDescriber describer;
+                describer.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
+                int count = 0;
+                std::tie(togetherMs, late) = measure([&](QEventLoop &loop) {
+                    QObject::connect(&describer, &BatchDescriber::described,
+                                     [&](int, const MediaDescription &d) {
+                                         ++count;
+                                         readable += d.readable ? 1 : 0;
+                                         if (count == sounds.size())
+                                             loop.quit();
+                                     });
+                    describer.describe(sounds);
+                });
+            },
+            [&] {
+                // As the list described before: a run of the tool for each, in turn.
+                SourceDescriber describer;
+                describer.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
+                int at = 0;
+                oneByOneMs = measure([&](QEventLoop &loop) {
+                                 QObject::connect(&describer, &SourceDescriber::described, [&] {
+                                     if (++at == sounds.size())
+                                         loop.quit();
+                                     else
+                                         describer.describe(sounds.at(at));
+                                 });
+                                 describer.describe(sounds.at(0));
+                             }).first;
+            },
+            [&] {
+                QProcess ffmpeg;
+                QStringList arguments;
+                for (const QString &sound : std::as_const(sounds))
+                    arguments << QStringLiteral("-i") << sound;
+                oneFfmpegMs =
+                    measure([&](QEventLoop &loop) {
+                        QObject::connect(&ffmpeg, &QProcess::finished, &loop, &QEventLoop::quit);
+                        ffmpeg.setProcessChannelMode(QProcess::MergedChannels);
+                        ffmpeg.setStandardInputFile(QProcess::nullDevice());
+                        ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
+                    }).first;
+            },
+        };
+        for (int step = 0; step < 3; ++step)
+            steps[(step + i) % 3]();
+        if (i == 0)
+            continue;
+        together.push_back(togetherMs);
+        oneByOne.push_back(oneByOneMs);
+        oneFfmpeg.push_back(oneFfmpegMs);
+        manyLateness.push_back(late);
+    }
+    const Bench::Summary mt = Bench::summarize(together);
+    const Bench::Summary mo = Bench::summarize(oneByOne);
+    const Bench::Summary mf = Bench::summarize(oneFfmpeg);
+    const Bench::Summary ml = Bench::summarize(manyLateness);
+    std::printf("\n");
+    Bench::printTable(
+        QStringLiteral("Describing 40 sounds of 1 s, .wav (%1 rounds; load average %2 at the end)")
+            .arg(manyRuns)
+            .arg(loadAverage()),
+        {"figure", "median (min–max)", "goal", "met"},
+        {{"40 sources → 40 descriptions, in runs of the tool for many",
+          Bench::describe(mt, 1) + " ms", "≤ 500 ms", Bench::yesNo(mt.median <= 500)},
+         {"the same, a run of the tool for each in turn", Bench::describe(mo, 1) + " ms", "", ""},
+         {"one ffmpeg with forty -i, to its end", Bench::describe(mf, 1) + " ms", "", ""},
+         {"event loop's worst lateness, runs for many", Bench::describe(ml, 1) + " ms", "< 50 ms",
+          Bench::yesNo(ml.max < 50)}});
+    std::printf("\nReadable: %d of %d\n", readable, (manyRuns + 1) * int(sounds.size()));
     return 0;
 }

@@ -27,6 +27,7 @@ private slots:
     void convertsSound();
     void keepsEveryTrack();
     void failureInPlainWords();
+    void convertsPart();
     void usageErrors_data();
     void usageErrors();
     void jsonEvents();
@@ -234,6 +235,35 @@ void tst_Cli::usageErrors_data()
     QTest::addRow("cannot go into the container")
         << QStringList{"--video", "H.264", "--container", "flac"}
         << QStringLiteral("H.264 cannot go into .flac");
+    // Judged once the source is described, still before anything is written.
+    QTest::addRow("From past the source's end")
+        << QStringList{"--audio", "FLAC", "--container", "flac", "--from", "0:05"}
+        << QStringLiteral(
+               "a tone, été.wav: The source is only 0:01.00 long: From is past its end.");
+}
+
+// A part of the source, exact with an encode; a To past the end is said and
+// the part runs to the end.
+void tst_Cli::convertsPart()
+{
+    const QString part = work->filePath(QStringLiteral("part.flac"));
+    const Result result =
+        run({"--audio", "FLAC", "--from", "0.25", "--to", "0:00.75", "-o", part, sound});
+    QVERIFY2(result.code == 0, result.err + result.out);
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format=duration",
+                                            "-of", "default=nw=1:nk=1", part});
+    QVERIFY(probe.waitForFinished(60000));
+    const double seconds = probe.readAllStandardOutput().trimmed().toDouble();
+    QVERIFY2(qAbs(seconds - 0.5) < 0.03, qPrintable(QString::number(seconds)));
+
+    const Result toTheEnd = run({"--audio", "FLAC", "--from", "0.5", "--to", "9", "-o",
+                                 work->filePath(QStringLiteral("end.flac")), sound});
+    QVERIFY2(toTheEnd.code == 0, toTheEnd.err + toTheEnd.out);
+    QVERIFY2((toTheEnd.out + toTheEnd.err)
+                 .contains("The source is only 0:01.00 long: the part "
+                           "runs to its end."),
+             toTheEnd.out + toTheEnd.err);
 }
 
 void tst_Cli::usageErrors()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "outputchoices.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The form's choices as the user gives them: labels as the lists name them
+// (untranslated) and the part's times as typed.
+struct ChoiceInput
+{
+    QString videoLabel = QStringLiteral("Same as source");
+    QString audioLabel = QStringLiteral("Same as source");
+    QString quality = QStringLiteral("Standard");
+    QString picture = QStringLiteral("Same as source");
+    QString from;
+    QString to;
+};
+
+// Whether the choices can be carried out, in the words the window shows
+// beside them and the command line prints: one place for both.
+class ChoiceCheck
+{
+    Q_DECLARE_TR_FUNCTIONS(ChoiceCheck)
+
+public:
+    // Why the quality cannot be chosen with these codecs; empty when it can.
+    static QString qualityReason(const QString &videoLabel, const QString &audioLabel);
+    // Why the picture size cannot be chosen with this video codec; empty when it can.
+    static QString pictureReason(const QString &videoLabel);
+
+    // What stands in the way before Start; empty when nothing does. The
+    // source's length (-1 when unknown) counts only once it is described.
+    // A quality or picture size that cannot be chosen counts only when
+    // asked for (the window disables them instead).
+    static QString problem(const ChoiceInput &input, bool described, qint64 sourceMsecs,
+                           bool strict = false);
+    // What the user should know of choices that can be carried out (a To
+    // past the end); empty when nothing.
+    static QString note(const ChoiceInput &input, bool described, qint64 sourceMsecs);
+    // Where a copied part really begins.
+    static QString keyframeNote(qint64 keyframeMsecs);
+
+    // What the job is given; the quality and picture where they take effect.
+    static OutputChoices choices(const ChoiceInput &input);
+};
