@@ -6,7 +6,7 @@
 // (as while a user picks the codecs), and from adding the files, Start pressed
 // at once (what a user in a hurry waits for, describing included).
 //
-//   bench_batch [part of a list's name: only the lists so named]
+//   bench_batch [work folder] [part of a list's name: only the lists so named]
 
 #include "batchlist.h"
 #include "batchmodel.h"
@@ -199,7 +199,7 @@ int main(int argc, char *argv[])
         {"40 sounds → AAC", sounds, ".m4a", "None", "AAC", 0.6, 0.65},
         {"8 clips → H.264/AAC", clips, ".mp4", "H.264", "AAC", 1.05, 1.05},
     };
-    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     QList<QStringList> rows;
     QList<QStringList> goals;
