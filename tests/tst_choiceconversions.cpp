@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 // Real conversions with the user's choices, through the job and the stand-in
 // tool, read back with ffprobe: picture sizes from landscape, portrait and
 // small sources; parts of a source with a keyframe every 10 s, encoded and
@@ -176,8 +179,16 @@ void tst_ChoiceConversions::pictureSizes()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     const QJsonObject video = probeVideo(dir.filePath(name));
-    QCOMPARE(video.value("width").toInt(), expectedWidth);
-    QCOMPARE(video.value("height").toInt(), expectedHeight);
+    const int w = video.value("width").toInt();
+    const int h = video.value("height").toInt();
+    QCOMPARE(w, expectedWidth);
+    // Where the shape gives no whole even size, ffmpeg 5.1 rounds down and 7.1
+    // to the nearest: either is the shape to within a line, if it stays even,
+    // inside the frame and no larger than the source.
+    QVERIFY2(std::abs(h - expectedHeight) <= 2, qPrintable(QString::number(h)));
+    QCOMPARE(h % 2, 0);
+    QVERIFY(h <= height && w <= width);
+    QVERIFY(std::min(w, h) <= picture && std::max(w, h) <= PictureSizes::frameWidth(picture));
     QCOMPARE(video.value("r_frame_rate").toString(), QStringLiteral("25/1"));
     QCOMPARE(video.value("nb_read_packets").toString(), QStringLiteral("10"));
 }
