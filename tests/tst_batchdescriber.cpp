@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,7 +179,10 @@ void tst_BatchDescriber::unreadableInTheMiddle()
         if (i == 1) {
             QVERIFY(!d.readable);
             QCOMPARE(d.problem, alone.problem);
-            QCOMPARE(d.problemLine, alone.problemLine);
+            // ffmpeg 7.1 names the input by its address, which differs from run to run.
+            static const QRegularExpression address(QStringLiteral("@ 0x[0-9a-fA-F]+"));
+            QCOMPARE(QString(d.problemLine).replace(address, QStringLiteral("@ 0x")),
+                     QString(alone.problemLine).replace(address, QStringLiteral("@ 0x")));
             continue;
         }
         QVERIFY2(d.readable, qPrintable(sources.at(i) + QStringLiteral(": ") + d.problemLine));
