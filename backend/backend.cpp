@@ -221,6 +221,14 @@ QString BackEnd::choiceNote(const QString &from, const QString &to) const
     return ChoiceCheck::note(input, described, sourceLength());
 }
 
+QString BackEnd::partProblem(const QString &from, const QString &to) const
+{
+    ChoiceInput input;
+    input.from = from;
+    input.to = to;
+    return ChoiceCheck::problem(input, false, -1);
+}
+
 QVariantMap BackEnd::startingPoint(const QString &name) const
 {
     const StartingPoints::StartingPoint *point = StartingPoints::find(name);

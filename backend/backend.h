@@ -167,6 +167,8 @@ public:
     Q_INVOKABLE QString choiceProblem(const QString &videoLabel, const QString &audioLabel,
                                       const QString &from, const QString &to) const;
     Q_INVOKABLE QString choiceNote(const QString &from, const QString &to) const;
+    // What stands in the way of the part whatever the source (a list's rows).
+    Q_INVOKABLE QString partProblem(const QString &from, const QString &to) const;
     // The form a starting point sets ({container, video, audio, quality,
     // picture}), and the starting point a form is at ("Custom" for none).
     Q_INVOKABLE QVariantMap startingPoint(const QString &name) const;

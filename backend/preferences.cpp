@@ -43,6 +43,8 @@ Preferences::Preferences(QObject *parent) : QObject(parent)
     d.container = text(settings.value("choices/container"));
     d.videoCodec = text(settings.value("choices/videoCodec"));
     d.audioCodec = text(settings.value("choices/audioCodec"));
+    d.quality = text(settings.value("choices/quality"));
+    d.picture = text(settings.value("choices/picture"));
     d.runsAtOnce = SettingsFile::runsAtOnce(settings);
 }
 
@@ -106,6 +108,24 @@ void Preferences::setAudioCodec(const QString &value)
     d.audioCodec = value;
     store("choices/audioCodec", value);
     emit audioCodecChanged();
+}
+
+void Preferences::setQuality(const QString &value)
+{
+    if (d.quality == value)
+        return;
+    d.quality = value;
+    store("choices/quality", value);
+    emit qualityChanged();
+}
+
+void Preferences::setPicture(const QString &value)
+{
+    if (d.picture == value)
+        return;
+    d.picture = value;
+    store("choices/picture", value);
+    emit pictureChanged();
 }
 
 void Preferences::setRunsAtOnce(int value)

@@ -6,7 +6,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the window remembers between runs: the folder each file dialog last
-// showed, the last container and the two codec choices. Kept in an INI file
+// showed, the last container, the two codec choices, the quality and the
+// picture size (the starting point follows from them). Kept in an INI file
 // in the desktop's configuration folder; every change is written at once.
 // A damaged or unreadable file gives the defaults.
 class Preferences : public QObject
@@ -18,6 +19,8 @@ class Preferences : public QObject
     Q_PROPERTY(QString container READ container WRITE setContainer NOTIFY containerChanged)
     Q_PROPERTY(QString videoCodec READ videoCodec WRITE setVideoCodec NOTIFY videoCodecChanged)
     Q_PROPERTY(QString audioCodec READ audioCodec WRITE setAudioCodec NOTIFY audioCodecChanged)
+    Q_PROPERTY(QString quality READ quality WRITE setQuality NOTIFY qualityChanged)
+    Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY pictureChanged)
     Q_PROPERTY(QString fileName READ fileName CONSTANT)
     Q_PROPERTY(int runsAtOnce READ runsAtOnce WRITE setRunsAtOnce NOTIFY runsAtOnceChanged)
 
@@ -29,6 +32,8 @@ public:
     QString container() const { return d.container; }
     QString videoCodec() const { return d.videoCodec; }
     QString audioCodec() const { return d.audioCodec; }
+    QString quality() const { return d.quality; }
+    QString picture() const { return d.picture; }
     QString fileName() const;
     // Rows of a list converted at once; 0 lets the codecs decide.
     int runsAtOnce() const { return d.runsAtOnce; }
@@ -38,6 +43,8 @@ public:
     void setContainer(const QString &value);
     void setVideoCodec(const QString &value);
     void setAudioCodec(const QString &value);
+    void setQuality(const QString &value);
+    void setPicture(const QString &value);
     void setRunsAtOnce(int value);
 
     // Where the settings live: "Ostrevan/Ostrevan.ini" in the user's configuration folder.
@@ -49,6 +56,8 @@ signals:
     void containerChanged();
     void videoCodecChanged();
     void audioCodecChanged();
+    void qualityChanged();
+    void pictureChanged();
     void runsAtOnceChanged();
 
 private:
@@ -62,6 +71,8 @@ private:
         QString container;
         QString videoCodec;
         QString audioCodec;
+        QString quality;
+        QString picture;
         int runsAtOnce = 0;
     } d;
 };

@@ -42,7 +42,7 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, sys.argv[1])
-from xuser import App, make_clip, poll  # noqa: E402
+from xuser import LAYOUT, App, make_clip, poll  # noqa: E402
 
 program, work, out = sys.argv[2:5]
 
@@ -137,18 +137,22 @@ def failures(app):
 
 
 # The Browse buttons, right of the two fields.
-BROWSE = {"source": (455, 22), "destination": (455, 66)}
+BROWSE = {"source": LAYOUT["points"]["btnBrowseSrc"], "destination": LAYOUT["points"]["btnBrowseDst"]}
+# The source's label, which a dialog inside the window covers.
+LABEL = (10, LAYOUT["points"]["txtSource"][1] - 6, 90, 12)
 
 
 def file_dialogs(app):
     # Opened in the working folder, which holds only the clips made above so far.
+    shown = app.region(*LABEL)
+    covered = lambda: app.dimmed() or app.region(*LABEL) != shown  # noqa: E731
     for number, (which, name) in enumerate((("source", "open"), ("destination", "save")), 9):
         app.click_at(*BROWSE[which])
-        poll("the %s dialog" % name, app.dimmed, 10)
+        poll("the %s dialog" % name, covered, 10)
         time.sleep(0.5)
         shoot(app, "%d-dialog-%s" % (number, name))
         app.key("Escape")
-        poll("the %s dialog to close" % name, lambda: not app.dimmed(), 10)
+        poll("the %s dialog to close" % name, lambda: not covered(), 10)
 
 
 def proposal_and_notes(app):

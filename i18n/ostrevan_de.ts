@@ -595,6 +595,42 @@
         <source>Browse for the destination folder</source>
         <translation>Zielordner auswählen</translation>
     </message>
+    <message>
+        <source>Starting point:</source>
+        <translation>Ausgangspunkt:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Ausgangspunkt</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Abschnitt:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>

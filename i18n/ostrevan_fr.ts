@@ -595,6 +595,42 @@
         <source>Browse for the destination folder</source>
         <translation>Choisir le dossier de destination</translation>
     </message>
+    <message>
+        <source>Starting point:</source>
+        <translation>Point de départ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Point de départ</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Taille de l’image</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Taille d’image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>

@@ -595,6 +595,42 @@
         <source>Browse for the destination folder</source>
         <translation>Scegli la cartella di destinazione</translation>
     </message>
+    <message>
+        <source>Starting point:</source>
+        <translation>Punto di partenza:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Punto di partenza</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Dimensione dell’immagine</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Risoluzione:</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Parte:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>

@@ -595,6 +595,42 @@
         <source>Browse for the destination folder</source>
         <translation>Escolher a pasta de destino</translation>
     </message>
+    <message>
+        <source>Starting point:</source>
+        <translation>Ponto de partida:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Ponto de partida</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Resolução:</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Parte:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>

@@ -598,6 +598,42 @@
         <source>Browse for the destination folder</source>
         <translation>Выбрать папку назначения</translation>
     </message>
+    <message>
+        <source>Starting point:</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Размер изображения</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Размер кадра:</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Фрагмент:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>

@@ -592,6 +592,42 @@
         <source>Browse for the destination folder</source>
         <translation>浏览目标文件夹</translation>
     </message>
+    <message>
+        <source>Starting point:</source>
+        <translation>起点：</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>质量：</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>画面尺寸</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>画面尺寸：</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>片段：</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>

@@ -9,11 +9,11 @@ ApplicationWindow {
     id: window
     objectName: "window"
     width: 510
-    height: 320
+    height: 496
     minimumWidth: width
     maximumWidth: width
-    minimumHeight: 320
-    maximumHeight: 320
+    minimumHeight: 496
+    maximumHeight: 496
     visible: true
     // The percent leads the title while converting, so that a taskbar shows it.
     title: runStatus.percent >= 0 ? qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan")) : qsTr("Ostrevan")
@@ -36,6 +36,8 @@ ApplicationWindow {
         selectEntry(comboContainer, preferences.container)
         selectEntry(comboVideo, preferences.videoCodec)
         selectEntry(comboAudio, preferences.audioCodec)
+        selectEntry(comboQuality, preferences.quality)
+        selectEntry(comboPicture, preferences.picture)
         choicesRestored = true
         offerSavedList()
     }
@@ -44,7 +46,7 @@ ApplicationWindow {
     // before the height changes: a window keeps a new height within its old
     // limits (Qt 6.8), and bindings would not say in which order they change.
     onListModeChanged: {
-        const wanted = listMode ? 520 : 320
+        const wanted = listMode ? 696 : 496
         minimumHeight = Math.min(minimumHeight, wanted)
         maximumHeight = Math.max(maximumHeight, wanted)
         height = wanted
@@ -130,7 +132,7 @@ ApplicationWindow {
             return
         }
         if (!(event.modifiers & Qt.ControlModifier)) {
-            if (focused === txtSource || focused === txtDest)
+            if (focused === txtSource || focused === txtDest || focused === txtFrom || focused === txtTo)
                 return
             if (focused === btnBrowseSrc || focused === btnBrowseDst || focused === btnStop) {
                 focused.clicked()
@@ -225,6 +227,38 @@ ApplicationWindow {
         return !backend.isConverting && backend.startRefusal === ""
                 && backend.formComplete(txtSource.text, txtDest.text, comboVideo.currentText,
                                         comboAudio.currentText)
+                && partProblem === ""
+    }
+
+    // What stands in the way of the part, with the source as described; a
+    // list's rows each have their own length, so only the times count there.
+    readonly property string partProblem: {
+        // Judged again once the source is described.
+        backend.sourceSummary
+        return listMode ? backend.partProblem(txtFrom.text, txtTo.text)
+                        : backend.choiceProblem(comboVideo.currentText, comboAudio.currentText,
+                                                txtFrom.text, txtTo.text)
+    }
+    // The starting point the form is at, "Custom" for none.
+    readonly property string startingPoint: backend.matchingStartingPoint(
+                                                comboContainer.currentText, comboVideo.currentText,
+                                                comboAudio.currentText, comboQuality.currentText,
+                                                comboPicture.currentText)
+
+    // A starting point sets the form's lists at once; the destination
+    // follows its container as a pick of the container would.
+    function applyStartingPoint(name) {
+        const point = backend.startingPoint(name)
+        if (point.container === undefined)
+            return
+        selectEntry(comboVideo, point.video)
+        selectEntry(comboAudio, point.audio)
+        selectEntry(comboQuality, point.quality)
+        selectEntry(comboPicture, point.picture)
+        if (comboContainer.currentText !== point.container) {
+            selectEntry(comboContainer, point.container)
+            backend.containerPicked(point.container)
+        }
     }
 
     BackEnd {
@@ -314,6 +348,27 @@ ApplicationWindow {
             Column {
                 id: fields
                 enabled: !window.busy
+
+                FormRow {
+                    label: qsTr("Starting point:")
+
+                    CodecBox {
+                        id: comboStart
+                        objectName: "comboStart"
+                        width: 180
+                        context: "StartingPoints"
+                        model: backend.startingPointNames
+                        // The list follows the form: a choice changed by hand shows "Custom".
+                        currentIndex: model.indexOf(window.startingPoint)
+                        Accessible.name: qsTr("Starting point")
+                        onActivated: index => {
+                            window.applyStartingPoint(textAt(index))
+                            // Custom picked by hand sets nothing: the form's own
+                            // starting point shows again.
+                            currentIndex = Qt.binding(() => model.indexOf(window.startingPoint))
+                        }
+                    }
+                }
 
                 FormRow {
                     label: qsTr("Source File:")
@@ -521,6 +576,127 @@ ApplicationWindow {
                         codec: comboAudio.currentText
                     }
                 }
+
+                FormRow {
+                    label: qsTr("Quality:")
+
+                    CodecBox {
+                        id: comboQuality
+                        objectName: "comboQuality"
+                        width: 140
+                        context: "QualityList"
+                        model: backend.qualityLabels
+                        currentIndex: 1
+                        enabled: noteQuality.text === ""
+                        Accessible.name: qsTr("Quality")
+                        Accessible.description: noteQuality.text
+                        onCurrentIndexChanged: {
+                            backend.quality = textAt(currentIndex)
+                            if (window.choicesRestored)
+                                preferences.quality = backend.quality
+                        }
+                    }
+                    // The note may take more lines than its list's height,
+                    // over the row's margins; the row stays as high as the others.
+                    Item {
+                        width: noteQuality.width
+                        height: comboQuality.height
+
+                        CodecNote {
+                            id: noteQuality
+                            objectName: "noteQuality"
+                            // Three small lines at most.
+                            font.pixelSize: 11
+                            lineHeight: 0.85
+                            maximumLineCount: 3
+                            quiet: true
+                            text: backend.qualityReason(comboVideo.currentText, comboAudio.currentText)
+                        }
+                    }
+                }
+
+                FormRow {
+                    label: qsTr("Picture size:")
+
+                    CodecBox {
+                        id: comboPicture
+                        objectName: "comboPicture"
+                        width: 140
+                        model: backend.pictureLabels
+                        currentIndex: 0
+                        enabled: notePicture.text === ""
+                        Accessible.name: qsTr("Picture size")
+                        Accessible.description: notePicture.text
+                        onCurrentIndexChanged: {
+                            backend.picture = textAt(currentIndex)
+                            if (window.choicesRestored)
+                                preferences.picture = backend.picture
+                        }
+                    }
+                    Item {
+                        width: notePicture.width
+                        height: comboPicture.height
+
+                        CodecNote {
+                            id: notePicture
+                            objectName: "notePicture"
+                            // Three small lines at most.
+                            font.pixelSize: 11
+                            lineHeight: 0.85
+                            maximumLineCount: 3
+                            quiet: true
+                            text: backend.pictureReason(comboVideo.currentText)
+                        }
+                    }
+                }
+
+                FormRow {
+                    label: qsTr("Part:")
+
+                    TimeField {
+                        id: txtFrom
+                        objectName: "txtFrom"
+                        width: 80
+                        placeholderText: qsTr("From")
+                        Accessible.name: qsTr("From")
+                        Accessible.description: notePart.text
+                        onTextChanged: backend.partFrom = text
+                    }
+                    TimeField {
+                        id: txtTo
+                        objectName: "txtTo"
+                        width: 80
+                        placeholderText: qsTr("To")
+                        Accessible.name: qsTr("To")
+                        Accessible.description: notePart.text
+                        onTextChanged: backend.partTo = text
+                    }
+                    Item {
+                        width: notePart.width
+                        height: txtFrom.height
+
+                        CodecNote {
+                            id: notePart
+                            objectName: "notePart"
+                            // Three small lines at most.
+                            font.pixelSize: 11
+                            lineHeight: 0.85
+                            maximumLineCount: 3
+                            // As far as the Browse buttons reach, so the bar keeps its width.
+                            width: 185
+                            // What stands in the way first, then what is worth knowing.
+                            quiet: window.partProblem === ""
+                            readonly property string note: {
+                                // Judged again once the source is described.
+                                backend.sourceSummary
+                                return backend.choiceNote(txtFrom.text, txtTo.text)
+                            }
+                            text: window.partProblem !== "" ? window.partProblem
+                                  : window.listMode ? ""
+                                  : note !== "" ? note : backend.keyframeNote
+                        }
+                    }
+                }
             }
 
             ProgressStrip {
@@ -537,11 +713,14 @@ ApplicationWindow {
                     objectName: "btnStart"
                     text: qsTr("Start")
                     enabled: window.listMode ? !window.busy && batch.model.unfinished > 0
+                                               && window.partProblem === ""
                                              : window.enableBtnStart()
                     Accessible.name: qsTr("Start")
                     onClicked: {
                         if (window.listMode)
-                            batch.start(comboVideo.currentText, comboAudio.currentText)
+                            batch.start(comboVideo.currentText, comboAudio.currentText,
+                                        comboQuality.currentText, comboPicture.currentText,
+                                        txtFrom.text, txtTo.text)
                         else
                             window.startPressed()
                     }

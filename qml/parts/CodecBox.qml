@@ -8,11 +8,14 @@ import QtQuick.Controls.Fusion
 ComboBox {
     id: box
 
-    displayText: qsTranslate("CodecList", currentText)
+    // Where the entries' translations are; the quality levels have their own.
+    property string context: "CodecList"
+
+    displayText: qsTranslate(context, currentText)
 
     delegate: MenuItem {
         width: ListView.view.width
-        text: qsTranslate("CodecList", modelData)
+        text: qsTranslate(box.context, modelData)
         font.weight: box.currentIndex === index ? Font.DemiBold : Font.Normal
         highlighted: box.highlightedIndex === index
         hoverEnabled: box.hoverEnabled

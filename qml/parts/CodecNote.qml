@@ -8,6 +8,9 @@ Text {
 
     property string container
     property string codec
+    // Says why a choice is off rather than warning: the form's own text
+    // colour, softened.
+    property bool quiet: false
 
     anchors.verticalCenter: parent.verticalCenter
     // What the row leaves beside its list; a longer note shows in full on hover.
@@ -16,7 +19,9 @@ Text {
     // Amber that reads as a warning on the form's background, light or dark.
     readonly property bool onDark: ApplicationWindow.window !== null
                                    && ApplicationWindow.window.palette.window.hslLightness < 0.5
-    color: onDark ? "#f0b46a" : "#8a4b00"
+    color: quiet && ApplicationWindow.window !== null ? ApplicationWindow.window.palette.windowText
+                                                      : onDark ? "#f0b46a" : "#8a4b00"
+    opacity: quiet ? 0.75 : 1
     wrapMode: Text.Wrap
     maximumLineCount: 2
     elide: Text.ElideRight

@@ -1,5 +1,6 @@
 #include "backend.h"
 #include "conversioncontroller.h"
+#include "keyframefinder.h"
 #include "mediafixtures.h"
 #include "preferences.h"
 #include "sourcedescriber.h"
@@ -64,6 +65,8 @@ private slots:
     void barSpeaks_data();
     void barSpeaks();
     void doneShowsTheFolder();
+    void startingPointAndPart_data();
+    void startingPointAndPart();
     void driverPointsHitTheirItems();
     void labelsLevelWithTheirFields();
 
@@ -753,6 +756,79 @@ void tst_EndToEnd::doneShowsTheFolder()
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
 }
 
+void tst_EndToEnd::startingPointAndPart_data()
+{
+    QTest::addColumn<QString>("startingPoint");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("within");
+
+    // The clip has a keyframe each second: a copy begins at the one before From.
+    QTest::addRow("copied from a keyframe")
+        << "Keep everything"
+        << "2.5" << QString() << "The part starts at 0:02.00, the nearest keyframe."
+        << ".mkv" << 2.0 << 0.1;
+    // An encode cuts where it is asked (to the frame, as the conversions'
+    // own tests hold; the file's length counts the audio's last frame too).
+    QTest::addRow("encoded where asked") << "Web and phones"
+                                         << "1.5"
+                                         << "0:03" << QString() << ".mp4" << 1.5 << 0.1;
+}
+
+// A starting point picked, a part typed: before Start the window says where a
+// copied part really begins, and the file holds that part.
+void tst_EndToEnd::startingPointAndPart()
+{
+    QFETCH(QString, startingPoint);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, note);
+    QFETCH(QString, extension);
+    QFETCH(double, seconds);
+    QFETCH(double, within);
+
+    const QString source = dir.filePath("keyframes.mp4");
+    if (!QFile::exists(source)) {
+        QString error;
+        QVERIFY2(MediaFixtures::runFfmpeg(
+                     MediaFixtures::lavfi("testsrc=duration=4:size=320x240:rate=25") +
+                         MediaFixtures::lavfi("sine=duration=4") +
+                         QStringList{"-c:v", "libx264", "-g", "25", "-keyint_min", "25",
+                                     "-sc_threshold", "0", "-c:a", "aac", source},
+                     &error),
+                 qPrintable(error));
+    }
+    // The part is judged against the source as the tool describes it.
+    sourceDescriberInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), QString());
+    keyframeFinderInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), QString());
+    fillIn("txtSource", source);
+    fillIn("txtDest", caseDir + "/part.mkv");
+    QTest::keyClick(window, Qt::Key_Return);
+    pick("comboStart", startingPoint);
+    QCOMPARE(backEnd->dstFileName(), caseDir + "/part" + extension);
+    fillIn("txtFrom", from);
+    if (!to.isEmpty())
+        fillIn("txtTo", to);
+    QQuickItem *partNote = item("notePart");
+    QTRY_VERIFY_WITH_TIMEOUT(!backEnd->sourceSummary().isEmpty(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(partNote->property("text").toString(), note, 60000);
+
+    QVERIFY(item("btnStart")->isEnabled());
+    ui.click(item("btnStart"));
+    QString title, desc;
+    STEP(ui.waitForAlert(300000, &title, &desc));
+    QCOMPARE(title, "Conversion done");
+    ui.closeAlert();
+    const MediaFixtures::Probe probed = MediaFixtures::probe(backEnd->dstFileName());
+    QVERIFY2(probed.ok, qPrintable(probed.error));
+    QCOMPARE(probed.codecsByKind(), (Streams{{"video", "h264"}, {"audio", "aac"}}));
+    QVERIFY2(qAbs(probed.duration - seconds) <= within,
+             qPrintable(QString::number(probed.duration)));
+}
+
 // Empty when the point lies on the item; otherwise where the item's centre
 // is, to bring layout.json up to date.
 static QString missed(QQuickItem *target, const QJsonArray &point, const QString &what)
@@ -867,7 +943,7 @@ void tst_EndToEnd::labelsLevelWithTheirFields()
         }
         return false;
     });
-    QCOMPARE(labels.size(), 5);
+    QCOMPARE(labels.size(), 9);
     QVERIFY2(offLevel.isEmpty(), qPrintable(offLevel.join(", ")));
 }
 

@@ -170,7 +170,7 @@ class App:
                   timeout=30).stdout.split()
         self.wid = int(out[0])
         self.window = self.display.create_resource_object("window", self.wid)
-        poll("the window to be mapped at 510 x 320", self._mapped, 10)
+        poll("the window to be mapped at its size", self._mapped, 10)
         # Without a window manager nobody gives the window the keyboard.
         run(["xdotool", "windowfocus", "--sync", str(self.wid)], timeout=10)
         # The first frame may take a moment; white at the top left means it is drawn.

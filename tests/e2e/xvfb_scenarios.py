@@ -172,17 +172,22 @@ def scenario_stop_stuck(app, folder):
 def scenario_browse(app, folder):
     """Each Browse button opens its file dialog, whose modules load only then.
 
-    Qt 6.4 shows the dialog inside the window, shading it; later versions give
+    Qt 6.4 shows the dialog inside the window, over it; later versions give
     it a window of its own, which needs the keyboard before Escape reaches it.
     """
+    # The source's label, which a dialog inside the window covers whether or
+    # not it reaches the window's top.
+    label = (10, LAYOUT["points"]["txtSource"][1] - 6, 90, 12)
+    shown = app.region(*label)
+    covered = lambda: app.dimmed() or app.region(*label) != shown
     for button in ("btnBrowseSrc", "btnBrowseDst"):
         app.click(button)
-        poll("the file dialog of %s" % button, lambda: app.other_windows() or app.dimmed(), 30)
+        poll("the file dialog of %s" % button, lambda: app.other_windows() or covered(), 30)
         for window in app.other_windows():
             run(["xdotool", "windowfocus", "--sync", str(window.id)], timeout=10)
         app.key("Escape")
         poll("the file dialog of %s to close" % button,
-             lambda: not app.other_windows() and not app.dimmed(), 10)
+             lambda: not app.other_windows() and not covered(), 10)
     close_and_exit(app)
 
 
@@ -206,7 +211,7 @@ def scenario_keyboard(app, folder):
 
 
 # A point on the alert's text in the window of a list.
-LIST_ALERT_TEXT = (255, 250)
+LIST_ALERT_TEXT = (255, 338)
 
 
 def files_under(root):

@@ -72,6 +72,13 @@ TestCase {
         const note = child("noteAudio")
         verify(note.visible)
         readable(note.color, form, "note")
+        // Why a list is off, softened as it is shown.
+        for (const name of ["noteQuality", "notePicture"]) {
+            const reason = child(name)
+            verify(reason.visible, name)
+            const c = reason.color
+            readable(Qt.tint(form, Qt.rgba(c.r, c.g, c.b, reason.opacity)), form, name)
+        }
         const words = child("progressText")
         verify(words.text !== "")
         readable(words.color, words.styleColor, "bar's words on their outline")

@@ -95,14 +95,48 @@ TestCase {
         verify(child("noteAudio").visible)
         verify(checkFits(win.contentItem) >= 15)
         checkFits(win.footer)
+        // Longer words take more lines, never a taller form.
+        verify(child("noteQuality").visible && child("notePicture").visible)
+        compare(child("progressBar").mapToItem(win.contentItem, 0, 0).y, 396)
         compare(win.width, 510)
-        compare(win.height, 320)
+        compare(win.height, 496)
         if (data.code !== "") {
             verify(child("btnStart").text !== "Start", "not translated")
             verify(child("comboVideo").displayText !== "Same as source", "codec list not translated")
         }
         // The list keeps the labels that the back-end stores.
         compare(child("backend").dstVideoCodec, "Same as source")
+    }
+
+    function test_partNotesFit_data() {
+        return languageRows()
+    }
+
+    // What is said of a part, in its three small lines beside From and To.
+    function test_partNotesFit(data) {
+        open(data.code)
+        const backend = child("backend")
+        backend.srcFileName = fixtureDir + "/source.mkv"
+        const note = child("notePart")
+        const from = child("txtFrom")
+        const to = child("txtTo")
+        // Before and after the source is described: without a length, then a minute long.
+        for (const [description, cases] of [
+                 [null, [["abc", ""], ["0:30", "10"]]],
+                 ["  Stream #0:0: Video: h264, yuv420p, 1280x720, 30 fps\n", [["10", ""]]],
+                 ["  Duration: 00:01:00.00, start: 0.000000, bitrate: 900 kb/s\n"
+                  + "  Stream #0:0: Video: h264, yuv420p, 1280x720, 30 fps\n", [["1:30", ""], ["10", "2:00"]]]]) {
+            if (description !== null)
+                files.describe(backend, "Input #0, matroska,webm, from 'source.mkv':\n" + description)
+            for (const [start, end] of cases) {
+                from.text = start
+                to.text = end
+                waitForRendering(win.contentItem)
+                verify(note.visible, start + "-" + end)
+                checkFits(child("mainrect"))
+            }
+        }
+        compare(child("progressBar").mapToItem(win.contentItem, 0, 0).y, 396)
     }
 
     function test_dialogsFit_data() {
@@ -180,7 +214,7 @@ TestCase {
         tryCompare(child("fileList"), "count", 5)
         waitForRendering(win.contentItem)
         compare(win.width, 510)
-        compare(win.height, 520)
+        compare(win.height, 696)
         // A row's cause may be longer than its place; its tool tip shows the whole.
         verify(checkFits(win.contentItem, ["detail"]) >= 35)
         const detail = row => model.data(model.index(row, 0), BatchModel.DetailRole)

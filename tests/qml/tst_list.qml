@@ -91,7 +91,7 @@ TestCase {
         win.addSources(paths)
         compare(backend.srcFileName, paths[0])
         verify(!win.listMode)
-        compare(win.height, 320)
+        compare(win.height, 496)
         verify(!child("fileList").visible)
     }
 
@@ -115,7 +115,7 @@ TestCase {
         verify(win.listMode)
         compare(batch.model.count, 3)
         compare(batch.model.data(batch.model.index(0, 0), BatchModel.NameRole), "a.mkv")
-        tryCompare(win, "height", 520)
+        tryCompare(win, "height", 696)
         compare(win.width, 510)
         const list = child("fileList")
         verify(list.visible)
@@ -178,6 +178,29 @@ TestCase {
         // The removed rows no longer count.
         verify(batch.model.remove(0))
         tryCompare(note, "text", "1 of 2 files: " + loss)
+    }
+
+    // A list's part is judged by its times alone: each row has its own
+    // length, not that of the source the form held before.
+    function test_partOfEveryRow() {
+        const paths = sources("part", ["a.mkv", "b.mkv", "c.mkv"])
+        backend.srcFileName = paths[0]
+        files.describe(backend, "Input #0, matroska,webm, from 'a.mkv':\n"
+                       + "  Duration: 00:01:00.00, start: 0.000000, bitrate: 900 kb/s\n"
+                       + "  Stream #0:0: Video: h264 (High), yuv420p, 1280x720, 30 fps, 30 tbr, 1k tbn\n")
+        win.addSources(paths.slice(1))
+        verify(win.listMode)
+        const start = child("btnStart")
+        const note = child("notePart")
+        child("txtFrom").text = "1:30"
+        compare(note.text, "")
+        verify(start.enabled)
+        child("txtTo").text = "1:00"
+        compare(note.text, "The part ends before it starts: From must come before To.")
+        verify(!start.enabled)
+        child("txtTo").text = "2:00"
+        compare(note.text, "")
+        verify(start.enabled)
     }
 
     // Files that are not media fail each on its own, and one alert sums the list up.

@@ -155,7 +155,13 @@ TestCase {
         for (const name of dialogNames)
             compare(findChild(win, name), null, name)
         compare(labels().map(label => label.text),
-                ["Source File:", "Destination File:", "Container:", "Video codec:", "Audio codec:"])
+                ["Starting point:", "Source File:", "Destination File:", "Container:", "Video codec:",
+                 "Audio codec:", "Quality:", "Picture size:", "Part:"])
+        compare(child("comboStart").displayText, "Keep everything")
+        compare(child("comboQuality").currentText, "Standard")
+        compare(child("comboPicture").currentText, "Same as source")
+        compare(child("txtFrom").text, "")
+        compare(child("txtTo").text, "")
     }
 
     function test_lists_data() {
@@ -189,15 +195,15 @@ TestCase {
 
     function test_fixedSize() {
         compare(win.width, 510)
-        compare(win.height, 320)
+        compare(win.height, 496)
         compare(win.minimumWidth, 510)
         compare(win.maximumWidth, 510)
-        compare(win.minimumHeight, 320)
-        compare(win.maximumHeight, 320)
-        // The footer takes its 30 from the same 320.
+        compare(win.minimumHeight, 496)
+        compare(win.maximumHeight, 496)
+        // The footer takes its 30 from the same 496.
         compare(child("txtAppInfo").height, 30)
         compare(child("mainrect").width, 510)
-        compare(child("mainrect").height, 290)
+        compare(child("mainrect").height, 466)
     }
 
     function test_footerBeforeAndAfterFirstTick() {
@@ -303,8 +309,12 @@ TestCase {
 
     function test_convertingDisablesInputs(data) {
         backend.isConverting = data.converting
-        const inputs = ["txtSource", "btnBrowseSrc", "txtDest", "btnBrowseDst", "comboContainer",
-                        "comboVideo", "comboAudio"]
+        // Codecs that let the quality and the picture size be chosen.
+        child("comboVideo").currentIndex = 2
+        child("comboAudio").currentIndex = 2
+        const inputs = ["comboStart", "txtSource", "btnBrowseSrc", "txtDest", "btnBrowseDst",
+                        "comboContainer", "comboVideo", "comboAudio", "comboQuality", "comboPicture",
+                        "txtFrom", "txtTo"]
         for (const name of inputs)
             compare(child(name).enabled, !data.converting, name)
         for (const label of labels())
@@ -779,6 +789,32 @@ TestCase {
         }
     }
 
+    // The quality and the picture size come back as the codecs do, and with
+    // them the starting point; a part belongs to its source and does not.
+    function test_startingPointRemembered() {
+        pickStartingPoint("Smaller")
+        child("comboPicture").currentIndex = child("comboPicture").find("720p")
+        compare(child("comboStart").displayText, "Custom")
+        child("txtFrom").text = "0:10"
+
+        const again = createWindow()
+        compare(findChild(again, "comboContainer").currentText, ".mp4")
+        compare(findChild(again, "comboVideo").currentText, "H.265")
+        compare(findChild(again, "comboQuality").currentText, "Small")
+        compare(findChild(again, "comboPicture").currentText, "720p")
+        compare(findChild(again, "comboStart").displayText, "Custom")
+        compare(findChild(again, "txtFrom").text, "")
+        const next = findChild(again, "backend")
+        compare(next.quality, "Small")
+        compare(next.picture, "720p")
+
+        pickStartingPoint("Music")
+        const later = createWindow()
+        compare(findChild(later, "comboStart").displayText, "Music")
+        compare(findChild(later, "comboQuality").currentText, "High")
+        compare(findChild(later, "backend").quality, "High")
+    }
+
     // The save dialog suggests the destination in the field, in its folder.
     function test_saveDialogSuggestsDestination() {
         verify(files.makeFolder(fixtureDir + "/suggest"))
@@ -801,7 +837,7 @@ TestCase {
         return [
             { tag: "binary junk", contents: "\u0000\u00ff[[[=\u0001\nchoices/container\u0000=\n" },
             { tag: "wrong values", contents: "[choices]\ncontainer=.exe\nvideoCodec=@Variant(garbage)\n"
-                  + "audioCodec=1, 2, 3\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n" },
+                  + "audioCodec=1, 2, 3\nquality=Huge\npicture=@Variant(garbage)\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n" },
             { tag: "a folder in its place", contents: null }
         ]
     }
@@ -817,6 +853,8 @@ TestCase {
         compare(findChild(damaged, "comboContainer").currentText, ".mkv")
         compare(findChild(damaged, "comboVideo").currentText, "Same as source")
         compare(findChild(damaged, "comboAudio").currentText, "Same as source")
+        compare(findChild(damaged, "comboQuality").currentText, "Standard")
+        compare(findChild(damaged, "comboPicture").currentText, "Same as source")
         mouseClick(findChild(damaged, "btnBrowseSrc"))
         tryVerify(() => showing("openFileDialog", damaged))
         const dialog = findChild(damaged, "openFileDialog")
@@ -894,7 +932,7 @@ TestCase {
         verify(top.y >= source.mapToItem(win.contentItem, 0, source.height).y)
         verify(top.y + line.height <= dest.mapToItem(win.contentItem, 0, 0).y)
         verify(top.x + line.width <= win.width)
-        compare(dest.mapToItem(win.contentItem, 0, 0).y, 54)
+        compare(dest.mapToItem(win.contentItem, 0, 0).y, 98)
 
         // Another source: the line goes until that one is described.
         backend.srcFileName = existingSource + ".other"
@@ -941,8 +979,171 @@ TestCase {
         if (note.truncated)
             compare(note.ToolTip.text, note.text)
         // Within the row: the form does not grow for a long note.
-        compare(child("txtDest").mapToItem(win.contentItem, 0, 0).y, 54)
-        compare(combo.mapToItem(win.contentItem, 0, 0).y, 98)
+        compare(child("txtDest").mapToItem(win.contentItem, 0, 0).y, 98)
+        compare(combo.mapToItem(win.contentItem, 0, 0).y, 142)
+    }
+
+    // A starting point chosen from its list, as the mouse does it.
+    function pickStartingPoint(name) {
+        const combo = child("comboStart")
+        mouseClick(combo)
+        tryCompare(combo.popup, "opened", true)
+        const delegate = combo.popup.contentItem.itemAtIndex(combo.find(name))
+        verify(delegate, name)
+        mouseClick(delegate)
+        tryCompare(combo.popup, "visible", false)
+    }
+
+    function test_startingPoints_data() {
+        return [
+            { tag: "Web and phones", container: ".mp4", video: "H.264", audio: "AAC", quality: "Standard", picture: "1080p" },
+            { tag: "Smaller", container: ".mp4", video: "H.265", audio: "AAC", quality: "Small", picture: "Same as source" },
+            { tag: "Keep everything", container: ".mkv", video: "Same as source", audio: "Same as source", quality: "Standard", picture: "Same as source" },
+            { tag: "Music", container: ".mp3", video: "None", audio: "MP3", quality: "High", picture: "Same as source" },
+            { tag: "Voice", container: ".opus", video: "None", audio: "Opus", quality: "Small", picture: "Same as source" },
+            { tag: "Animated picture", container: ".gif", video: "GIF", audio: "None", quality: "Standard", picture: "480p" }
+        ]
+    }
+
+    // One pick sets every list; the proposed destination follows the container.
+    function test_startingPoints(data) {
+        backend.srcFileName = existingSource
+        // From another starting point, so that each one changes the form.
+        pickStartingPoint(data.tag === "Music" ? "Voice" : "Music")
+        pickStartingPoint(data.tag)
+        compare(child("comboStart").displayText, data.tag)
+        compare(child("comboContainer").currentText, data.container)
+        compare(child("comboVideo").currentText, data.video)
+        compare(child("comboAudio").currentText, data.audio)
+        compare(child("comboQuality").currentText, data.quality)
+        compare(child("comboPicture").currentText, data.picture)
+        compare(backend.dstVideoCodec, data.video)
+        compare(backend.dstAudioCodec, data.audio)
+        compare(backend.quality, data.quality)
+        compare(backend.picture, data.picture)
+        // The source is an .mkv itself: "source (1).mkv" beside it.
+        compare(backend.dstFileName, fixtureDir + "/source" + (data.container === ".mkv" ? " (1)" : "")
+                + data.container)
+    }
+
+    // A list changed by hand leaves the starting point: "Custom", until the
+    // form is that starting point's again. The list answers the keyboard too.
+    function test_handChangeShowsCustom() {
+        const start = child("comboStart")
+        const quality = child("comboQuality")
+        activateWindow()
+        start.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(start.displayText, "Music")
+        compare(child("comboAudio").currentText, "MP3")
+        compare(child("comboContainer").currentText, ".mp3")
+        // Custom is what the form is, not something to choose.
+        pickStartingPoint("Custom")
+        compare(start.currentText, "Music")
+        compare(child("comboAudio").currentText, "MP3")
+
+        pickStartingPoint("Web and phones")
+        quality.forceActiveFocus()
+        keyClick(Qt.Key_Up)
+        compare(quality.currentText, "High")
+        compare(backend.quality, "High")
+        compare(start.displayText, "Custom")
+        compare(start.currentText, "Custom")
+        keyClick(Qt.Key_Down)
+        compare(start.displayText, "Web and phones")
+        child("comboContainer").currentIndex = 0 // .mkv
+        compare(start.displayText, "Custom")
+        // Choosing Custom itself changes nothing.
+        pickStartingPoint("Custom")
+        compare(child("comboContainer").currentText, ".mkv")
+        compare(child("comboVideo").currentText, "H.264")
+        compare(start.displayText, "Custom")
+    }
+
+    function test_disabledReasons_data() {
+        const copied = "Same as source copies the picture as it is: its size cannot change."
+        return [
+            { tag: "both copied", video: "Same as source", audio: "Same as source",
+              quality: "Nothing is encoded: Same as source copies as it is.", picture: copied },
+            { tag: "FLAC alone", video: "None", audio: "FLAC", quality: "FLAC has no quality levels.",
+              picture: "No video is written." },
+            { tag: "copied video, G.711", video: "Same as source", audio: "G.711",
+              quality: "G.711 has no quality levels.", picture: copied },
+            { tag: "GIF", video: "GIF", audio: "None", quality: "GIF has no quality levels.", picture: "" },
+            { tag: "copied video, AAC", video: "Same as source", audio: "AAC", quality: "", picture: copied },
+            { tag: "H.264 with FLAC", video: "H.264", audio: "FLAC", quality: "", picture: "" }
+        ]
+    }
+
+    // A list that cannot take effect is off, and says why beside itself.
+    function test_disabledReasons(data) {
+        win.selectEntry(child("comboVideo"), data.video)
+        win.selectEntry(child("comboAudio"), data.audio)
+        waitForRendering(win.contentItem)
+        for (const [name, noteName, reason] of [["comboQuality", "noteQuality", data.quality],
+                                                ["comboPicture", "notePicture", data.picture]]) {
+            const combo = child(name)
+            const note = child(noteName)
+            compare(combo.enabled, reason === "", name)
+            compare(note.visible, reason !== "", noteName)
+            compare(note.text, reason)
+            compare(combo.Accessible.description, reason)
+            if (reason === "")
+                continue
+            // Beside its list, level with it, whole and inside the window.
+            const at = note.mapToItem(win.contentItem, 0, note.height / 2)
+            const list = combo.mapToItem(win.contentItem, combo.width, combo.height / 2)
+            verify(at.x >= list.x, noteName)
+            fuzzyCompare(at.y, list.y, 1)
+            verify(!note.truncated, noteName + " is cut off")
+            verify(note.mapToItem(win.contentItem, note.width, 0).x <= win.width)
+        }
+        // However many lines a note takes, the form keeps its rows.
+        compare(child("progressBar").mapToItem(win.contentItem, 0, 0).y, 396)
+    }
+
+    function test_partNotes_data() {
+        return [
+            { tag: "not a time", from: "abc", to: "", described: false,
+              note: "\"abc\" is not a time: write it as h:mm:ss, m:ss or seconds.", starts: false },
+            { tag: "From after To", from: "0:30", to: "10", described: false,
+              note: "The part ends before it starts: From must come before To.", starts: false },
+            { tag: "From past the end", from: "1:30", to: "", described: true,
+              note: "The source is only 1:00.00 long: From is past its end.", starts: false },
+            { tag: "To past the end", from: "10", to: "2:00", described: true,
+              note: "The source is only 1:00.00 long: the part runs to its end.", starts: true },
+            { tag: "a part that fits", from: "10", to: "0:20.5", described: true, note: "", starts: true },
+            { tag: "times not judged yet", from: "1:30", to: "", described: false, note: "", starts: true }
+        ]
+    }
+
+    // What stands in the way of the part is said beside it and keeps Start
+    // off; what is worth knowing is said and lets it start.
+    function test_partNotes(data) {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        child("comboVideo").currentIndex = 2 // H.264: no keyframe to look for
+        if (data.described)
+            files.describe(backend, filmDescription)
+        activateWindow()
+        child("txtFrom").forceActiveFocus()
+        typeText(data.from)
+        child("txtTo").forceActiveFocus()
+        typeText(data.to)
+        compare(backend.partFrom, data.from)
+        compare(backend.partTo, data.to)
+        const note = child("notePart")
+        compare(note.text, data.note)
+        compare(note.visible, data.note !== "")
+        compare(child("txtFrom").Accessible.description, data.note)
+        compare(child("txtTo").Accessible.description, data.note)
+        // A problem warns as the other notes do; a plain note is quiet.
+        compare(note.quiet, data.starts)
+        compare(child("btnStart").enabled, data.starts)
+        if (data.note !== "") {
+            verify(!note.truncated, "cut off")
+            verify(note.mapToItem(win.contentItem, note.width, 0).x <= win.width)
+        }
     }
 
     // A choice that would leave out the film's video is not started: the
@@ -973,6 +1174,8 @@ TestCase {
             txtSource: "Source file", btnBrowseSrc: "Browse for the source file",
             txtDest: "Destination file", btnBrowseDst: "Browse for the destination file",
             comboContainer: "Container", comboVideo: "Video codec", comboAudio: "Audio codec",
+            comboStart: "Starting point", comboQuality: "Quality", comboPicture: "Picture size",
+            txtFrom: "From", txtTo: "To",
             progressBar: "Conversion progress", btnStart: "Start", btnStop: "Stop"
         }
         for (const name in expected)
@@ -982,16 +1185,29 @@ TestCase {
     function test_tabOrder() {
         backend.srcFileName = existingSource
         backend.dstFileName = fixtureDir + "/out.mkv"
+        // Codecs that let the quality and the picture size be chosen.
+        child("comboVideo").currentIndex = 2
+        child("comboAudio").currentIndex = 2
         activateWindow()
         child("txtSource").forceActiveFocus()
         const order = ["txtSource", "btnBrowseSrc", "txtDest", "btnBrowseDst", "comboContainer",
-                       "comboVideo", "comboAudio", "btnStart", "txtSource"]
+                       "comboVideo", "comboAudio", "comboQuality", "comboPicture", "txtFrom", "txtTo",
+                       "btnStart", "comboStart", "txtSource"]
         for (let i = 1; i < order.length; ++i) {
             keyClick(Qt.Key_Tab)
             compare(win.activeFocusItem.objectName, order[i], "after " + order[i - 1])
         }
         keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(win.activeFocusItem.objectName, "comboStart")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
         compare(win.activeFocusItem.objectName, "btnStart")
+
+        // Copies leave nothing to choose there: Tab passes the lists by.
+        child("comboVideo").currentIndex = 0
+        child("comboAudio").currentIndex = 0
+        child("comboAudio").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        compare(win.activeFocusItem.objectName, "txtFrom")
     }
 
     function test_returnStarts_data() {
@@ -1000,6 +1216,7 @@ TestCase {
             { tag: "keypad Enter on Start", focus: "btnStart", key: Qt.Key_Enter, modifiers: Qt.NoModifier, filled: true, starts: 1 },
             { tag: "Ctrl+Return in a field", focus: "txtDest", key: Qt.Key_Return, modifiers: Qt.ControlModifier, filled: true, starts: 1 },
             { tag: "Return in a field", focus: "txtDest", key: Qt.Key_Return, modifiers: Qt.NoModifier, filled: true, starts: 0 },
+            { tag: "Return in a time", focus: "txtTo", key: Qt.Key_Return, modifiers: Qt.NoModifier, filled: true, starts: 0 },
             { tag: "Start disabled", focus: "comboVideo", key: Qt.Key_Return, modifiers: Qt.NoModifier, filled: false, starts: 0 }
         ]
     }
