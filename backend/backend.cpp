@@ -188,7 +188,7 @@ QStringList BackEnd::pictureLabels() const
 
 QStringList BackEnd::startingPointNames() const
 {
-    return StartingPoints::names();
+    return StartingPoints::names() << StartingPoints::custom();
 }
 
 ChoiceInput BackEnd::choiceInput() const

@@ -167,10 +167,9 @@ bool CliArguments::readPreset()
     name.replace(u'-', u' ').replace(u'_', u' ');
     const StartingPoints::StartingPoint *point = StartingPoints::find(name);
     if (!point)
-        return fail(QStringLiteral("Unknown preset \"%1\". Known: %2.")
-                        .arg(parser.value(presetName), StartingPoints::names()
-                                                           .mid(0, StartingPoints::all().size())
-                                                           .join(QStringLiteral(", "))));
+        return fail(
+            QStringLiteral("Unknown preset \"%1\". Known: %2.")
+                .arg(parser.value(presetName), StartingPoints::names().join(QStringLiteral(", "))));
     request.container = point->choices.container;
     request.videoCodec = point->choices.video;
     request.audioCodec = point->choices.audio;

@@ -97,14 +97,6 @@ QStringList pictureNames()
     return names << QStringLiteral("source");
 }
 
-QStringList presetNames()
-{
-    QStringList names;
-    for (const StartingPoints::StartingPoint &point : StartingPoints::all())
-        names << point.name;
-    return names;
-}
-
 } // namespace
 
 CliReporter::CliReporter(Form form, bool quiet, FILE *out, QObject *parent)
@@ -456,7 +448,7 @@ void CliReporter::choices()
                    QJsonArray::fromStringList(ChoiceTable::labels(Kind::Audio))},
                   {QStringLiteral("quality"), QJsonArray::fromStringList(qualityNames())},
                   {QStringLiteral("picture"), QJsonArray::fromStringList(pictureNames())},
-                  {QStringLiteral("preset"), QJsonArray::fromStringList(presetNames())}});
+                  {QStringLiteral("preset"), QJsonArray::fromStringList(StartingPoints::names())}});
         return;
     }
     auto listed = [](const QStringList &labels) {

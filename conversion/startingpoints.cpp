@@ -60,7 +60,7 @@ QStringList names()
     QStringList result;
     for (const StartingPoint &p : all())
         result << p.name;
-    return result << custom();
+    return result;
 }
 
 const StartingPoint *find(const QString &name)

@@ -33,7 +33,7 @@ struct StartingPoint
 };
 
 const QList<StartingPoint> &all();
-// The names, "Custom" last.
+// The names, in the order the window lists them ("Custom" is none of them).
 QStringList names();
 QString custom();
 

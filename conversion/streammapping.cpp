@@ -304,24 +304,20 @@ void Planner::fitStreamLimit()
     const auto isAudio = [](const MediaStream &s) { return s.kind == K::Audio; };
     const auto isSubtitle = [](const MediaStream &s) { return s.kind == K::Subtitle; };
     const auto isCover = [](const MediaStream &s) { return s.attachedPicture; };
-    if (count(left, isMovingVideo) > 0)
-        notes << tr("The %1 holds %n streams in all: it will hold %2 of %3 videos.", nullptr,
-                    traits.streams)
-                     .arg(ext)
-                     .arg(count(ranked, isMovingVideo))
-                     .arg(count(kept, isMovingVideo));
-    if (count(left, isAudio) > 0)
-        notes << tr("The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.", nullptr,
-                    traits.streams)
-                     .arg(ext)
-                     .arg(count(ranked, isAudio))
-                     .arg(count(kept, isAudio));
-    if (count(left, isSubtitle) > 0)
-        notes << tr("The %1 holds %n streams in all: it will hold %2 of %3 subtitles.", nullptr,
-                    traits.streams)
-                     .arg(ext)
-                     .arg(count(ranked, isSubtitle))
-                     .arg(count(kept, isSubtitle));
+    // What the limit leaves of each kind, where it leaves out any.
+    const auto noteLimit = [&](const QString &sentence, auto wanted) {
+        if (count(left, wanted) > 0)
+            notes << sentence.arg(ext).arg(count(ranked, wanted)).arg(count(kept, wanted));
+    };
+    noteLimit(tr("The %1 holds %n streams in all: it will hold %2 of %3 videos.", nullptr,
+                 traits.streams),
+              isMovingVideo);
+    noteLimit(tr("The %1 holds %n streams in all: it will hold %2 of %3 audio tracks.", nullptr,
+                 traits.streams),
+              isAudio);
+    noteLimit(tr("The %1 holds %n streams in all: it will hold %2 of %3 subtitles.", nullptr,
+                 traits.streams),
+              isSubtitle);
     if (count(left, isCover) > 0) {
         notes << tr("The %1 will not hold the cover picture.").arg(ext);
         coverKept = false;

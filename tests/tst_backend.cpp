@@ -102,6 +102,8 @@ void tst_BackEnd::freshValues()
     for (const char *list : {"containerLabels", "videoCodecLabels", "audioCodecLabels",
                              "qualityLabels", "pictureLabels", "startingPointNames"})
         QVERIFY2(mo->property(mo->indexOfProperty(list)).isConstant(), list);
+    // The window's starting points end with the one a change by hand shows.
+    QCOMPARE(b.startingPointNames().constLast(), QStringLiteral("Custom"));
     QCOMPARE(QString::fromLatin1(mo->classInfo(mo->indexOfClassInfo("QML.Element")).value()),
              QStringLiteral("auto"));
 }

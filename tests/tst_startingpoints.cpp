@@ -30,13 +30,13 @@ void tst_StartingPoints::everyChoiceIsOffered()
         QVERIFY2(ChoiceTable::qualityLabels().contains(p.choices.quality), qPrintable(p.name));
         QVERIFY2(PictureSizes::labels().contains(p.choices.picture), qPrintable(p.name));
     }
-    QCOMPARE(StartingPoints::names().constLast(), StartingPoints::custom());
+    QVERIFY(!StartingPoints::names().contains(StartingPoints::custom()));
 }
 
 void tst_StartingPoints::applyAndMatch()
 {
     const FormChoices before{".mkv", "H.264", "AAC", "High", "720p"};
-    for (const QString &name : StartingPoints::names()) {
+    for (const QString &name : StartingPoints::names() << StartingPoints::custom()) {
         const FormChoices form = StartingPoints::apply(name, before);
         QCOMPARE(StartingPoints::matching(form),
                  name == StartingPoints::custom() ? StartingPoints::custom() : name);
