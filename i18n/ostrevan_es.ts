@@ -824,6 +824,37 @@
     </message>
 </context>
 <context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Web y móviles</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Más pequeño</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Conservar todo</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Imagen animada</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
     <name>StreamCheck</name>
     <message>
         <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
@@ -860,37 +891,6 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Al archivo convertido le faltaban algunas de las pistas que debía contener. La salida de la herramienta puede indicar por qué.</translation>
-    </message>
-</context>
-<context>
-    <name>StartingPoints</name>
-    <message>
-        <source>Web and phones</source>
-        <translation>Web y móviles</translation>
-    </message>
-    <message>
-        <source>Smaller</source>
-        <translation>Más pequeño</translation>
-    </message>
-    <message>
-        <source>Keep everything</source>
-        <translation>Conservar todo</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>Música</translation>
-    </message>
-    <message>
-        <source>Voice</source>
-        <translation>Voz</translation>
-    </message>
-    <message>
-        <source>Animated picture</source>
-        <translation>Imagen animada</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,37 @@
     </message>
 </context>
 <context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Web e telefoni</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Più piccolo</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Conserva tutto</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Immagine animata</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+</context>
+<context>
     <name>StreamCheck</name>
     <message>
         <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
@@ -860,37 +891,6 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Al file convertito mancavano alcune delle tracce che doveva contenere. L’output dello strumento può dirne il motivo.</translation>
-    </message>
-</context>
-<context>
-    <name>StartingPoints</name>
-    <message>
-        <source>Web and phones</source>
-        <translation>Web e telefoni</translation>
-    </message>
-    <message>
-        <source>Smaller</source>
-        <translation>Più piccolo</translation>
-    </message>
-    <message>
-        <source>Keep everything</source>
-        <translation>Conserva tutto</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>Musica</translation>
-    </message>
-    <message>
-        <source>Voice</source>
-        <translation>Voce</translation>
-    </message>
-    <message>
-        <source>Animated picture</source>
-        <translation>Immagine animata</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizzato</translation>
     </message>
 </context>
 <context>

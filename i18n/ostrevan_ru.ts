@@ -830,6 +830,37 @@
     </message>
 </context>
 <context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>Веб и телефоны</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>Поменьше</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>Сохранить всё</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Музыка</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Голос</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Свои настройки</translation>
+    </message>
+</context>
+<context>
     <name>StreamCheck</name>
     <message>
         <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
@@ -866,37 +897,6 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>В преобразованном файле не оказалось некоторых дорожек, которые он должен был содержать. Причина может быть указана в выводе программы.</translation>
-    </message>
-</context>
-<context>
-    <name>StartingPoints</name>
-    <message>
-        <source>Web and phones</source>
-        <translation>Веб и телефоны</translation>
-    </message>
-    <message>
-        <source>Smaller</source>
-        <translation>Поменьше</translation>
-    </message>
-    <message>
-        <source>Keep everything</source>
-        <translation>Сохранить всё</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>Музыка</translation>
-    </message>
-    <message>
-        <source>Voice</source>
-        <translation>Голос</translation>
-    </message>
-    <message>
-        <source>Animated picture</source>
-        <translation>Анимация</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Свои настройки</translation>
     </message>
 </context>
 <context>

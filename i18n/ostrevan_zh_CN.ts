@@ -818,6 +818,37 @@
     </message>
 </context>
 <context>
+    <name>StartingPoints</name>
+    <message>
+        <source>Web and phones</source>
+        <translation>网页和手机</translation>
+    </message>
+    <message>
+        <source>Smaller</source>
+        <translation>更小</translation>
+    </message>
+    <message>
+        <source>Keep everything</source>
+        <translation>全部保留</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Animated picture</source>
+        <translation>动图</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
     <name>StreamCheck</name>
     <message>
         <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
@@ -854,37 +885,6 @@
     <message>
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>转换后的文件缺少部分应包含的轨道。工具的输出中可能写明了原因。</translation>
-    </message>
-</context>
-<context>
-    <name>StartingPoints</name>
-    <message>
-        <source>Web and phones</source>
-        <translation>网页和手机</translation>
-    </message>
-    <message>
-        <source>Smaller</source>
-        <translation>更小</translation>
-    </message>
-    <message>
-        <source>Keep everything</source>
-        <translation>全部保留</translation>
-    </message>
-    <message>
-        <source>Music</source>
-        <translation>音乐</translation>
-    </message>
-    <message>
-        <source>Voice</source>
-        <translation>语音</translation>
-    </message>
-    <message>
-        <source>Animated picture</source>
-        <translation>动图</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
     </message>
 </context>
 <context>

@@ -526,6 +526,7 @@ void tst_StreamMapping::everydayCopies_data()
     QTest::addColumn<QString>("sourceExt");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("words"); // refused before Start with them; empty: copied
 
     const QStringList picture = MediaFixtures::lavfi(QStringLiteral("testsrc=duration=2:rate=25"));
     const QStringList sound = MediaFixtures::lavfi(QStringLiteral("sine=duration=2"));
@@ -536,32 +537,53 @@ void tst_StreamMapping::everydayCopies_data()
     const QStringList ac3 = sound + QStringList{"-c:a", "ac3"};
     QTest::addRow("H.264 from .mp4 into .mov") << h264 << ".mp4"
                                                << ".mov"
-                                               << "h264";
+                                               << "h264" << QString();
+    QTest::addRow("H.264 from .mp4 into .avi") << h264 << ".mp4"
+                                               << ".avi"
+                                               << "h264" << QString();
+    QTest::addRow("MPEG-4 from .avi into .mp4") << xvid << ".avi"
+                                                << ".mp4"
+                                                << "mpeg4" << QString();
     QTest::addRow("MPEG-4 from .avi into .mkv") << xvid << ".avi"
                                                 << ".mkv"
-                                                << "mpeg4";
+                                                << "mpeg4" << QString();
     QTest::addRow("MPEG-4 from .avi into .avi") << xvid << ".avi"
                                                 << ".avi"
-                                                << "mpeg4";
+                                                << "mpeg4" << QString();
     QTest::addRow("AC-3 into .mkv") << ac3 << ".mkv"
                                     << ".mkv"
-                                    << "ac3";
+                                    << "ac3" << QString();
     QTest::addRow("AC-3 into .mp4") << ac3 << ".mkv"
                                     << ".mp4"
-                                    << "ac3";
+                                    << "ac3" << QString();
     QTest::addRow("AC-3 into .avi") << ac3 << ".mkv"
                                     << ".avi"
-                                    << "ac3";
+                                    << "ac3" << QString();
+    // Codecs of files from the web that an .mp4 does not take as they are.
+    QTest::addRow("Theora into .mp4")
+        << picture + QStringList{"-c:v", "libtheora"} << ".ogv"
+        << ".mp4"
+        << "theora"
+        << "The .mp4 cannot hold the source's Theora video as it is. Choose a video codec, or "
+           "the .mkv container.";
+    QTest::addRow("VP8 into .mp4")
+        << picture + QStringList{"-c:v", "libvpx"} << ".webm"
+        << ".mp4"
+        << "vp8"
+        << "The .mp4 cannot hold the source's VP8 video as it is. Choose a video codec, or the "
+           ".mkv container.";
 }
 
 // The copies users make every day: allowed before Start, done by the job,
-// and what it wrote holds the stream as it was and decodes again.
+// and what it wrote holds the stream as it was and decodes again. A copy the
+// container cannot take is refused before Start, with what to choose.
 void tst_StreamMapping::everydayCopies()
 {
     QFETCH(QStringList, make);
     QFETCH(QString, sourceExt);
     QFETCH(QString, container);
     QFETCH(QString, codec);
+    QFETCH(QString, words);
     QVERIFY(dir.isValid());
     const QString source = dir.filePath(QStringLiteral("copy-source") + sourceExt);
     const QString dst = dir.filePath(QStringLiteral("copied") + container);
@@ -576,7 +598,13 @@ void tst_StreamMapping::everydayCopies()
     QTRY_COMPARE_WITH_TIMEOUT(described.count(), 1, 30000);
     const MediaDescription d = describer.description();
     const QString same = QStringLiteral("Same as source");
-    QCOMPARE(StreamCheck::beforeRun(d, container, same, same), QString());
+    QCOMPARE(d.videoStreams().value(0, d.streamsOf(MediaStream::Kind::Audio).value(0)).codec,
+             codec);
+    QString refused = StreamCheck::beforeRun(d, container, same, same);
+    refused.remove(QChar(0x2060));
+    QCOMPARE(refused, words);
+    if (!words.isEmpty())
+        return;
 
     VideoFileConverter job;
     job.setToolLocations(QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent"));
