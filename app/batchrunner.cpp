@@ -1,6 +1,7 @@
 #include "batchrunner.h"
 
 #include "parallelism.h"
+#include "streamcheck.h"
 #include "videofileconverter.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,14 @@ void BatchRunner::fill()
         const quint64 id = model->nextWaiting();
         if (id == 0)
             break;
+        // A row whose file would lack a stream asked for is skipped, with why.
+        const BatchModel::Row *row = model->rowById(id);
+        const QString refused =
+            StreamCheck::beforeRun(row->description, model->container(), videoCodec, audioCodec);
+        if (!refused.isEmpty()) {
+            model->setFailed(id, refused, QString());
+            continue;
+        }
         launch(id);
     }
     // Rows still to be described keep the list going.

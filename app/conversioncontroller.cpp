@@ -115,10 +115,25 @@ void startJob()
     backEnd->setIsConverting(false);
 }
 
+// The description came after Start and shows that the run would leave out a
+// stream that was asked for: it does not run, and the alert says why.
+void refuseJob()
+{
+    BackEnd *backEnd = backEndInstance;
+    endStatus();
+    const QString text = backEnd->startRefusal();
+    sessionEnded(false, failedTitle, text);
+    raiseAlert(backEnd, failedTitle, text);
+    backEnd->setIsConverting(false);
+}
+
 void handleBtnStart()
 {
     qDebug() << "Button clicked" << Qt::endl;
     BackEnd *backEnd = backEndInstance;
+    // The note beside the choices says why.
+    if (!backEnd->startRefusal().isEmpty())
+        return;
     backEnd->setProgressValue(0);
     // ffmpeg refuses only a destination spelt exactly like the source; under
     // any other name (a link, "./") the converted file would replace the source.
@@ -190,8 +205,12 @@ void handleDescribed(const QString &source, const MediaDescription &description)
     if (!startPending || source != backEnd->srcFileName())
         return;
     startPending = false;
-    if (backEnd->isConverting())
+    if (!backEnd->isConverting())
+        return;
+    if (backEnd->startRefusal().isEmpty())
         startJob();
+    else
+        refuseJob();
 }
 
 // A start still waiting goes on with the new source once that is described,
@@ -255,6 +274,7 @@ void handleAborted(QString err)
     FailureExplanation::Run run = failedRun(backEnd, err);
     run.lastLine = converterInstance->lastLine();
     run.toolCrashed = converterInstance->toolCrashed();
+    run.streamsLeftOut = converterInstance->streamsLeftOut();
     const FailureExplanation failure(run);
     endStatus(&failure);
     sessionEnded(false, failedTitle, failure.text());

@@ -6,6 +6,7 @@
 #include "outputfile.h"
 #include "sourcesummary.h"
 #include "startingpoints.h"
+#include "streamcheck.h"
 #include "streammapping.h"
 
 #include <QDir>
@@ -86,6 +87,7 @@ void BackEnd::setSrcFileName(const QString &value)
         summary.clear();
         emit sourceSummaryChanged();
     }
+    updateRefusal();
     emit srcFileNameChanged();
 }
 
@@ -100,6 +102,18 @@ void BackEnd::setSourceDescription(const QString &source, const MediaDescription
         summary = text;
         emit sourceSummaryChanged();
     }
+    updateRefusal();
+}
+
+void BackEnd::updateRefusal()
+{
+    const QString suffix = QFileInfo(d.dstFileName).suffix();
+    const QString text =
+        !described || suffix.isEmpty()
+            ? QString()
+            : StreamCheck::beforeRun(description, u'.' + suffix, d.dstVideoCodec, d.dstAudioCodec);
+    if (assign(refusal, text))
+        emit startRefusalChanged();
 }
 
 QString BackEnd::streamNote(const QString &container, const QString &videoLabel,
@@ -110,20 +124,26 @@ QString BackEnd::streamNote(const QString &container, const QString &videoLabel,
 
 void BackEnd::setDstFileName(const QString &value)
 {
-    if (assign(d.dstFileName, normalizeFileName(value)))
-        emit dstFileNameChanged();
+    if (!assign(d.dstFileName, normalizeFileName(value)))
+        return;
+    updateRefusal();
+    emit dstFileNameChanged();
 }
 
 void BackEnd::setDstVideoCodec(const QString &value)
 {
-    if (assign(d.dstVideoCodec, value))
-        emit dstVideoCodecChanged();
+    if (!assign(d.dstVideoCodec, value))
+        return;
+    updateRefusal();
+    emit dstVideoCodecChanged();
 }
 
 void BackEnd::setDstAudioCodec(const QString &value)
 {
-    if (assign(d.dstAudioCodec, value))
-        emit dstAudioCodecChanged();
+    if (!assign(d.dstAudioCodec, value))
+        return;
+    updateRefusal();
+    emit dstAudioCodecChanged();
 }
 
 void BackEnd::setQuality(const QString &value)
@@ -350,6 +370,8 @@ bool BackEnd::isFolder(const QString &path) const
 
 BackEnd::StartCheck BackEnd::checkStart()
 {
+    if (!refusal.isEmpty())
+        return ChoiceRefused;
     if (!checkSrcFileExists())
         return SourceMissing;
     // Replacing a file needs the user's consent.

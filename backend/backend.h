@@ -46,6 +46,9 @@ class BackEnd : public QObject
     Q_PROPERTY(QString keyframeNote READ keyframeNote NOTIFY keyframeNoteChanged)
     // One line on what the source holds; empty until it has been described.
     Q_PROPERTY(QString sourceSummary READ sourceSummary NOTIFY sourceSummaryChanged)
+    // Why Start does not run with the choices made: a stream that was asked
+    // for would be left out. Empty when it runs.
+    Q_PROPERTY(QString startRefusal READ startRefusal NOTIFY startRefusalChanged)
 
 public:
     explicit BackEnd(QObject *parent = nullptr);
@@ -95,6 +98,7 @@ public:
     ChoiceInput choiceInput() const;
 
     QString sourceSummary() const { return summary; }
+    QString startRefusal() const { return refusal; }
     // The description of the source as it is named now; not readable until
     // the tool has described it.
     const MediaDescription &sourceDescription() const { return description; }
@@ -116,6 +120,7 @@ signals:
     void btnStart();
     void btnStop();
     void sourceSummaryChanged();
+    void startRefusalChanged();
     void qualityChanged();
     void pictureChanged();
     void partFromChanged();
@@ -171,9 +176,9 @@ public:
                                               const QString &audioLabel, const QString &quality,
                                               const QString &picture) const;
 
-    // What pressing Start leads to: a conversion, the "File not found" alert or
-    // the overwrite prompt.
-    enum StartCheck { StartReady, SourceMissing, DestinationExists };
+    // What pressing Start leads to: a conversion, the "File not found" alert,
+    // the overwrite prompt, or nothing (see startRefusal).
+    enum StartCheck { StartReady, SourceMissing, DestinationExists, ChoiceRefused };
     Q_ENUM(StartCheck)
     Q_INVOKABLE StartCheck checkStart();
     // Whether the form holds enough to start: both names and at least one stream.
@@ -220,8 +225,10 @@ private:
     MediaDescription description;
     bool described = false;
     QString summary;
+    QString refusal;
     QString keyframe;
 
+    void updateRefusal();
     QString droppedPath(const QList<QUrl> &urls) const;
     // The described source's length; -1 when unknown.
     qint64 sourceLength() const;

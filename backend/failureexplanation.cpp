@@ -30,7 +30,7 @@ const char *const refusals[] = {
 
 // ffmpeg's names of the codecs a source may bring, by kind.
 const QRegularExpression audioName(QStringLiteral(
-    "\\b(aac|ac3|eac3|flac|opus|vorbis|mp2|mp3|alac|dts|truehd|wmav2|amr_nb|pcm_\\w+)\\b"));
+    "\\b(aac|ac3|eac3|flac|opus|vorbis|mp2|mp3|alac|dts|truehd|wmav\\d|amr_nb|pcm_\\w+)\\b"));
 const QRegularExpression videoName(QStringLiteral(
     "\\b(h264|hevc|mpeg1video|mpeg2video|mpeg4|msmpeg4v\\d|mjpeg|prores|vp8|vp9|av1|theora|wmv\\d|"
     "flv1|h263|dvvideo|rawvideo)\\b"));
@@ -136,6 +136,11 @@ FailureExplanation::FailureExplanation(const Run &facts) : run(facts)
 
     what = classify();
     plain = describe();
+    // The job's own plain words; the tool had nothing to say about it.
+    if (what == Kind::StreamsLeftOut) {
+        plain = detail;
+        detail.clear();
+    }
 }
 
 QString FailureExplanation::text() const
@@ -151,6 +156,8 @@ FailureExplanation::Kind FailureExplanation::classify() const
 {
     if (run.toolMissing)
         return Kind::ToolMissing;
+    if (run.streamsLeftOut)
+        return Kind::StreamsLeftOut;
 
     const QString &t = detail;
     auto says = [&](const char *phrase) { return t.contains(QLatin1String(phrase)); };
@@ -242,6 +249,8 @@ QString FailureExplanation::describe() const
     case Kind::ToolMissing:
         return tr("The converter, Quillrun, could not be started. Reinstall Ostrevan to put it "
                   "back.");
+    case Kind::StreamsLeftOut:
+        break;
     case Kind::ToolCrashed:
         return tr("The converter, Quillrun, crashed again and again while converting %1. Try "
                   "once more; if it keeps crashing, the source may be damaged.")
@@ -415,6 +424,7 @@ QString FailureExplanation::causeIn(const QString &output) const
     case Kind::Other:
     case Kind::ToolMissing:
     case Kind::ToolCrashed:
+    case Kind::StreamsLeftOut:
         break;
     }
     // The names may hold any words; only the rest of a line counts.

@@ -27,6 +27,8 @@ public:
         bool toolMissing = false;
         // The tool crashed each time it was started again.
         bool toolCrashed = false;
+        // The file lacked a stream that was asked for; the message says so.
+        bool streamsLeftOut = false;
     };
 
     enum class Kind {
@@ -43,6 +45,7 @@ public:
         NoStreams,
         ToolMissing,
         ToolCrashed,
+        StreamsLeftOut,
     };
 
     explicit FailureExplanation(const Run &run);

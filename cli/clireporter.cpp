@@ -152,6 +152,8 @@ QString CliReporter::causeName(FailureExplanation::Kind kind)
         return QStringLiteral("unknown-container");
     case Kind::NoStreams:
         return QStringLiteral("no-streams");
+    case Kind::StreamsLeftOut:
+        return QStringLiteral("streams-left-out");
     case Kind::ToolMissing:
         return QStringLiteral("tool-missing");
     case Kind::ToolCrashed:

@@ -356,8 +356,19 @@ void OutputParser::handleLine(QStringView line)
             const QTime t = parseTime(upTo(rest.mid(durationKey.size()), u','));
             if (t.isValid())
                 duration = t.msecsSinceStartOfDay();
+        } else if (listing && rest.startsWith(u"Stream #") && !insideName(indent, indent + 1)) {
+            handleStreamLine(rest, listing);
         }
         return;
+    }
+    // A line that goes on a name broken by a line break stays in its listing.
+    if (!insideName(0, 1)) {
+        if (startsOutsideNames(text, u"Input #0"))
+            listing = &input;
+        else if (startsOutsideNames(text, u"Output #0"))
+            listing = &output;
+        else
+            listing = nullptr;
     }
     if (startsOutsideNames(text, u"frame=") || startsOutsideNames(text, u"size="))
         handleStatus(text);
@@ -379,6 +390,35 @@ void OutputParser::handleStatus(QStringView text)
     if (reached > position && !text.contains(u"Lsize="))
         forgetCause();
     position = reached;
+}
+
+// "Stream #0:1(eng): Audio: aac (LC), 48000 Hz, …", "Stream #0:2: Video: mjpeg
+// (Baseline), … (attached pic)"; the stream mapping's lines have no kind.
+void OutputParser::handleStreamLine(QStringView text, Listing *into)
+{
+    const qsizetype colon = text.indexOf(u": ");
+    if (colon < 0)
+        return;
+    const QStringView rest = text.mid(colon + 2);
+    const qsizetype kindEnd = rest.indexOf(u": ");
+    if (kindEnd < 0)
+        return;
+    const QStringView kind = rest.left(kindEnd);
+    QStringView codec = rest.mid(kindEnd + 2);
+    codec = codec.left(std::min(upTo(codec, u' ').size(), upTo(codec, u',').size()));
+    if (kind == u"Video") {
+        if (text.contains(u"(attached pic)")) {
+            ++into->covers;
+            return;
+        }
+        if (into->video++ == 0)
+            into->videoCodec = codec.toString();
+    } else if (kind == u"Audio") {
+        if (into->audio++ == 0)
+            into->audioCodec = codec.toString();
+    } else if (kind == u"Subtitle") {
+        ++into->subtitles;
+    }
 }
 
 // What a line that is not a status line is.

@@ -14,6 +14,19 @@ class OutputParser
 public:
     enum class Verdict { None, Completed, Failed };
 
+    // The streams the tool lists for its input ("Input #0") or its output
+    // ("Output #0"), by kind.
+    struct Listing
+    {
+        int video = 0; // moving video; cover pictures are counted apart
+        int covers = 0;
+        int audio = 0;
+        int subtitles = 0;
+        // The first one's codec ("h264", "aac").
+        QString videoCodec;
+        QString audioCodec;
+    };
+
     // The names given to the tool: text inside them is never taken for one of
     // the tool's own messages, whether the tool prints them as given or with
     // its log's control characters replaced. Messages show shownDestination in
@@ -43,6 +56,8 @@ public:
     QString reportedError() const;
     // The last line with any text, trimmed.
     QString lastLine() const;
+    const Listing &inputStreams() const { return input; }
+    const Listing &outputStreams() const { return output; }
 
     // A text as ffmpeg's log prints it: the control characters other than
     // backspace, tab and line and page breaks become "?".
@@ -69,6 +84,7 @@ private:
     void cutLines(bool atEnd);
     void handleLine(QStringView line);
     void handleStatus(QStringView text);
+    void handleStreamLine(QStringView text, Listing *listing);
     // A line that is not a status line: what kind of statement it is, what
     // it tells of the cause of a failure, and of how the run went.
     struct Statement;
@@ -108,6 +124,10 @@ private:
     qint64 partStart = 0;
     qint64 partLength = -1;
     qint64 position = -1;
+    Listing input;
+    Listing output;
+    // The listing that the stream lines being read belong to, if any.
+    Listing *listing = nullptr;
     Verdict lastVerdict = Verdict::None;
     QString failureMessage;
     QString lastContent;

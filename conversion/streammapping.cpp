@@ -1,6 +1,7 @@
 #include "streammapping.h"
 
 #include "sourcesummary.h"
+#include "streamcheck.h"
 #include "toolarguments.h"
 
 #include <QHash>
@@ -45,6 +46,31 @@ constexpr Pair copyRefused[] = {
 #include "containertraits.inc"
 #undef COPY_REFUSED
 };
+
+struct Filter
+{
+    const char *container;
+    const char *codec;
+    const char *filter;
+};
+
+// A copy that goes in only through a bitstream filter (H.264 from MP4 into
+// AVI, which wants the stream's start codes); the list ends with an empty row.
+constexpr Filter copyFiltered[] = {
+#define COPY_FILTERED
+#include "containertraits.inc"
+#undef COPY_FILTERED
+    {"", "", ""},
+};
+
+QString copyFilter(const QString &container, const QString &codec)
+{
+    for (const Filter &row : copyFiltered) {
+        if (container == QLatin1String(row.container) && codec == QLatin1String(row.codec))
+            return QString::fromLatin1(row.filter);
+    }
+    return {};
+}
 
 const ContainerTraits *traitsOf(const QString &container)
 {
@@ -98,12 +124,13 @@ class Planner
     Q_DECLARE_TR_FUNCTIONS(StreamMapping)
 
 public:
-    Planner(const MediaDescription &source, const ContainerTraits &traits, const QString &ext)
-        : source(source), traits(traits), ext(ext)
+    Planner(const MediaDescription &source, const ContainerTraits &traits, const QString &ext,
+            const QString &videoEncoder)
+        : source(source), traits(traits), ext(ext), videoEncoder(videoEncoder)
     {}
 
-    void keepKind(const QList<MediaStream> &streams, const QString &encoder, int room,
-                  bool isVideo);
+    void keepKind(const QList<MediaStream> &streams, const QString &label, const QString &encoder,
+                  int room, bool isVideo);
     void keepCover(const QString &videoEncoder);
     void keepSubtitles();
     void fitStreamLimit();
@@ -116,6 +143,7 @@ private:
     const MediaDescription &source;
     const ContainerTraits &traits;
     const QString ext;
+    const QString videoEncoder;
     QStringList notes;
     QList<int> kept;
     QHash<int, QString> subtitleForm;
@@ -132,13 +160,14 @@ MediaStream Planner::streamAt(int index) const
 }
 
 // The streams of one kind, or the default one where the container holds one.
-void Planner::keepKind(const QList<MediaStream> &streams, const QString &encoder, int room,
-                       bool isVideo)
+void Planner::keepKind(const QList<MediaStream> &streams, const QString &label,
+                       const QString &encoder, int room, bool isVideo)
 {
     if (streams.isEmpty() || encoder.isEmpty())
         return; // none in the source, or left out by the user's choice
+    const K kind = isVideo ? K::Video : K::Audio;
     if (room == 0) {
-        notes << (isVideo ? tr("The %1 holds no video.") : tr("The %1 holds no audio.")).arg(ext);
+        notes << StreamCheck::leftOutWords(ext, kind, label, streams.first().codec);
         return;
     }
     QList<MediaStream> fitting;
@@ -151,13 +180,8 @@ void Planner::keepKind(const QList<MediaStream> &streams, const QString &encoder
             fitting << s;
         }
     }
-    for (const QString &codec : refusedCodecs) {
-        notes << (isVideo ? tr("The %1 cannot hold the source's %2 video as it is: choose a "
-                               "video codec.")
-                          : tr("The %1 cannot hold the source's %2 audio as it is: choose an "
-                               "audio codec."))
-                     .arg(ext, SourceSummary::codecName(codec));
-    }
+    for (const QString &codec : refusedCodecs)
+        notes << StreamCheck::leftOutWords(ext, kind, label, codec);
     if (fitting.isEmpty())
         return;
     if (room == 1 && fitting.size() > 1) {
@@ -322,6 +346,9 @@ StreamPlan Planner::write() const
             if (s.attachedPicture && coverKept) {
                 plan.overrides << QStringLiteral("-c:v:%1").arg(videoOut) << QStringLiteral("copy");
                 plan.copiedPictures << videoOut;
+            } else if (const QString filter = copyFilter(ext, s.codec);
+                       videoEncoder == u"copy" && !filter.isEmpty()) {
+                plan.overrides << QStringLiteral("-bsf:v:%1").arg(videoOut) << filter;
             }
             ++videoOut;
         } else if (s.kind == MediaStream::Kind::Subtitle) {
@@ -337,6 +364,14 @@ StreamPlan Planner::write() const
 }
 
 } // namespace
+
+bool StreamMapping::holdsKind(const QString &container, MediaStream::Kind kind)
+{
+    const ContainerTraits *traits = traitsOf(container);
+    if (!traits)
+        return true;
+    return (kind == K::Video ? traits->videoStreams : traits->audioStreams) != 0;
+}
 
 bool StreamMapping::copyFits(const QString &container, const QString &codec)
 {
@@ -357,10 +392,10 @@ StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &co
 
     const QString videoEncoder = encoderFor(videoLabel, audioLabel, QStringLiteral("-c:v"));
     const QString audioEncoder = encoderFor(videoLabel, audioLabel, QStringLiteral("-c:a"));
-    Planner planner(source, *traits, container.toLower());
-    planner.keepKind(source.videoStreams(), videoEncoder, traits->videoStreams, true);
-    planner.keepKind(source.streamsOf(MediaStream::Kind::Audio), audioEncoder, traits->audioStreams,
-                     false);
+    Planner planner(source, *traits, container.toLower(), videoEncoder);
+    planner.keepKind(source.videoStreams(), videoLabel, videoEncoder, traits->videoStreams, true);
+    planner.keepKind(source.streamsOf(MediaStream::Kind::Audio), audioLabel, audioEncoder,
+                     traits->audioStreams, false);
     planner.keepCover(videoEncoder);
     planner.keepSubtitles();
     planner.fitStreamLimit();

@@ -47,4 +47,7 @@ public:
     // Whether a stream of this codec can be copied into the container as it
     // is. Codecs that were not tried count as fitting.
     static bool copyFits(const QString &container, const QString &codec);
+    // Whether the container holds streams of that kind (Video or Audio) at
+    // all; a container the table does not know counts as holding them.
+    static bool holdsKind(const QString &container, MediaStream::Kind kind);
 };

@@ -1,6 +1,7 @@
 #include "toolarguments.h"
 
 #include "choicetable.h"
+#include "generatedtimestamps.h"
 #include "toolcontract.h"
 
 #include <QFileInfo>
@@ -12,9 +13,10 @@ QStringList build(const ConversionRequest &request)
     const QString ext = container(request.destination);
     const StreamPlan plan =
         StreamMapping::plan(request.description, ext, request.videoLabel, request.audioLabel);
+    const bool makeTimestamps = GeneratedTimestamps::needed(request.description);
     QStringList args;
-    args += input(request.source, request.choices);
-    args += maps(plan, readInput(request.choices));
+    args += input(request.source, request.choices, makeTimestamps);
+    args += maps(plan, readInput(request.choices, makeTimestamps));
     args += codecs(request.videoLabel, request.audioLabel);
     args += quality(request.videoLabel, request.audioLabel, request.choices.quality);
     args += picture(request.videoLabel, request.choices.pictureHeight, plan);
@@ -29,15 +31,19 @@ QString container(const QString &destination)
     return suffix.isEmpty() ? QString() : u'.' + suffix.toLower();
 }
 
-// The tool's first arguments are always the run code and the source. A part
-// is read from a second opening of the source, seeking as it opens: fast, and
-// exact with an encode; with a copy ffmpeg starts at the keyframe it seeks to,
-// which the caller gives. The first opening is only looked at.
-QStringList input(const QString &source, const OutputChoices &choices)
+// The tool's first arguments are always the run code and the source, and an
+// input option goes before its input. So a part, or timestamps made as the
+// source is read, come from a second opening of the source with its options:
+// a part seeks as it opens, fast, and exact with an encode (with a copy ffmpeg
+// starts at the keyframe it seeks to, which the caller gives). The first
+// opening is only looked at.
+QStringList input(const QString &source, const OutputChoices &choices, bool makeTimestamps)
 {
     QStringList args{QString::fromLatin1(ToolContract::runCode), source};
-    if (!choices.hasPart())
+    if (readInput(choices, makeTimestamps) == 0)
         return args;
+    if (makeTimestamps)
+        args << QStringLiteral("-fflags") << QStringLiteral("+genpts");
     if (choices.fromMsecs > 0)
         args << QStringLiteral("-ss") << PartTimes::forTool(choices.fromMsecs);
     if (choices.toMsecs >= 0)
@@ -46,9 +52,9 @@ QStringList input(const QString &source, const OutputChoices &choices)
     return args;
 }
 
-int readInput(const OutputChoices &choices)
+int readInput(const OutputChoices &choices, bool makeTimestamps)
 {
-    return choices.hasPart() ? 1 : 0;
+    return choices.hasPart() || makeTimestamps ? 1 : 0;
 }
 
 QStringList maps(const StreamPlan &plan, int fromInput)

@@ -31,9 +31,13 @@ QStringList build(const ConversionRequest &request);
 // The container the destination's extension names (".mkv"), or empty.
 QString container(const QString &destination);
 
-QStringList input(const QString &source, const OutputChoices &choices);
-// Which opening of the source the streams are read from: 1 for a part.
-int readInput(const OutputChoices &choices);
+// makeTimestamps: the source's packets lack timestamps of their own, which
+// are then made as it is read.
+QStringList input(const QString &source, const OutputChoices &choices,
+                  bool makeTimestamps = false);
+// Which opening of the source the streams are read from: 1 for a part, or
+// where timestamps are made.
+int readInput(const OutputChoices &choices, bool makeTimestamps = false);
 QStringList maps(const StreamPlan &plan, int fromInput);
 QStringList codecs(const QString &videoLabel, const QString &audioLabel);
 QStringList quality(const QString &videoLabel, const QString &audioLabel,

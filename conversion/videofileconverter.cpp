@@ -3,6 +3,7 @@
 #include "childprocess.h"
 #include "outputfile.h"
 #include "outputparser.h"
+#include "streamcheck.h"
 #include "toolarguments.h"
 #include "toolcontract.h"
 #include "toollocations.h"
@@ -100,6 +101,9 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
     decoder.resetState();
     printed.clear();
     reportedPosition = -1;
+    const QString suffix = QFileInfo(dst).suffix();
+    request = {suffix.isEmpty() ? QString() : u'.' + suffix, videoCodec, audioCodec, description};
+    leftOut = false;
     return args;
 }
 
@@ -247,6 +251,14 @@ void VideoFileConverter::handleProgramEnded()
             err = parser->reportedError();
             if (err.isEmpty())
                 err = QStringLiteral("Nothing was written to %1").arg(written->destinationPath());
+            break;
+        }
+        // A file without a stream that was asked for is no conversion either.
+        err = StreamCheck::afterRun(parser->inputStreams(), parser->outputStreams(),
+                                    request.description, request.container, request.videoCodec,
+                                    request.audioCodec);
+        if (!err.isEmpty()) {
+            leftOut = true;
             break;
         }
         if (!written->commit(&err)) {

@@ -63,6 +63,9 @@ public:
     QString lastLine() const;
     // Whether that run's tool crashed each time it was started again.
     bool toolCrashed() const;
+    // Whether that run failed for leaving out a stream that was asked for;
+    // its message then says so in plain words.
+    bool streamsLeftOut() const { return leftOut; }
 
 signals:
     void progress(double val);
@@ -95,6 +98,15 @@ private:
     std::unique_ptr<OutputFile> outputFile;
     QString printed;
     qint64 reportedPosition = -1;
+    // What the run was asked for, to check what it wrote against.
+    struct Request
+    {
+        QString container;
+        QString videoCodec;
+        QString audioCodec;
+        MediaDescription description;
+    } request;
+    bool leftOut = false;
 
     QString primaryTool;
     QString fallbackTool;

@@ -853,23 +853,46 @@
     </message>
 </context>
 <context>
+    <name>StreamCheck</name>
+    <message>
+        <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
+        <translation>Eine %1-Datei enthält kein Video. Wählen Sie „Keiner“ für Video oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio. Choose None for audio, or the %2 container.</source>
+        <translation>Eine %1-Datei enthält keinen Ton. Wählen Sie „Keiner“ für Audio oder den Container %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose a video codec, or the %3 container.</source>
+        <translation>Eine %1-Datei kann das %2-Video der Quelle nicht unverändert aufnehmen. Wählen Sie einen Video-Codec oder den Container %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose an audio codec, or the %3 container.</source>
+        <translation>Eine %1-Datei kann den %2-Ton der Quelle nicht unverändert aufnehmen. Wählen Sie einen Audio-Codec oder den Container %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose another video codec, or the %3 container.</source>
+        <translation>Eine %1-Datei kann kein %2-Video aufnehmen. Wählen Sie einen anderen Video-Codec oder den Container %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose another audio codec, or the %3 container.</source>
+        <translation>Eine %1-Datei kann keinen %2-Ton aufnehmen. Wählen Sie einen anderen Audio-Codec oder den Container %3.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s video. Choose another video codec or container.</source>
+        <translation>Der umgewandelten Datei fehlte das Video der Quelle. Wählen Sie einen anderen Video-Codec oder Container.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s audio. Choose another audio codec or container.</source>
+        <translation>Der umgewandelten Datei fehlte der Ton der Quelle. Wählen Sie einen anderen Audio-Codec oder Container.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
+        <translation>Der umgewandelten Datei fehlten einige der Spuren, die sie enthalten sollte. Die Ausgabe des Werkzeugs nennt vielleicht den Grund.</translation>
+    </message>
+</context>
+<context>
     <name>StreamMapping</name>
-    <message>
-        <source>The %1 holds no video.</source>
-        <translation>Eine %1-Datei enthält kein Video.</translation>
-    </message>
-    <message>
-        <source>The %1 holds no audio.</source>
-        <translation>Eine %1-Datei enthält kein Audio.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>Eine %1-Datei kann das %2-Video der Quelle nicht unverändert aufnehmen: Wählen Sie einen Video-Codec.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>Eine %1-Datei kann das %2-Audio der Quelle nicht unverändert aufnehmen: Wählen Sie einen Audio-Codec.</translation>
-    </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
         <translation>Die %1-Datei wird 1 von %2 Videos enthalten.</translation>

@@ -853,23 +853,46 @@
     </message>
 </context>
 <context>
+    <name>StreamCheck</name>
+    <message>
+        <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
+        <translation>Un archivo %1 no admite vídeo. Elija «Ninguno» para el vídeo o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio. Choose None for audio, or the %2 container.</source>
+        <translation>Un archivo %1 no admite audio. Elija «Ninguno» para el audio o el contenedor %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose a video codec, or the %3 container.</source>
+        <translation>Un archivo %1 no admite el vídeo %2 del origen tal como está. Elija un códec de vídeo o el contenedor %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose an audio codec, or the %3 container.</source>
+        <translation>Un archivo %1 no admite el audio %2 del origen tal como está. Elija un códec de audio o el contenedor %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose another video codec, or the %3 container.</source>
+        <translation>Un archivo %1 no admite vídeo %2. Elija otro códec de vídeo o el contenedor %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose another audio codec, or the %3 container.</source>
+        <translation>Un archivo %1 no admite audio %2. Elija otro códec de audio o el contenedor %3.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s video. Choose another video codec or container.</source>
+        <translation>Al archivo convertido le faltaba el vídeo del origen. Elija otro códec de vídeo u otro contenedor.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s audio. Choose another audio codec or container.</source>
+        <translation>Al archivo convertido le faltaba el audio del origen. Elija otro códec de audio u otro contenedor.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
+        <translation>Al archivo convertido le faltaban algunas de las pistas que debía contener. La salida de la herramienta puede indicar por qué.</translation>
+    </message>
+</context>
+<context>
     <name>StreamMapping</name>
-    <message>
-        <source>The %1 holds no video.</source>
-        <translation>Un archivo %1 no admite vídeo.</translation>
-    </message>
-    <message>
-        <source>The %1 holds no audio.</source>
-        <translation>Un archivo %1 no admite audio.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>Un archivo %1 no admite el vídeo %2 del origen tal como está: elija un códec de vídeo.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>Un archivo %1 no admite el audio %2 del origen tal como está: elija un códec de audio.</translation>
-    </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
         <translation>El archivo %1 tendrá 1 de %2 vídeos.</translation>

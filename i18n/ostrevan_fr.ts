@@ -853,23 +853,46 @@
     </message>
 </context>
 <context>
+    <name>StreamCheck</name>
+    <message>
+        <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
+        <translation>Un fichier %1 ne contient pas de vidéo. Choisissez «&#xa0;Aucun&#xa0;» pour la vidéo, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio. Choose None for audio, or the %2 container.</source>
+        <translation>Un fichier %1 ne contient pas d’audio. Choisissez «&#xa0;Aucun&#xa0;» pour l’audio, ou le conteneur %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose a video codec, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir la vidéo %2 de la source telle quelle. Choisissez un codec vidéo, ou le conteneur %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose an audio codec, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir l’audio %2 de la source tel quel. Choisissez un codec audio, ou le conteneur %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose another video codec, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir de vidéo %2. Choisissez un autre codec vidéo, ou le conteneur %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose another audio codec, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir d’audio %2. Choisissez un autre codec audio, ou le conteneur %3.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s video. Choose another video codec or container.</source>
+        <translation>Il manquait au fichier converti la vidéo de la source. Choisissez un autre codec vidéo ou un autre conteneur.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s audio. Choose another audio codec or container.</source>
+        <translation>Il manquait au fichier converti l’audio de la source. Choisissez un autre codec audio ou un autre conteneur.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
+        <translation>Il manquait au fichier converti certaines des pistes qu’il devait contenir. La sortie de l’outil en donne peut-être la raison.</translation>
+    </message>
+</context>
+<context>
     <name>StreamMapping</name>
-    <message>
-        <source>The %1 holds no video.</source>
-        <translation>Un fichier %1 ne contient pas de vidéo.</translation>
-    </message>
-    <message>
-        <source>The %1 holds no audio.</source>
-        <translation>Un fichier %1 ne contient pas d’audio.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>Un fichier %1 ne peut pas contenir la vidéo %2 de la source telle quelle&#xa0;: choisissez un codec vidéo.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>Un fichier %1 ne peut pas contenir l’audio %2 de la source tel quel&#xa0;: choisissez un codec audio.</translation>
-    </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
         <translation>Le fichier %1 contiendra 1 vidéo sur %2.</translation>

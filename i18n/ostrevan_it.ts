@@ -853,23 +853,46 @@
     </message>
 </context>
 <context>
+    <name>StreamCheck</name>
+    <message>
+        <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
+        <translation>Un file %1 non contiene video. Scegli «Nessuno» per il video, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio. Choose None for audio, or the %2 container.</source>
+        <translation>Un file %1 non contiene audio. Scegli «Nessuno» per l’audio, oppure il contenitore %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose a video codec, or the %3 container.</source>
+        <translation>Un file %1 non può contenere il video %2 dell’origine così com’è. Scegli un codec video, oppure il contenitore %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose an audio codec, or the %3 container.</source>
+        <translation>Un file %1 non può contenere l’audio %2 dell’origine così com’è. Scegli un codec audio, oppure il contenitore %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose another video codec, or the %3 container.</source>
+        <translation>Un file %1 non può contenere video %2. Scegli un altro codec video, oppure il contenitore %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose another audio codec, or the %3 container.</source>
+        <translation>Un file %1 non può contenere audio %2. Scegli un altro codec audio, oppure il contenitore %3.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s video. Choose another video codec or container.</source>
+        <translation>Al file convertito mancava il video dell’origine. Scegli un altro codec video o un altro contenitore.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s audio. Choose another audio codec or container.</source>
+        <translation>Al file convertito mancava l’audio dell’origine. Scegli un altro codec audio o un altro contenitore.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
+        <translation>Al file convertito mancavano alcune delle tracce che doveva contenere. L’output dello strumento può dirne il motivo.</translation>
+    </message>
+</context>
+<context>
     <name>StreamMapping</name>
-    <message>
-        <source>The %1 holds no video.</source>
-        <translation>Un file %1 non contiene video.</translation>
-    </message>
-    <message>
-        <source>The %1 holds no audio.</source>
-        <translation>Un file %1 non contiene audio.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>Un file %1 non può contenere il video %2 dell’origine così com’è: scegli un codec video.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>Un file %1 non può contenere l’audio %2 dell’origine così com’è: scegli un codec audio.</translation>
-    </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
         <translation>Il file %1 conterrà 1 video su %2.</translation>

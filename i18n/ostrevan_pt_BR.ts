@@ -853,23 +853,46 @@
     </message>
 </context>
 <context>
+    <name>StreamCheck</name>
+    <message>
+        <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
+        <translation>Um arquivo %1 não comporta vídeo. Escolha “Nenhum” para o vídeo ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio. Choose None for audio, or the %2 container.</source>
+        <translation>Um arquivo %1 não comporta áudio. Escolha “Nenhum” para o áudio ou o contêiner %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose a video codec, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta o vídeo %2 da origem como está. Escolha um codec de vídeo ou o contêiner %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose an audio codec, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta o áudio %2 da origem como está. Escolha um codec de áudio ou o contêiner %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose another video codec, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta vídeo %2. Escolha outro codec de vídeo ou o contêiner %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose another audio codec, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta áudio %2. Escolha outro codec de áudio ou o contêiner %3.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s video. Choose another video codec or container.</source>
+        <translation>Faltava ao arquivo convertido o vídeo da origem. Escolha outro codec de vídeo ou outro contêiner.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s audio. Choose another audio codec or container.</source>
+        <translation>Faltava ao arquivo convertido o áudio da origem. Escolha outro codec de áudio ou outro contêiner.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
+        <translation>Faltavam ao arquivo convertido algumas das faixas que ele deveria conter. A saída da ferramenta pode dizer por quê.</translation>
+    </message>
+</context>
+<context>
     <name>StreamMapping</name>
-    <message>
-        <source>The %1 holds no video.</source>
-        <translation>Um arquivo %1 não comporta vídeo.</translation>
-    </message>
-    <message>
-        <source>The %1 holds no audio.</source>
-        <translation>Um arquivo %1 não comporta áudio.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>Um arquivo %1 não comporta o vídeo %2 da origem como está: escolha um codec de vídeo.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>Um arquivo %1 não comporta o áudio %2 da origem como está: escolha um codec de áudio.</translation>
-    </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
         <translation>O arquivo %1 terá 1 de %2 vídeos.</translation>

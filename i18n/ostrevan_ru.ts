@@ -862,23 +862,46 @@
     </message>
 </context>
 <context>
+    <name>StreamCheck</name>
+    <message>
+        <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
+        <translation>Файл %1 не может содержать видео. Выберите «Нет» для видео или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio. Choose None for audio, or the %2 container.</source>
+        <translation>Файл %1 не может содержать звук. Выберите «Нет» для аудио или контейнер %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose a video codec, or the %3 container.</source>
+        <translation>Файл %1 не может содержать видео %2 из источника без изменений. Выберите видеокодек или контейнер %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose an audio codec, or the %3 container.</source>
+        <translation>Файл %1 не может содержать звук %2 из источника без изменений. Выберите аудиокодек или контейнер %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose another video codec, or the %3 container.</source>
+        <translation>Файл %1 не может содержать видео %2. Выберите другой видеокодек или контейнер %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose another audio codec, or the %3 container.</source>
+        <translation>Файл %1 не может содержать звук %2. Выберите другой аудиокодек или контейнер %3.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s video. Choose another video codec or container.</source>
+        <translation>В преобразованном файле не оказалось видео из источника. Выберите другой видеокодек или контейнер.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s audio. Choose another audio codec or container.</source>
+        <translation>В преобразованном файле не оказалось звука из источника. Выберите другой аудиокодек или контейнер.</translation>
+    </message>
+    <message>
+        <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
+        <translation>В преобразованном файле не оказалось некоторых дорожек, которые он должен был содержать. Причина может быть указана в выводе программы.</translation>
+    </message>
+</context>
+<context>
     <name>StreamMapping</name>
-    <message>
-        <source>The %1 holds no video.</source>
-        <translation>Файл %1 не может содержать видео.</translation>
-    </message>
-    <message>
-        <source>The %1 holds no audio.</source>
-        <translation>Файл %1 не может содержать звук.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>Файл %1 не может содержать видео %2 из источника без изменений: выберите видеокодек.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>Файл %1 не может содержать звук %2 из источника без изменений: выберите аудиокодек.</translation>
-    </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
         <translation>Файл %1 будет содержать 1 видео из %2.</translation>

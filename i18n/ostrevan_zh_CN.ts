@@ -844,23 +844,46 @@
     </message>
 </context>
 <context>
+    <name>StreamCheck</name>
+    <message>
+        <source>The %1 holds no video. Choose None for video, or the %2 container.</source>
+        <translation>%1 文件不能容纳视频。请将视频设为“无”，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 holds no audio. Choose None for audio, or the %2 container.</source>
+        <translation>%1 文件不能容纳音频。请将音频设为“无”，或选择 %2 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose a video codec, or the %3 container.</source>
+        <translation>%1 文件无法原样容纳源文件的 %2 视频。请选择一种视频编码，或选择 %3 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose an audio codec, or the %3 container.</source>
+        <translation>%1 文件无法原样容纳源文件的 %2 音频。请选择一种音频编码，或选择 %3 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose another video codec, or the %3 container.</source>
+        <translation>%1 文件不能容纳 %2 视频。请选择其他视频编码，或选择 %3 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose another audio codec, or the %3 container.</source>
+        <translation>%1 文件不能容纳 %2 音频。请选择其他音频编码，或选择 %3 容器。</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s video. Choose another video codec or container.</source>
+        <translation>转换后的文件缺少源文件的视频。请选择其他视频编码或容器。</translation>
+    </message>
+    <message>
+        <source>The converted file lacked the source&apos;s audio. Choose another audio codec or container.</source>
+        <translation>转换后的文件缺少源文件的音频。请选择其他音频编码或容器。</translation>
+    </message>
+    <message>
+        <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
+        <translation>转换后的文件缺少部分应包含的轨道。工具的输出中可能写明了原因。</translation>
+    </message>
+</context>
+<context>
     <name>StreamMapping</name>
-    <message>
-        <source>The %1 holds no video.</source>
-        <translation>%1 文件不能容纳视频。</translation>
-    </message>
-    <message>
-        <source>The %1 holds no audio.</source>
-        <translation>%1 文件不能容纳音频。</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 video as it is: choose a video codec.</source>
-        <translation>%1 文件无法原样容纳源文件的 %2 视频：请选择一种视频编码。</translation>
-    </message>
-    <message>
-        <source>The %1 cannot hold the source&apos;s %2 audio as it is: choose an audio codec.</source>
-        <translation>%1 文件无法原样容纳源文件的 %2 音频：请选择一种音频编码。</translation>
-    </message>
     <message>
         <source>The %1 will hold 1 of %2 videos.</source>
         <translation>%1 文件将包含 %2 个视频中的 1 个。</translation>

@@ -115,6 +115,8 @@ ApplicationWindow {
         case BackEnd.DestinationExists:
             dialogs.askOverwrite()
             break
+        case BackEnd.ChoiceRefused:
+            break
         default:
             backend.onBtnStart()
         }
@@ -217,9 +219,9 @@ ApplicationWindow {
     }
 
     function enableBtnStart() {
-        return !backend.isConverting && backend.formComplete(txtSource.text, txtDest.text,
-                                                             comboVideo.currentText,
-                                                             comboAudio.currentText)
+        return !backend.isConverting && backend.startRefusal === ""
+                && backend.formComplete(txtSource.text, txtDest.text, comboVideo.currentText,
+                                        comboAudio.currentText)
                 && partProblem === ""
     }
 

@@ -111,33 +111,69 @@ def main():
 # source cannot be copied into it as they are.
 TRAITS = os.path.join(HERE, "..", "conversion", "containertraits.inc")
 
-# Source codecs tried as they are: name -> (kind, options that make a sample).
+# Source codecs tried as they are, each in the shapes real files bring it in:
+# name -> (kind, [(container of the sample, options that make it), ...]). A
+# copy fits a container only when every shape of the codec goes in and decodes
+# again. B-frames come with edit lists (MP4) or without timestamps (AVI); a
+# variable frame rate where a container keeps one.
+B_FRAMES = ["-bf", "2"]
+VFR = ["-vf", "select='not(eq(mod(n\\,5)\\,3))'", "-fps_mode", "vfr"]
 SAMPLES = {
-    "h264": ("video", ["-c:v", "libx264", "-preset", "ultrafast"]),
-    "hevc": ("video", ["-c:v", "libx265", "-preset", "ultrafast", "-x265-params", "log-level=none"]),
-    "mpeg2video": ("video", ["-c:v", "mpeg2video"]),
-    "mpeg4": ("video", ["-c:v", "mpeg4"]),
-    "mjpeg": ("video", ["-c:v", "mjpeg"]),
-    "prores": ("video", ["-c:v", "prores_ks"]),
-    "vp9": ("video", ["-c:v", "libvpx-vp9", "-deadline", "realtime"]),
-    "wmv2": ("video", ["-c:v", "wmv2"]),
-    "aac": ("audio", ["-c:a", "aac"]),
-    "ac3": ("audio", ["-c:a", "ac3"]),
-    "mp3": ("audio", ["-c:a", "libmp3lame"]),
-    "mp2": ("audio", ["-c:a", "mp2"]),
-    "flac": ("audio", ["-c:a", "flac"]),
-    "opus": ("audio", ["-c:a", "libopus"]),
-    "vorbis": ("audio", ["-c:a", "libvorbis"]),
-    "pcm_s16le": ("audio", ["-c:a", "pcm_s16le"]),
-    "pcm_mulaw": ("audio", ["-c:a", "pcm_mulaw"]),
-    "wmav2": ("audio", ["-c:a", "wmav2"]),
-    "subrip": ("subtitle", ["-c:s", "srt"]),
-    "ass": ("subtitle", ["-c:s", "ass"]),
-    "webvtt": ("subtitle", ["-c:s", "webvtt"]),
-    "mov_text": ("subtitle", ["-c:s", "mov_text"]),
-    "dvd_subtitle": ("subtitle", ["-c:s", "dvdsub"]),
-    "dvb_subtitle": ("subtitle", ["-c:s", "dvbsub"]),
+    "h264": ("video", [("mp4", ["-c:v", "libx264", "-preset", "veryfast"]),
+                       ("avi", ["-c:v", "libx264", "-preset", "veryfast"]),
+                       ("mkv", ["-c:v", "libx264", "-preset", "veryfast"] + VFR)]),
+    "hevc": ("video", [("mp4", ["-c:v", "libx265", "-preset", "veryfast",
+                                "-x265-params", "log-level=none"]),
+                       ("mkv", ["-c:v", "libx265", "-preset", "veryfast",
+                                "-x265-params", "log-level=none"] + VFR)]),
+    "vp8": ("video", [("webm", ["-c:v", "libvpx", "-deadline", "realtime"])]),
+    "vp9": ("video", [("webm", ["-c:v", "libvpx-vp9", "-deadline", "realtime"])]),
+    "av1": ("video", [("mp4", ["-c:v", "libsvtav1", "-preset", "12"]),
+                      ("mkv", ["-c:v", "libsvtav1", "-preset", "12"])]),
+    "mpeg1video": ("video", [("mpg", ["-c:v", "mpeg1video"] + B_FRAMES)]),
+    "mpeg2video": ("video", [("mpg", ["-c:v", "mpeg2video"] + B_FRAMES),
+                             ("ts", ["-c:v", "mpeg2video"] + B_FRAMES)]),
+    "mpeg4": ("video", [("avi", ["-c:v", "mpeg4", "-vtag", "XVID"] + B_FRAMES),
+                        ("mp4", ["-c:v", "mpeg4"] + B_FRAMES)]),
+    "msmpeg4v2": ("video", [("avi", ["-c:v", "msmpeg4v2"])]),
+    "msmpeg4v3": ("video", [("avi", ["-c:v", "msmpeg4"])]),
+    "wmv1": ("video", [("wmv", ["-c:v", "wmv1"])]),
+    "wmv2": ("video", [("wmv", ["-c:v", "wmv2"])]),
+    "theora": ("video", [("ogv", ["-c:v", "libtheora"])]),
+    "mjpeg": ("video", [("avi", ["-c:v", "mjpeg"])]),
+    "prores": ("video", [("mov", ["-c:v", "prores_ks"])]),
+    "dvvideo": ("video", [("dv", ["-c:v", "dvvideo", "-s", "720x576", "-pix_fmt", "yuv420p"])]),
+    "aac": ("audio", [("m4a", ["-c:a", "aac"]), ("aac", ["-c:a", "aac"])]),
+    "mp3": ("audio", [("mp3", ["-c:a", "libmp3lame"])]),
+    "ac3": ("audio", [("ac3", ["-c:a", "ac3"]), ("mkv", ["-c:a", "ac3"])]),
+    "eac3": ("audio", [("eac3", ["-c:a", "eac3"])]),
+    "dts": ("audio", [("dts", ["-c:a", "dca", "-strict", "-2"])]),
+    "mp2": ("audio", [("mp2", ["-c:a", "mp2"])]),
+    "vorbis": ("audio", [("ogg", ["-c:a", "libvorbis"])]),
+    "opus": ("audio", [("opus", ["-c:a", "libopus"])]),
+    "flac": ("audio", [("flac", ["-c:a", "flac"])]),
+    "alac": ("audio", [("m4a", ["-c:a", "alac"])]),
+    "pcm_s16le": ("audio", [("wav", ["-c:a", "pcm_s16le"])]),
+    "pcm_s24le": ("audio", [("wav", ["-c:a", "pcm_s24le"])]),
+    "pcm_mulaw": ("audio", [("wav", ["-c:a", "pcm_mulaw", "-ar", "8000"])]),
+    "pcm_alaw": ("audio", [("wav", ["-c:a", "pcm_alaw", "-ar", "8000"])]),
+    "wmav1": ("audio", [("wma", ["-c:a", "wmav1"])]),
+    "wmav2": ("audio", [("wma", ["-c:a", "wmav2"])]),
+    "subrip": ("subtitle", [("mkv", ["-c:s", "srt"])]),
+    "ass": ("subtitle", [("mkv", ["-c:s", "ass"])]),
+    "webvtt": ("subtitle", [("mkv", ["-c:s", "webvtt"])]),
+    "mov_text": ("subtitle", [("mp4", ["-c:s", "mov_text"])]),
+    "dvd_subtitle": ("subtitle", [("mkv", ["-c:s", "copy"])]),
+    "dvb_subtitle": ("subtitle", [("mkv", ["-c:s", "dvbsub"])]),
 }
+# Codecs that no encoder of ffmpeg makes, judged as the one they stand beside.
+PROXIES = {"wmv3": "wmv2"}
+# Samples whose packets come without timestamps: the job has them made on input.
+UNTIMED = {"avi", "mpg"}
+# Bitstream filters a copy may need into a container, tried where the plain
+# copy fails; the job applies the ones found.
+COPY_FILTERS = {"h264": "h264_mp4toannexb", "hevc": "hevc_mp4toannexb"}
+
 # Forms a subtitle is turned into where it does not fit as it is, in order.
 TEXT_FORMS = ["mov_text", "srt", "ass", "webvtt"]
 PICTURE_FORMS = ["dvdsub", "dvbsub"]
@@ -167,7 +203,9 @@ def decodes(ffmpeg, path, kind):
     if kind == "subtitle":
         return True
     out = run([ffmpeg, "-v", "error", "-i", path, "-map", "0:" + kind[0], "-f", "null", "-"])
-    return out.returncode == 0 and not out.stderr.strip()
+    # The null muxer's own complaints are about timestamps, not about decoding.
+    errors = [line for line in out.stderr.splitlines() if not line.startswith("[null @")]
+    return out.returncode == 0 and not any(line.strip() for line in errors)
 
 
 def write_vobsub(base):
@@ -196,20 +234,22 @@ def make_container_traits(ffmpeg, containers):
         with open(path("chapters.txt"), "w") as chapters:
             chapters.write(";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=250\n"
                            "title=A\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=250\nEND=500\ntitle=B\n")
+        # codec -> [(path, untimed), ...], one per shape.
         samples = {}
-        for codec, (kind, options) in SAMPLES.items():
-            if kind == "video":
-                args = video + options + ["-an"]
-            elif kind == "audio":
-                args = audio + options + ["-vn"]
-            else:
-                # With a sound beside it, as in a film: ffmpeg 5.1 writes a
-                # broken Matroska file of encoded subtitles alone.
-                subtitles = path("pictures.idx") if "_subtitle" in codec else path("text.srt")
-                args = audio + ["-i", subtitles, "-map", "0", "-map", "1", "-c:a", "mp2"] + (
-                    ["-c:s", "copy"] if codec == "dvd_subtitle" else options)
-            # Matroska has no place for mov_text.
-            samples[codec] = make(args, "sample-%s.%s" % (codec, "mp4" if codec == "mov_text" else "mkv"))
+        for codec, (kind, shapes) in SAMPLES.items():
+            samples[codec] = []
+            for ext, options in shapes:
+                if kind == "video":
+                    args = video + options + ["-an"]
+                elif kind == "audio":
+                    args = audio + options + ["-vn"]
+                else:
+                    # With a sound beside it, as in a film: ffmpeg 5.1 writes a
+                    # broken Matroska file of encoded subtitles alone.
+                    subtitles = path("pictures.idx") if "_subtitle" in codec else path("text.srt")
+                    args = audio + ["-i", subtitles, "-map", "0", "-map", "1", "-c:a", "mp2"] + options
+                name = "sample-%s-%d.%s" % (codec, len(samples[codec]), ext)
+                samples[codec].append((make(args, name), ext in UNTIMED))
         two_video = make(video + video + ["-map", "0", "-map", "1", "-c:v", "mjpeg"], "two-video.mkv")
         two_audio = make(audio + audio + ["-map", "0", "-map", "1", "-c:a", "pcm_s16le"],
                          "two-audio.mkv")
@@ -221,32 +261,55 @@ def make_container_traits(ffmpeg, containers):
         chaptered = make(audio + ["-i", path("chapters.txt"), "-map_chapters", "1", "-c:a",
                                   "pcm_s16le"], "chapters.mka")
 
-        def attempt(container, src, options):
+        def attempt(container, src, options, untimed=False):
             dst = path("out" + container)
             if os.path.exists(dst):
                 os.remove(dst)
-            result = run([ffmpeg, "-v", "error", "-i", src] + options + [dst, "-y"])
+            generate = ["-fflags", "+genpts"] if untimed else []
+            result = run([ffmpeg, "-v", "error"] + generate + ["-i", src] + options + [dst, "-y"])
             return dst if result.returncode == 0 else None
+
+        def copied(container, codec, kind, shape, filters):
+            src, untimed = shape
+            dst = attempt(container, src, ["-map", "0", "-c", "copy"] + filters, untimed)
+            return fits_as(dst, kind, codec) and decodes(ffmpeg, dst, kind)
 
         rows = []
         refused = []
+        filtered = []
         for container in containers:
             copies = {}
             for codec, (kind, _) in SAMPLES.items():
                 if kind == "subtitle":
                     continue
-                dst = attempt(container, samples[codec], ["-map", "0", "-c", "copy"])
-                copies[codec] = fits_as(dst, kind, codec) and decodes(ffmpeg, dst, kind)
+                fits = True
+                for shape in samples[codec]:
+                    if copied(container, codec, kind, shape, []):
+                        continue
+                    bsf = COPY_FILTERS.get(codec)
+                    if bsf and copied(container, codec, kind, shape, ["-bsf:v", bsf]):
+                        if (container, codec, bsf) not in filtered:
+                            filtered.append((container, codec, bsf))
+                        continue
+                    print("%-6s %s from .%s: no" % (container, codec,
+                                                    os.path.splitext(shape[0])[1][1:]))
+                    fits = False
+                    break
+                copies[codec] = fits
             audio_codecs = [c for c, (k, _) in SAMPLES.items() if k == "audio"]
             fitting_audio = [c for c in audio_codecs if copies[c]]
             # Subtitles are tried beside a sound the container holds.
             beside = ["-c:a", ENCODERS[fitting_audio[0]]] if fitting_audio else ["-an"]
             for codec, (kind, _) in SAMPLES.items():
                 if kind == "subtitle":
-                    dst = attempt(container, samples[codec], ["-map", "0", "-c:s", "copy"] + beside)
+                    dst = attempt(container, samples[codec][0][0],
+                                  ["-map", "0", "-c:s", "copy"] + beside)
                     copies[codec] = fits_as(dst, kind, codec)
             for codec in SAMPLES:
                 if not copies[codec]:
+                    refused.append((container, codec))
+            for codec, proxy in PROXIES.items():
+                if not copies[proxy]:
                     refused.append((container, codec))
 
             def counted(src, kind, codecs):
@@ -281,7 +344,8 @@ def make_container_traits(ffmpeg, containers):
 
             def form(sample, kind_forms):
                 for encoder in kind_forms:
-                    dst = attempt(container, samples[sample], ["-map", "0", "-c:s", encoder] + beside)
+                    dst = attempt(container, samples[sample][0][0],
+                                  ["-map", "0", "-c:s", encoder] + beside)
                     if fits_as(dst, "subtitle", DECODED[encoder]):
                         return encoder
                 return ""
@@ -319,19 +383,23 @@ def make_container_traits(ffmpeg, containers):
                 str(chapters).lower()))
         table.write("#endif\n// The source codecs tried as they are into every container.\n")
         table.write("#ifdef COPY_TRIED\n")
-        for codec in SAMPLES:
+        for codec in list(SAMPLES) + list(PROXIES):
             table.write('"%s",\n' % codec)
         table.write("#endif\n// Container and source codec of each pair that cannot be copied as it is.\n")
         table.write("#ifdef COPY_REFUSED\n")
         for container, codec in refused:
             table.write('{"%s", "%s"},\n' % (container, codec))
+        table.write("#endif\n// Container, source codec and the bitstream filter a copy needs there.\n")
+        table.write("#ifdef COPY_FILTERED\n")
+        for container, codec, bsf in filtered:
+            table.write('{"%s", "%s", "%s"},\n' % (container, codec, bsf))
         table.write("#endif\n")
     print("written to %s" % os.path.normpath(TRAITS))
 
 
 # The encoder that makes each sample codec.
 ENCODERS = {codec: next(options[i + 1] for i, o in enumerate(options) if o.startswith("-c:"))
-            for codec, (_, options) in SAMPLES.items()}
+            for codec, (_, [(_, options), *_]) in SAMPLES.items()}
 
 
 if __name__ == "__main__":

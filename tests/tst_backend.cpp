@@ -91,7 +91,9 @@ void tst_BackEnd::freshValues()
                                   "quality", "picture", "partFrom", "partTo", "qualityLabels",
                                   "pictureLabels", "startingPointNames", "keyframeNote",
                                   // What the converter said of the source.
-                                  "sourceSummary"};
+                                  "sourceSummary",
+                                  // Why Start does not run.
+                                  "startRefusal"};
     const QMetaObject *mo = b.metaObject();
     QStringList names;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)

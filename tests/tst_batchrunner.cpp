@@ -60,6 +60,7 @@ private slots:
     void parallelRuns_data();
     void parallelRuns();
     void noToolFailsEveryRow();
+    void refusedRowsSkipped();
     void stopAndGoOn();
     void destructionLeavesNothing();
     void mixedMedia();
@@ -222,6 +223,53 @@ void tst_BatchRunner::noToolFailsEveryRow()
         QCOMPARE(model.data(model.index(i), BatchModel::CauseRole).toString(),
                  "Quillrun not found.");
     QCOMPARE(partsIn(dir->path()), QStringList());
+}
+
+// A row whose file would lack the video asked for is not started: it fails
+// with why, and the others run (here to find no tool).
+void tst_BatchRunner::refusedRowsSkipped()
+{
+    BatchModel model;
+    model.setContainer(QStringLiteral(".wav"));
+    addFiles(model, 3);
+    MediaStream video;
+    video.index = 0;
+    video.kind = MediaStream::Kind::Video;
+    video.codec = QStringLiteral("h264");
+    MediaStream audio;
+    audio.index = 1;
+    audio.kind = MediaStream::Kind::Audio;
+    audio.codec = QStringLiteral("pcm_s16le");
+    MediaDescription sound;
+    sound.readable = true;
+    sound.problem = MediaDescription::Problem::None;
+    audio.index = 0;
+    sound.streams = {audio};
+    MediaDescription film = sound;
+    audio.index = 1;
+    film.streams = {video, audio};
+    model.setDescription(model.idAt(0), sound);
+    model.setDescription(model.idAt(1), film);
+    model.setDescription(model.idAt(2), sound);
+
+    BatchRunner runner(&model);
+    runner.setToolLocations(missingTool, dir->filePath(QStringLiteral("none")));
+    runner.setCodecs(QStringLiteral("Same as source"), QStringLiteral("AC-3"));
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    runner.start();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(model.data(model.index(1), BatchModel::CauseRole).toString(),
+             "The .wav holds no video. Choose None for video, or the .mkv container.");
+    for (const int row : {0, 2})
+        QCOMPARE(model.data(model.index(row), BatchModel::CauseRole).toString(),
+                 "Quillrun not found.");
+
+    // With the video left out, the film runs too.
+    QVERIFY(model.retry(1));
+    runner.setCodecs(QStringLiteral("None"), QStringLiteral("AC-3"));
+    runner.start();
+    QTRY_COMPARE(finished.count(), 2);
+    QCOMPARE(model.data(model.index(1), BatchModel::CauseRole).toString(), "Quillrun not found.");
 }
 
 // Stop ends the converting rows, leaves the rest waiting; Start goes on with all of them.

@@ -1,4 +1,5 @@
 #include "outputparser.h"
+#include "streamcheck.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -112,6 +113,8 @@ private slots:
     void names();
     void transcripts_data();
     void transcripts();
+    void writtenStreams_data();
+    void writtenStreams();
 
 private:
     QStringList log;
@@ -610,6 +613,81 @@ void tst_OutputParser::transcripts()
         QCOMPARE(split.parser.durationMsecs(), whole.parser.durationMsecs());
         QCOMPARE(split.parser.positionMsecs(), whole.parser.positionMsecs());
     }
+}
+
+void tst_OutputParser::writtenStreams_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("dst");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<int>("videoWritten");
+    QTest::addColumn<int>("audioWritten");
+    QTest::addColumn<QString>("missing");
+
+    // The window's label for each of the recorded runs' options.
+    const QHash<QString, QString> labels{{"libx264", "H.264"},   {"aac", "AAC"},
+                                         {"pcm_mulaw", "G.711"}, {"mjpeg", "MJPEG"},
+                                         {"-vn", "None"},        {"-an", "None"}};
+    const QJsonObject manifest =
+        QJsonDocument::fromJson(readFile(transcriptFolder + "/manifest.json")).object();
+    for (const QJsonValue &entry : manifest.value("cases").toArray()) {
+        const QJsonObject item = entry.toObject();
+        const QString name = item.value("name").toString();
+        QStringList args;
+        for (const QJsonValue &arg : item.value("arguments").toArray())
+            args << arg.toString();
+        const auto label = [&](const char *flag, const char *none) {
+            const qsizetype at = args.indexOf(QLatin1String(flag));
+            return labels.value(at >= 0 ? args.value(at + 1) : QLatin1String(none));
+        };
+        const QJsonObject results = item.value("results").toObject();
+        for (auto version = results.begin(); version != results.end(); ++version) {
+            if (!version.value().toObject().value("playable").toBool())
+                continue;
+            // Every played file holds a video and a sound, except the two
+            // below: the .wav took the sound alone, though a video was asked for.
+            const bool wav = name == u"h264_into_wav";
+            const bool pictures = name == u"image_sequence";
+            QTest::addRow("%s %s", qPrintable(version.key()), qPrintable(name))
+                << transcriptFolder + u'/' + version.key() + u'/' +
+                       item.value("transcript").toString()
+                << item.value("source").toString() << item.value("destination").toString()
+                << label("-c:v", "-vn") << label("-c:a", "-an") << (wav ? 0 : 1)
+                << (pictures ? 0 : 1) << (wav ? "The .wav holds no video." : "");
+        }
+    }
+}
+
+// What each version lists of the file it wrote, and whether that is all that
+// was asked for.
+void tst_OutputParser::writtenStreams()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, src);
+    QFETCH(QString, dst);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(int, videoWritten);
+    QFETCH(int, audioWritten);
+    QFETCH(QString, missing);
+
+    Run run({readFile(file)}, src, dst);
+    const OutputParser::Listing &input = run.parser.inputStreams();
+    const OutputParser::Listing &output = run.parser.outputStreams();
+    QCOMPARE(input.video, 1);
+    QCOMPARE(input.audio, 1);
+    QCOMPARE(output.video, videoWritten);
+    QCOMPARE(output.audio, audioWritten);
+    QCOMPARE(output.subtitles + output.covers, 0);
+
+    const QString container = u'.' + QFileInfo(dst).suffix();
+    const QString words = StreamCheck::afterRun(input, output, {}, container, video, audio);
+    if (missing.isEmpty())
+        QVERIFY2(words.isEmpty(), qPrintable(words));
+    else
+        QVERIFY2(words.startsWith(missing), qPrintable(words));
 }
 
 QTEST_GUILESS_MAIN(tst_OutputParser)

@@ -2,6 +2,7 @@
 #include "mediadescription.h"
 #include "mediafixtures.h"
 #include "sourcedescriber.h"
+#include "streamcheck.h"
 #include "streammapping.h"
 #include "videofileconverter.h"
 
@@ -29,6 +30,10 @@ private slots:
     void intoEveryContainer_data();
     void intoEveryContainer();
     void threeTracksIntoRealMedia();
+    void refusedBeforeStart_data();
+    void refusedBeforeStart();
+    void everydayCopies_data();
+    void everydayCopies();
 
 private:
     bool makeSources();
@@ -135,8 +140,9 @@ void tst_StreamMapping::arguments_data()
                           "hold the chapters.");
     QTest::addRow("film into .wav: AAC as it is refused")
         << filmDescription() << ".wav" << same << same << keepAll << QStringList()
-        << QStringLiteral("The .wav holds no video. The .wav cannot hold the source's AAC audio "
-                          "as it is: choose an audio codec. The .wav will hold none of the 2 "
+        << QStringLiteral("The .wav holds no video. Choose None for video, or the .mkv container. "
+                          "The .wav cannot hold the source's AAC audio as it is. Choose an audio "
+                          "codec, or the .mkv container. The .wav will hold none of the 2 "
                           "subtitles. The .wav will not hold the chapters.");
     QTest::addRow("Blu-ray pictures into .mp4")
         << describedAs({stream(0, K::Video, "h264"), stream(1, K::Audio, "ac3", "eng"),
@@ -148,8 +154,8 @@ void tst_StreamMapping::arguments_data()
     QTest::addRow("ProRes as it is into .mp4")
         << describedAs({stream(0, K::Video, "prores"), stream(1, K::Audio, "pcm_s16le")}) << ".mp4"
         << same << aac << maps({1}) + keepAll << QStringList()
-        << QStringLiteral("The .mp4 cannot hold the source's ProRes video as it is: choose a video "
-                          "codec.");
+        << QStringLiteral("The .mp4 cannot hold the source's ProRes video as it is. Choose a video "
+                          "codec, or the .mkv container.");
     QTest::addRow("film into .wav as FLAC: the French default")
         << filmDescription() << ".wav" << none << flac << maps({2}) + keepAll << QStringList()
         << QStringLiteral("The .wav will hold 1 of 2 audio tracks: Français, the source's "
@@ -178,8 +184,9 @@ void tst_StreamMapping::arguments_data()
     // RealMedia takes two streams in all, and no video that decodes again.
     QTest::addRow("film into .ra: both tracks, no video")
         << filmDescription() << ".ra" << h264 << aac << maps({1, 2}) + keepAll << QStringList()
-        << QStringLiteral("The .ra holds no video. The .ra will hold none of the 2 subtitles. The "
-                          ".ra will not hold the chapters.");
+        << QStringLiteral("The .ra holds no video. Choose None for video, or the .mkv container. "
+                          "The .ra will hold none of the 2 subtitles. The .ra will not hold the "
+                          "chapters.");
     QTest::addRow("three tracks into .ra: the default and the first")
         << describedAs({stream(0, K::Audio, "aac", "eng"), stream(1, K::Audio, "aac", "fre"),
                         stream(2, K::Audio, "aac", "ger", true)})
@@ -470,6 +477,151 @@ void tst_StreamMapping::threeTracksIntoRealMedia()
                 {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", dst});
     QVERIFY(probe.waitForFinished(60000));
     QCOMPARE(probe.readAllStandardOutput().split('\n').count("audio"), 2);
+}
+
+void tst_StreamMapping::refusedBeforeStart_data()
+{
+    QTest::addColumn<MediaDescription>("source");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<QString>("words");
+
+    const QString same = QStringLiteral("Same as source");
+    const QString none = QStringLiteral("None");
+    QTest::addRow("the video dropped by .wav")
+        << filmDescription() << ".wav"
+        << "H.264"
+        << "AC-3"
+        << "The .wav holds no video. Choose None for video, or the .mkv container.";
+    QTest::addRow("an encoder the container refuses")
+        << filmDescription() << ".avi"
+        << "H.265"
+        << "AC-3"
+        << "The .avi cannot hold H.265 video. Choose another video codec, or the .mkv container.";
+    QTest::addRow("the video left out by choice") << filmDescription() << ".wav" << none << "AC-3"
+                                                  << "";
+    QTest::addRow("a song has no video to leave out")
+        << songDescription() << ".flac" << same << "FLAC"
+        << "";
+    QTest::addRow("not described") << MediaDescription() << ".wav" << same << same << "";
+    QTest::addRow("unknown container") << filmDescription() << ".xyz" << same << same << "";
+}
+
+// Before Start: a choice that would leave out a stream the user asked for is
+// refused with what to choose; a choice that keeps every kind asked for is not.
+void tst_StreamMapping::refusedBeforeStart()
+{
+    QFETCH(MediaDescription, source);
+    QFETCH(QString, container);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(QString, words);
+    QCOMPARE(StreamCheck::beforeRun(source, container, video, audio), words);
+}
+
+void tst_StreamMapping::everydayCopies_data()
+{
+    QTest::addColumn<QStringList>("make");
+    QTest::addColumn<QString>("sourceExt");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("words"); // refused before Start with them; empty: copied
+
+    const QStringList picture = MediaFixtures::lavfi(QStringLiteral("testsrc=duration=2:rate=25"));
+    const QStringList sound = MediaFixtures::lavfi(QStringLiteral("sine=duration=2"));
+    // As they come: H.264 with B-frames from MP4 (edit lists) and from a
+    // camera's MPEG-TS, XviD with B-frames in AVI, AC-3 from a DVD's Matroska.
+    const QStringList h264 = picture + QStringList{"-c:v", "libx264", "-preset", "veryfast"};
+    const QStringList xvid = picture + QStringList{"-c:v", "mpeg4", "-bf", "2", "-vtag", "XVID"};
+    const QStringList ac3 = sound + QStringList{"-c:a", "ac3"};
+    QTest::addRow("H.264 from .mp4 into .mov") << h264 << ".mp4"
+                                               << ".mov"
+                                               << "h264" << QString();
+    QTest::addRow("H.264 from .mp4 into .avi") << h264 << ".mp4"
+                                               << ".avi"
+                                               << "h264" << QString();
+    QTest::addRow("MPEG-4 from .avi into .mp4") << xvid << ".avi"
+                                                << ".mp4"
+                                                << "mpeg4" << QString();
+    QTest::addRow("MPEG-4 from .avi into .mkv") << xvid << ".avi"
+                                                << ".mkv"
+                                                << "mpeg4" << QString();
+    QTest::addRow("MPEG-4 from .avi into .avi") << xvid << ".avi"
+                                                << ".avi"
+                                                << "mpeg4" << QString();
+    QTest::addRow("AC-3 into .mkv") << ac3 << ".mkv"
+                                    << ".mkv"
+                                    << "ac3" << QString();
+    QTest::addRow("AC-3 into .mp4") << ac3 << ".mkv"
+                                    << ".mp4"
+                                    << "ac3" << QString();
+    QTest::addRow("AC-3 into .avi") << ac3 << ".mkv"
+                                    << ".avi"
+                                    << "ac3" << QString();
+    // Codecs of files from the web that an .mp4 does not take as they are.
+    QTest::addRow("Theora into .mp4")
+        << picture + QStringList{"-c:v", "libtheora"} << ".ogv"
+        << ".mp4"
+        << "theora"
+        << "The .mp4 cannot hold the source's Theora video as it is. Choose a video codec, or "
+           "the .mkv container.";
+    QTest::addRow("VP8 into .mp4")
+        << picture + QStringList{"-c:v", "libvpx"} << ".webm"
+        << ".mp4"
+        << "vp8"
+        << "The .mp4 cannot hold the source's VP8 video as it is. Choose a video codec, or the "
+           ".mkv container.";
+}
+
+// The copies users make every day: allowed before Start, done by the job,
+// and what it wrote holds the stream as it was and decodes again. A copy the
+// container cannot take is refused before Start, with what to choose.
+void tst_StreamMapping::everydayCopies()
+{
+    QFETCH(QStringList, make);
+    QFETCH(QString, sourceExt);
+    QFETCH(QString, container);
+    QFETCH(QString, codec);
+    QFETCH(QString, words);
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath(QStringLiteral("copy-source") + sourceExt);
+    const QString dst = dir.filePath(QStringLiteral("copied") + container);
+    QFile::remove(dst);
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(make + QStringList{source}, &error), qPrintable(error));
+
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent"));
+    QSignalSpy described(&describer, &SourceDescriber::described);
+    describer.describe(source);
+    QTRY_COMPARE_WITH_TIMEOUT(described.count(), 1, 30000);
+    const MediaDescription d = describer.description();
+    const QString same = QStringLiteral("Same as source");
+    QCOMPARE(d.videoStreams().value(0, d.streamsOf(MediaStream::Kind::Audio).value(0)).codec,
+             codec);
+    QString refused = StreamCheck::beforeRun(d, container, same, same);
+    refused.remove(QChar(0x2060));
+    QCOMPARE(refused, words);
+    if (!words.isEmpty())
+        return;
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent"));
+    QSignalSpy completed(&job, &VideoFileConverter::completed);
+    QSignalSpy aborted(&job, &VideoFileConverter::aborted);
+    QVERIFY(job.start(source, dst, same, same, d));
+    QTRY_COMPARE_WITH_TIMEOUT(completed.count() + aborted.count(), 1, 60000);
+    QVERIFY2(aborted.isEmpty(), qPrintable(job.output()));
+    QCOMPARE(MediaFixtures::probe(dst).codecs(), QStringList{codec});
+
+    QProcess decode;
+    decode.setProcessChannelMode(QProcess::MergedChannels);
+    decode.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-i", dst, "-f", "null", "-"});
+    QVERIFY(decode.waitForFinished(60000));
+    const QByteArray errors = decode.readAll();
+    QVERIFY2(decode.exitCode() == 0 && errors.trimmed().isEmpty(), errors.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_StreamMapping)

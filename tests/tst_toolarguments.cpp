@@ -44,25 +44,37 @@ const QString fit1080 = ToolArguments::fitFilter(1080);
 void tst_ToolArguments::input_data()
 {
     QTest::addColumn<OutputChoices>("choices");
+    QTest::addColumn<bool>("makeTimestamps");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::addRow("whole source") << OutputChoices() << QStringList{"-i", "in.mkv"};
-    QTest::addRow("from only") << part(41200, -1)
+    QTest::addRow("whole source") << OutputChoices() << false << QStringList{"-i", "in.mkv"};
+    QTest::addRow("from only") << part(41200, -1) << false
                                << QStringList{"-i", "in.mkv", "-ss", "41.200", "-i", "in.mkv"};
-    QTest::addRow("to only") << part(-1, 90000)
+    QTest::addRow("to only") << part(-1, 90000) << false
                              << QStringList{"-i", "in.mkv", "-t", "90.000", "-i", "in.mkv"};
-    QTest::addRow("from and to") << part(1500, 3000)
+    QTest::addRow("from and to") << part(1500, 3000) << false
                                  << QStringList{"-i", "in.mkv", "-ss", "1.500",
                                                 "-t", "1.500",  "-i",  "in.mkv"};
-    QTest::addRow("from zero") << part(0, 5)
+    QTest::addRow("from zero") << part(0, 5) << false
                                << QStringList{"-i", "in.mkv", "-t", "0.005", "-i", "in.mkv"};
+    // The option goes before the input it is for, never before the first.
+    QTest::addRow("timestamps made") << OutputChoices() << true
+                                     << QStringList{"-i", "in.avi", "-fflags", "+genpts",
+                                                    "-i", "in.avi"};
+    QTest::addRow("timestamps made, a part")
+        << part(1500, 3000) << true
+        << QStringList{"-i", "in.avi", "-fflags", "+genpts", "-ss", "1.500",
+                       "-t", "1.500", "-i", "in.avi"};
 }
 
 void tst_ToolArguments::input()
 {
     QFETCH(OutputChoices, choices);
+    QFETCH(bool, makeTimestamps);
     QFETCH(QStringList, expected);
-    QCOMPARE(ToolArguments::input(QStringLiteral("in.mkv"), choices), expected);
+    const QString source = expected.at(1);
+    QCOMPARE(ToolArguments::input(source, choices, makeTimestamps), expected);
+    QCOMPARE(ToolArguments::readInput(choices, makeTimestamps), expected.size() > 2 ? 1 : 0);
 }
 
 void tst_ToolArguments::codecsAndQuality_data()

@@ -1,6 +1,7 @@
 #include "faketoolscript.h"
 #include "mediafixtures.h"
 #include "outputfile.h"
+#include "sourcedescriber.h"
 #include "toolcontract.h"
 #include "toolprocesses.h"
 #include "videofileconverter.h"
@@ -70,6 +71,10 @@ private slots:
     void newRunStartsClean();
     void realConversion();
     void realImageSequence();
+    void streamLeftOut_data();
+    void streamLeftOut();
+    void untimedSource_data();
+    void untimedSource();
     void startAsync_data();
     void startAsync();
     void cancel_data();
@@ -715,6 +720,116 @@ void tst_VideoFileConverter::realImageSequence()
         expected << QStringLiteral("frame%1.jpg").arg(frame, 2, 10, QLatin1Char('0'));
     expected.sort();
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void tst_VideoFileConverter::streamLeftOut_data()
+{
+    QTest::addColumn<bool>("described");
+    QTest::addRow("described") << true;
+    // The tool then picks the streams itself, and .wav takes no video.
+    QTest::addRow("not described") << false;
+}
+
+// A film converted into a container of sound alone, with a video codec
+// chosen: the file would hold the sound alone, so the run fails in plain words
+// and nothing is left under the destination's name.
+void tst_VideoFileConverter::streamLeftOut()
+{
+    QFETCH(bool, described);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is needed for a real conversion");
+
+    const QString src = dir->filePath(QStringLiteral("film.mkv"));
+    const QString dst = dir->filePath(QStringLiteral("film.wav"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=160x120:rate=10")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) + QStringList{src},
+                 &error),
+             qPrintable(error));
+    MediaDescription description;
+    if (described) {
+        description.readable = true;
+        description.problem = MediaDescription::Problem::None;
+        MediaStream video;
+        video.index = 0;
+        video.kind = MediaStream::Kind::Video;
+        video.codec = QStringLiteral("mpeg4");
+        MediaStream audio;
+        audio.index = 1;
+        audio.kind = MediaStream::Kind::Audio;
+        audio.codec = QStringLiteral("vorbis");
+        description.streams = {video, audio};
+    }
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    JobSpies spies(&job);
+    QVERIFY(job.start(src, dst, "H.264", "G.711", description));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count() + spies.aborted.count(), 1, 60000);
+    QCOMPARE(spies.completed.count(), 0);
+    QVERIFY(job.streamsLeftOut());
+    QCOMPARE(spies.aborted.at(0).at(0).toString(),
+             "The .wav holds no video. Choose None for video, or the .mkv container.");
+    QVERIFY(!QFileInfo::exists(dst));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"film.mkv"});
+}
+
+void tst_VideoFileConverter::untimedSource_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("video");
+    QTest::addRow("copied into .mkv") << ".mkv"
+                                      << "Same as source";
+    QTest::addRow("copied into .mp4") << ".mp4"
+                                      << "Same as source";
+    QTest::addRow("encoded into .mkv") << ".mkv"
+                                       << "H.264";
+}
+
+// An AVI with B-frames, whose packets come without timestamps: copied into
+// Matroska, ffmpeg would stop at the first one. With timestamps made as it is
+// read, every frame is written, in order, and decodes again.
+void tst_VideoFileConverter::untimedSource()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, video);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed for a real conversion");
+
+    const QString src = dir->filePath(QStringLiteral("bf.avi"));
+    const QString dst = dir->filePath(QStringLiteral("bf") + container);
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc")) +
+                     QStringList{"-t", "4", "-c:v", "mpeg4", "-bf", "2", "-vtag", "XVID", src},
+                 &error),
+             qPrintable(error));
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    QSignalSpy described(&describer, &SourceDescriber::described);
+    describer.describe(src);
+    QTRY_COMPARE_WITH_TIMEOUT(described.count(), 1, 30000);
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    JobSpies spies(&job);
+    QVERIFY(job.start(src, dst, video, "None", describer.description()));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count() + spies.aborted.count(), 1, 60000);
+    QVERIFY2(spies.aborted.isEmpty(), qPrintable(job.output()));
+
+    const MediaFixtures::Probe probed = MediaFixtures::probe(dst);
+    QVERIFY2(probed.ok, qPrintable(probed.error));
+    QCOMPARE(probed.kinds(), QStringList{"video"});
+    QVERIFY2(qAbs(probed.duration - 4) < 0.2, qPrintable(QString::number(probed.duration)));
+    QProcess decode;
+    decode.setProcessChannelMode(QProcess::MergedChannels);
+    decode.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-i", dst, "-f", "null", "-"});
+    QVERIFY(decode.waitForFinished(60000));
+    const QByteArray errors = decode.readAll();
+    QVERIFY2(decode.exitCode() == 0 && errors.trimmed().isEmpty(), errors.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_VideoFileConverter)

@@ -282,7 +282,8 @@ void tst_Cli::usageErrors()
 void tst_Cli::jsonEvents()
 {
     const Result result =
-        run({"--json", "--audio", "FLAC", "--container", ".flac", "-o", work->path(), sound, film});
+        run({"--json", "--video", "None", "--audio", "FLAC", "--container", ".flac", "-o",
+             work->path(), sound, film});
     QVERIFY2(result.code == 0, result.out + result.err);
     QVERIFY2(result.err.isEmpty(), result.err);
     const QList<QJsonObject> list = events(result.out);

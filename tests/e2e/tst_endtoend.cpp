@@ -54,6 +54,9 @@ private slots:
     void failure_data();
     void failure();
     void missingSource();
+    void leftOut_data();
+    void leftOut();
+    void leftOutOnceDescribed();
     void imageSequence();
     void nameAsFfmpegPrintsIt_data();
     void nameAsFfmpegPrintsIt();
@@ -123,6 +126,8 @@ void tst_EndToEnd::init()
 
     ConversionController::setUp();
     converterInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), QString());
+    // The notes before Start come from the source's description.
+    sourceDescriberInstance->setToolLocations(QStringLiteral(QUILLRUN_PATH), QString());
     backEnd->setAppVersion(QStringLiteral(OSTREVAN_VERSION));
 
     window->requestActivate();
@@ -268,13 +273,6 @@ void tst_EndToEnd::convert_data()
                                                     << "AAC"
                                                     << "h264"
                                                     << "aac";
-    // A .wav file holds no video: the tool drops the stream without an error.
-    QTest::addRow("H.264 into .wav keeps only the sound") << "out.mkv"
-                                                          << ".wav"
-                                                          << "H.264"
-                                                          << "Same as source"
-                                                          << ""
-                                                          << "aac";
 }
 
 void tst_EndToEnd::convert()
@@ -337,18 +335,6 @@ void tst_EndToEnd::failure_data()
         << "Same as source" << true
         << "“notes.mkv” is not a video or sound file that can be converted, or it is damaged. "
            "Choose another source.\n%1";
-    QTest::addRow("H.264 into .wav, no audio")
-        << false << "out.wav"
-        << "H.264"
-        << "None" << true
-        << "The .wav format cannot hold H.264 video. Choose the .mkv container.\n"
-           "Output file does not contain any stream";
-    QTest::addRow("G.711 into .mp4")
-        << false << "out.mp4"
-        << "Same as source"
-        << "G.711" << true
-        << "The .mp4 format cannot hold G.711 audio. Choose AAC, or the .mkv container.\n"
-           "Could not find tag for codec pcm_mulaw";
     QTest::addRow("unknown extension")
         << false << "out.xyz"
         << "Same as source"
@@ -440,6 +426,114 @@ void tst_EndToEnd::missingSource()
     QVERIFY(!backEnd->isConverting());
     ui.closeAlert();
     QVERIFY(!QFile::exists(dst));
+}
+
+void tst_EndToEnd::leftOut_data()
+{
+    QTest::addColumn<QString>("dstName");
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<QString>("noteName"); // the note beside the choices that says it
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("refusal"); // in full, as an alert would say it
+    QTest::addColumn<QString>("kind");    // the list that mends it
+    QTest::addColumn<QString>("mend");
+    QTest::addColumn<Streams>("written");
+
+    QTest::addRow("a .wav holds no video")
+        << "out.wav"
+        << "H.264"
+        << "G.711"
+        << "noteStreams"
+        << "The .wav holds no video. Choose None for video, or the .mkv container."
+        << "The .wav holds no video. Choose None for video, or the .mkv container."
+        << "comboVideo"
+        << "None" << Streams({{"audio", "pcm_mulaw"}});
+    QTest::addRow("a .mp4 holds no G.711")
+        << "out.mp4"
+        << "Same as source"
+        << "G.711"
+        << "noteAudio"
+        << "Cannot go into .mp4"
+        << "The .mp4 cannot hold G.711 audio. Choose another audio codec, or the .mkv container."
+        << "comboAudio"
+        << "AAC" << Streams({{"video", "h264"}, {"audio", "aac"}});
+}
+
+// A choice that would leave out a stream the user asked for: once the source
+// is described, Start does nothing and the note says what to choose; the
+// choice mended, it converts.
+void tst_EndToEnd::leftOut()
+{
+    QFETCH(QString, dstName);
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(QString, noteName);
+    QFETCH(QString, note);
+    QFETCH(QString, refusal);
+    QFETCH(QString, kind);
+    QFETCH(QString, mend);
+    QFETCH(Streams, written);
+
+    const QString dst = caseDir + u'/' + dstName;
+    fillForm(clip, dst, QString(), video, audio);
+    QTRY_VERIFY(backEnd->sourceDescribed());
+    QTRY_VERIFY(!item("btnStart")->isEnabled());
+    QString shown = item(noteName.toLatin1().constData())->property("text").toString();
+    shown.remove(QChar(0x2060));
+    QVERIFY2(shown.startsWith(note), qPrintable(shown));
+    QString refused = backEnd->startRefusal();
+    refused.remove(QChar(0x2060));
+    QCOMPARE(refused, refusal);
+    // Neither the disabled button nor the keyboard starts it.
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(!backEnd->isConverting());
+    QVERIFY(!QFile::exists(dst));
+
+    pick(kind.toLatin1().constData(), mend);
+    QTRY_VERIFY(item("btnStart")->isEnabled());
+    ui.click(item("btnStart"));
+    QString title, desc;
+    STEP(ui.waitForAlert(300000, &title, &desc));
+    QCOMPARE(title, "Conversion done");
+    QCOMPARE(probe(dst), written);
+}
+
+// Start pressed before the source is described: the run waits for the
+// description, and a choice that would leave a stream out does not run.
+void tst_EndToEnd::leftOutOnceDescribed()
+{
+    // The describing tool waits for a sign from the test, so Start comes first.
+    const QString sign = caseDir + "/go";
+    const QString slowTool = caseDir + "/slow/Quillrun";
+    QVERIFY(QDir().mkpath(caseDir + "/slow"));
+    QFile script(slowTool);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.05; done\nexec '%2' \"$@\"\n")
+            .arg(sign, QStringLiteral(QUILLRUN_PATH))
+            .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    sourceDescriberInstance->setToolLocations(slowTool, QString());
+
+    const QString dst = caseDir + "/out.mp4";
+    fillForm(clip, dst, QString(), "Same as source", "G.711");
+    QVERIFY(!backEnd->sourceDescribed());
+    ui.click(item("btnStart"));
+    QVERIFY(backEnd->isConverting());
+    QVERIFY(QFile(sign).open(QIODevice::WriteOnly));
+
+    QString title, text;
+    STEP(ui.waitForAlert(300000, &title, &text));
+    QCOMPARE(title, "Conversion failed");
+    text.remove(QChar(0x2060));
+    QCOMPARE(
+        text,
+        "The .mp4 cannot hold G.711 audio. Choose another audio codec, or the .mkv container.");
+    QVERIFY(!backEnd->isConverting());
+    QVERIFY(!QFile::exists(dst));
+    ui.closeAlert();
 }
 
 // A name with a frame number asks for one picture per frame: the pictures

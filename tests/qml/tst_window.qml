@@ -947,7 +947,8 @@ TestCase {
             { tag: "picture subtitles and .mov", container: 3, video: 0, audio: 0,
               note: "The .mov will hold 1 of 2 subtitles: picture subtitles do not fit." },
             { tag: "AAC copied into .wav", container: 12, video: 1, audio: 0,
-              note: "The .wav cannot hold the source's AAC audio as it is: choose an audio codec." },
+              note: "The .wav cannot hold the source's AAC audio as it is. Choose an audio codec, "
+                    + "or the .mkv container." },
             { tag: "one audio track in .flac", container: 13, video: 1, audio: 4,
               note: "The .flac will hold 1 of 2 audio tracks: English, the source's default." }
         ]
@@ -1143,6 +1144,29 @@ TestCase {
             verify(!note.truncated, "cut off")
             verify(note.mapToItem(win.contentItem, note.width, 0).x <= win.width)
         }
+    }
+
+    // A choice that would leave out the film's video is not started: the
+    // note says why, and Start stays off until the choice changes.
+    function test_refusedChoice() {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.wav"
+        child("comboContainer").currentIndex = 12
+        child("comboVideo").currentIndex = 0
+        child("comboAudio").currentIndex = 3
+        const start = child("btnStart")
+        verify(start.enabled)
+        files.describe(backend, filmDescription)
+        tryCompare(start, "enabled", false)
+        verify(child("noteStreams").text.startsWith(
+                   "The .wav holds no video. Choose None for video, or the .mkv container."),
+               child("noteStreams").text)
+        mouseClick(start)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        compare(startSpy.count, 0)
+        child("comboVideo").currentIndex = 1
+        tryCompare(start, "enabled", true)
+        compare(backend.startRefusal, "")
     }
 
     function test_accessibleNames() {
