@@ -37,6 +37,19 @@ bool takes(const QString &container, Kind kind, const QString &label, const QStr
     return CodecSupport::fits(container, label);
 }
 
+// Whether a codec of that kind that the window offers, other than a copy,
+// goes into the container (none goes into an Ogg file, which holds Theora).
+bool someEncoderFits(const QString &container, Kind kind)
+{
+    const auto labels = ChoiceTable::labels(kind == Kind::Video ? ChoiceTable::Kind::Video
+                                                                : ChoiceTable::Kind::Audio);
+    for (const QString &label : labels) {
+        if (!copies(kind, label) && !leavesOut(kind, label) && CodecSupport::fits(container, label))
+            return true;
+    }
+    return false;
+}
+
 // The first container of the window's list, other than this one, that takes it.
 QString otherContainer(const QString &container, Kind kind, const QString &label,
                        const QString &sourceCodec)
@@ -61,19 +74,36 @@ QString StreamCheck::leftOutWords(const QString &container, Kind kind, const QSt
                       : tr("The %1 holds no audio. Choose None for audio, or the %2 "
                            "container."))
             .arg(container, other);
-    if (copies(kind, label) && !sourceCodec.isEmpty() &&
-        !StreamMapping::copyFits(container, sourceCodec))
-        return (video ? tr("The %1 cannot hold the source's %2 video as it is. Choose "
-                           "a video codec, or the %3 container.")
-                      : tr("The %1 cannot hold the source's %2 audio as it is. Choose "
-                           "an audio codec, or the %3 container."))
+    // Where no codec of the window's goes in, None is what is left to choose.
+    const bool encodable = someEncoderFits(container, kind);
+    const bool copyRefused = copies(kind, label) && !sourceCodec.isEmpty() &&
+                             !StreamMapping::copyFits(container, sourceCodec);
+    if (copyRefused) {
+        if (encodable)
+            return (video ? tr("The %1 cannot hold the source's %2 video as it is. Choose "
+                               "a video codec, or the %3 container.")
+                          : tr("The %1 cannot hold the source's %2 audio as it is. Choose "
+                               "an audio codec, or the %3 container."))
+                .arg(container, SourceSummary::codecName(sourceCodec), other);
+        return (video ? tr("The %1 cannot hold the source's %2 video as it is. Choose None "
+                           "for video, or the %3 container.")
+                      : tr("The %1 cannot hold the source's %2 audio as it is. Choose None "
+                           "for audio, or the %3 container."))
             .arg(container, SourceSummary::codecName(sourceCodec), other);
-    if (!copies(kind, label) && !CodecSupport::fits(container, label))
-        return (video ? tr("The %1 cannot hold %2 video. Choose another video codec, "
-                           "or the %3 container.")
-                      : tr("The %1 cannot hold %2 audio. Choose another audio codec, "
-                           "or the %3 container."))
+    }
+    if (!copies(kind, label) && !CodecSupport::fits(container, label)) {
+        if (encodable)
+            return (video ? tr("The %1 cannot hold %2 video. Choose another video codec, "
+                               "or the %3 container.")
+                          : tr("The %1 cannot hold %2 audio. Choose another audio codec, "
+                               "or the %3 container."))
+                .arg(container, label, other);
+        return (video ? tr("The %1 cannot hold %2 video. Choose None for video, or the %3 "
+                           "container.")
+                      : tr("The %1 cannot hold %2 audio. Choose None for audio, or the %3 "
+                           "container."))
             .arg(container, label, other);
+    }
     return video ? tr("The converted file lacked the source's video. Choose another "
                       "video codec or container.")
                  : tr("The converted file lacked the source's audio. Choose another "

@@ -890,6 +890,22 @@
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Der umgewandelten Datei fehlten einige der Spuren, die sie enthalten sollte. Die Ausgabe des Werkzeugs nennt vielleicht den Grund.</translation>
     </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose None for video, or the %3 container.</source>
+        <translation>Eine %1-Datei kann das %2-Video der Quelle nicht unverändert aufnehmen. Wählen Sie „Keiner“ für Video oder den Container %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose None for audio, or the %3 container.</source>
+        <translation>Eine %1-Datei kann den %2-Ton der Quelle nicht unverändert aufnehmen. Wählen Sie „Keiner“ für Audio oder den Container %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose None for video, or the %3 container.</source>
+        <translation>Eine %1-Datei kann kein %2-Video aufnehmen. Wählen Sie „Keiner“ für Video oder den Container %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose None for audio, or the %3 container.</source>
+        <translation>Eine %1-Datei kann keinen %2-Ton aufnehmen. Wählen Sie „Keiner“ für Audio oder den Container %3.</translation>
+    </message>
 </context>
 <context>
     <name>StreamMapping</name>

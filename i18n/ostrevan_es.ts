@@ -890,6 +890,22 @@
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Al archivo convertido le faltaban algunas de las pistas que debía contener. La salida de la herramienta puede indicar por qué.</translation>
     </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose None for video, or the %3 container.</source>
+        <translation>Un archivo %1 no admite el vídeo %2 del origen tal como está. Elija «Ninguno» para el vídeo o el contenedor %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose None for audio, or the %3 container.</source>
+        <translation>Un archivo %1 no admite el audio %2 del origen tal como está. Elija «Ninguno» para el audio o el contenedor %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose None for video, or the %3 container.</source>
+        <translation>Un archivo %1 no admite vídeo %2. Elija «Ninguno» para el vídeo o el contenedor %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose None for audio, or the %3 container.</source>
+        <translation>Un archivo %1 no admite audio %2. Elija «Ninguno» para el audio o el contenedor %3.</translation>
+    </message>
 </context>
 <context>
     <name>StreamMapping</name>

@@ -890,6 +890,22 @@
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Il manquait au fichier converti certaines des pistes qu’il devait contenir. La sortie de l’outil en donne peut-être la raison.</translation>
     </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose None for video, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir la vidéo %2 de la source telle quelle. Choisissez «&#xa0;Aucun&#xa0;» pour la vidéo, ou le conteneur %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose None for audio, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir l’audio %2 de la source tel quel. Choisissez «&#xa0;Aucun&#xa0;» pour l’audio, ou le conteneur %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose None for video, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir de vidéo %2. Choisissez «&#xa0;Aucun&#xa0;» pour la vidéo, ou le conteneur %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose None for audio, or the %3 container.</source>
+        <translation>Un fichier %1 ne peut pas contenir d’audio %2. Choisissez «&#xa0;Aucun&#xa0;» pour l’audio, ou le conteneur %3.</translation>
+    </message>
 </context>
 <context>
     <name>StreamMapping</name>

@@ -890,6 +890,22 @@
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Al file convertito mancavano alcune delle tracce che doveva contenere. L’output dello strumento può dirne il motivo.</translation>
     </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose None for video, or the %3 container.</source>
+        <translation>Un file %1 non può contenere il video %2 dell’origine così com’è. Scegli «Nessuno» per il video, oppure il contenitore %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose None for audio, or the %3 container.</source>
+        <translation>Un file %1 non può contenere l’audio %2 dell’origine così com’è. Scegli «Nessuno» per l’audio, oppure il contenitore %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose None for video, or the %3 container.</source>
+        <translation>Un file %1 non può contenere video %2. Scegli «Nessuno» per il video, oppure il contenitore %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose None for audio, or the %3 container.</source>
+        <translation>Un file %1 non può contenere audio %2. Scegli «Nessuno» per l’audio, oppure il contenitore %3.</translation>
+    </message>
 </context>
 <context>
     <name>StreamMapping</name>

@@ -890,6 +890,22 @@
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>Faltavam ao arquivo convertido algumas das faixas que ele deveria conter. A saída da ferramenta pode dizer por quê.</translation>
     </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose None for video, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta o vídeo %2 da origem como está. Escolha “Nenhum” para o vídeo ou o contêiner %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose None for audio, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta o áudio %2 da origem como está. Escolha “Nenhum” para o áudio ou o contêiner %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose None for video, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta vídeo %2. Escolha “Nenhum” para o vídeo ou o contêiner %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose None for audio, or the %3 container.</source>
+        <translation>Um arquivo %1 não comporta áudio %2. Escolha “Nenhum” para o áudio ou o contêiner %3.</translation>
+    </message>
 </context>
 <context>
     <name>StreamMapping</name>

@@ -899,6 +899,22 @@
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>В преобразованном файле не оказалось некоторых дорожек, которые он должен был содержать. Причина может быть указана в выводе программы.</translation>
     </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose None for video, or the %3 container.</source>
+        <translation>Файл %1 не может содержать видео %2 из источника без изменений. Выберите «Нет» для видео или контейнер %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose None for audio, or the %3 container.</source>
+        <translation>Файл %1 не может содержать звук %2 из источника без изменений. Выберите «Нет» для аудио или контейнер %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose None for video, or the %3 container.</source>
+        <translation>Файл %1 не может содержать видео %2. Выберите «Нет» для видео или контейнер %3.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose None for audio, or the %3 container.</source>
+        <translation>Файл %1 не может содержать звук %2. Выберите «Нет» для аудио или контейнер %3.</translation>
+    </message>
 </context>
 <context>
     <name>StreamMapping</name>

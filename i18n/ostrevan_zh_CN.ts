@@ -881,6 +881,22 @@
         <source>The converted file lacked some of the tracks it was to hold. The tool&apos;s output may say why.</source>
         <translation>转换后的文件缺少部分应包含的轨道。工具的输出中可能写明了原因。</translation>
     </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 video as it is. Choose None for video, or the %3 container.</source>
+        <translation>%1 文件无法原样容纳源文件的 %2 视频。请将视频设为“无”，或选择 %3 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold the source&apos;s %2 audio as it is. Choose None for audio, or the %3 container.</source>
+        <translation>%1 文件无法原样容纳源文件的 %2 音频。请将音频设为“无”，或选择 %3 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 video. Choose None for video, or the %3 container.</source>
+        <translation>%1 文件不能容纳 %2 视频。请将视频设为“无”，或选择 %3 容器。</translation>
+    </message>
+    <message>
+        <source>The %1 cannot hold %2 audio. Choose None for audio, or the %3 container.</source>
+        <translation>%1 文件不能容纳 %2 音频。请将音频设为“无”，或选择 %3 容器。</translation>
+    </message>
 </context>
 <context>
     <name>StreamMapping</name>

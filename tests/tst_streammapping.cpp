@@ -499,6 +499,16 @@ void tst_StreamMapping::refusedBeforeStart_data()
         << "H.265"
         << "AC-3"
         << "The .avi cannot hold H.265 video. Choose another video codec, or the .mkv container.";
+    // An Ogg file holds Theora, which no codec of the list makes.
+    QTest::addRow("a film's video copied into .ogg")
+        << filmDescription() << ".ogg" << same << "Vorbis"
+        << "The .ogg cannot hold the source's H.264 video as it is. Choose None for video, or the "
+           ".mkv container.";
+    QTest::addRow("an encoder into .ogg")
+        << filmDescription() << ".ogg"
+        << "H.264"
+        << "Vorbis"
+        << "The .ogg cannot hold H.264 video. Choose None for video, or the .mkv container.";
     QTest::addRow("the video left out by choice") << filmDescription() << ".wav" << none << "AC-3"
                                                   << "";
     QTest::addRow("a song has no video to leave out")
