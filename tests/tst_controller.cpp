@@ -503,7 +503,7 @@ void tst_Controller::bothAudioTracksReachTheMkv()
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "a", "-show_entries",
                                             "stream_tags=language", "-of", "csv=p=0", out});
-    QVERIFY(probe.waitForFinished(30000));
+    QVERIFY(probe.waitForFinished(300000));
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
              QStringList({"eng", "fre"}));
 }
@@ -550,7 +550,7 @@ void tst_Controller::choicesReachTheJob()
     probe.start(QStringLiteral("ffprobe"),
                 {"-v", "error", "-select_streams", "v", "-count_frames", "-show_entries",
                  "stream=width,height,nb_read_frames", "-of", "csv=p=0", out});
-    QVERIFY(probe.waitForFinished(30000));
+    QVERIFY(probe.waitForFinished(300000));
     // Not enlarged; 0.6 s at 25 fps.
     QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
              QStringLiteral("160,120,15"));

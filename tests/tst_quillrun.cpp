@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+// How long the tool (and ffmpeg behind it) may take on a busy machine.
+static constexpr int toolLimitMsecs = 300000;
+
 // The stand-in converter tool: code checks, finding ffmpeg, and handing
 // itself over to it.
 class tst_Quillrun : public QObject
@@ -53,7 +56,7 @@ void tst_Quillrun::initTestCase()
     make.setProcessChannelMode(QProcess::MergedChannels);
     make.start(ffmpeg, {"-nostdin", "-v", "error", "-f", "lavfi", "-i",
                         "testsrc=duration=1:size=64x48:rate=10", "-c:v", "mpeg4", input});
-    QVERIFY(make.waitForFinished());
+    QVERIFY(make.waitForFinished(toolLimitMsecs));
     QVERIFY2(make.exitCode() == 0, make.readAll().constData());
 }
 
@@ -101,7 +104,7 @@ void tst_Quillrun::rejectsCode()
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
     tool.start(quillrun, arguments);
-    QVERIFY(tool.waitForFinished());
+    QVERIFY(tool.waitForFinished(toolLimitMsecs));
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QVERIFY(tool.exitCode() != 0);
     QCOMPARE(tool.readAll(), message + '\n');
@@ -129,7 +132,7 @@ void tst_Quillrun::becomesFfmpegBesideIt()
     tool.start(standIn, {code, "in file é.mkv", "-c:v", "copy", "-an", "out.mkv", "-y"});
     QVERIFY(tool.waitForStarted());
     const qint64 pid = tool.processId();
-    QVERIFY(tool.waitForFinished());
+    QVERIFY(tool.waitForFinished(toolLimitMsecs));
     QCOMPARE(tool.exitCode(), 0);
 
     QFile file(record);
@@ -155,7 +158,7 @@ void tst_Quillrun::findsFfmpegOnPath()
     tool.setProcessEnvironment(
         environment(dir.filePath(QStringLiteral("missing")) + ":" + fakeFolder, record));
     tool.start(standIn, {"-i", "a.mkv", "b.mkv", "-y"});
-    QVERIFY(tool.waitForFinished());
+    QVERIFY(tool.waitForFinished(toolLimitMsecs));
     QCOMPARE(tool.exitCode(), 0);
     QVERIFY(QFile::exists(record));
 }
@@ -170,7 +173,7 @@ void tst_Quillrun::reportsMissingFfmpeg()
     tool.setProcessChannelMode(QProcess::MergedChannels);
     tool.setProcessEnvironment(environment(QString(), dir.filePath(QStringLiteral("record"))));
     tool.start(standIn, {"-i", "a.mkv", "b.mkv", "-y"});
-    QVERIFY(tool.waitForFinished());
+    QVERIFY(tool.waitForFinished(toolLimitMsecs));
     QVERIFY(tool.exitCode() != 0);
     QCOMPARE(tool.readAll(), QByteArray("Error: ffmpeg not found beside Quillrun or on PATH.\n"));
 }
@@ -209,7 +212,7 @@ void tst_Quillrun::runningProcessIsFfmpeg()
     QTRY_COMPARE(QFileInfo(QFile::symLinkTarget(exe)).canonicalFilePath(),
                  QFileInfo(ffmpeg).canonicalFilePath());
     tool.closeWriteChannel();
-    QVERIFY(tool.waitForFinished());
+    QVERIFY(tool.waitForFinished(toolLimitMsecs));
 }
 
 QTEST_GUILESS_MAIN(tst_Quillrun)

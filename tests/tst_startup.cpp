@@ -22,6 +22,10 @@
 #include <cstring>
 #include <functional>
 
+// How long a child program may take: minutes, as the machine may be busy and
+// a sanitizer build starts a window several times slower.
+static constexpr int childLimitMsecs = 300000;
+
 // Start-up creates its own application object, so these tests run without one.
 class tst_Startup : public QObject
 {
@@ -173,7 +177,7 @@ void tst_Startup::builtProgramLoadsItsWindow()
     QVERIFY(app.waitForStarted());
     QVERIFY2(!app.waitForFinished(1500), app.readAll().constData());
     app.terminate();
-    QVERIFY(app.waitForFinished());
+    QVERIFY(app.waitForFinished(childLimitMsecs));
 }
 
 // The renderer is chosen once per process, so each case starts this program
@@ -248,7 +252,7 @@ void tst_Startup::rendererFollowsTheEnvironment()
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(thisProgram, {QString::fromLatin1(rendererMode)});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(childLimitMsecs));
     const QByteArray output = child.readAllStandardOutput();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              (output + child.readAllStandardError()).constData());
@@ -352,7 +356,7 @@ void tst_Startup::keptListUnderAnOldFolder()
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(thisProgram, {QString::fromLatin1(offerMode)});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(childLimitMsecs));
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
              child.readAllStandardError().constData());
 

@@ -95,7 +95,8 @@ void tst_Translations::fromDesktopEnvironment()
     QProcess child;
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--chosen")});
-    QVERIFY(child.waitForFinished(10000));
+    // Minutes, not seconds: a busy machine or a sanitizer build starts it slowly.
+    QVERIFY(child.waitForFinished(300000));
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), expected);
 }
 

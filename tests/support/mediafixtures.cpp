@@ -33,7 +33,7 @@ Probe probe(const QString &path)
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
              QStringLiteral("stream=codec_type,codec_name:format=duration"), QStringLiteral("-of"),
              QStringLiteral("json"), path});
-    if (!p.waitForFinished(30000)) {
+    if (!p.waitForFinished(300000)) {
         result.error = QStringLiteral("ffprobe did not finish");
         return result;
     }
