@@ -36,7 +36,8 @@ void tst_StartingPoints::everyChoiceIsOffered()
 void tst_StartingPoints::applyAndMatch()
 {
     const FormChoices before{".mkv", "H.264", "AAC", "High", "720p"};
-    for (const QString &name : StartingPoints::names() << StartingPoints::custom()) {
+    const QStringList names = StartingPoints::names() << StartingPoints::custom();
+    for (const QString &name : names) {
         const FormChoices form = StartingPoints::apply(name, before);
         QCOMPARE(StartingPoints::matching(form),
                  name == StartingPoints::custom() ? StartingPoints::custom() : name);
