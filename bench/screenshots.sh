@@ -181,10 +181,17 @@ def unknown_duration(app):
 
 
 def failure_output(app):
-    # H.265 into .flv: the cause stands among many lines of the tool's output.
+    # H.265 into .flv is refused before Start: the note beside the list says why.
     app.pick("comboVideo", "H.265")
-    convert_until_alert(app, short, os.path.join(files, "refused.flv"))
-    shoot(app, "14-alert-codec-refused")
+    app.type_into("txtSource", short)
+    app.type_into("txtDest", os.path.join(files, "refused.flv"))
+    app.key("Return")
+    time.sleep(2)
+    shoot(app, "14-note-codec-refused")
+    # A source the tool cannot read: the cause stands among the lines of its output.
+    app.pick("comboVideo", "H.264")
+    convert_until_alert(app, text, os.path.join(files, "unreadable.mkv"))
+    shoot(app, "14-alert-unreadable")
     # The offer has the keyboard when the alert opens. The output opens in a
     # window of its own: the screen is shot.
     app.key("space")
