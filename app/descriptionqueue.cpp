@@ -48,7 +48,7 @@ void DescriptionQueue::setMostRuns(int count)
 
 void DescriptionQueue::add(quint64 id, const QString &source)
 {
-    entries.append({id, source});
+    entries.append({id, source, false, std::nullopt});
     schedule();
 }
 
