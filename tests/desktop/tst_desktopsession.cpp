@@ -228,6 +228,8 @@ private slots:
     void portalHoldsOffSuspend_data();
     void portalHoldsOffSuspend();
     void logindHoldsOffSuspendWithoutAPortal();
+    void pauseLetsTheDesktopSuspend_data();
+    void pauseLetsTheDesktopSuspend();
     void listIsOneRun_data();
     void listIsOneRun();
     void laterStartHandsOverItsFiles();
@@ -564,6 +566,51 @@ void tst_DesktopSession::logindHoldsOffSuspendWithoutAPortal()
     system.unregisterService(QStringLiteral("org.freedesktop.login1"));
     system.unregisterObject(QStringLiteral("/org/freedesktop/login1"));
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
+}
+
+void tst_DesktopSession::pauseLetsTheDesktopSuspend_data()
+{
+    QTest::addColumn<bool>("beforeTheAnswer");
+    QTest::addRow("held, then paused") << false;
+    QTest::addRow("paused while the portal is asked") << true;
+}
+
+// No tool works while a run is paused: the hold goes with the pause and a new
+// one is taken on going on; a pause before the portal answers holds nothing.
+void tst_DesktopSession::pauseLetsTheDesktopSuspend()
+{
+    QFETCH(bool, beforeTheAnswer);
+    portal = new PortalRecorder(portalBus);
+    QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal,
+                                     QDBusConnection::ExportAllSlots));
+    QVERIFY(portalBus.registerService(portalName));
+
+    session->runStarted();
+    if (!beforeTheAnswer)
+        QTRY_COMPARE(portal->requests.size(), 1);
+    session->runPaused(true);
+    QVERIFY(!session->holdingSuspend());
+    QTRY_COMPARE(portal->requests.size(), 1);
+    QTRY_VERIFY(portal->requests[0].closed);
+
+    session->runPaused(false);
+    QVERIFY(session->holdingSuspend());
+    QTRY_COMPARE(portal->requests.size(), 2);
+    QVERIFY(!portal->requests[1].closed);
+    // Pausing twice, or going on twice, asks nothing more.
+    session->runPaused(false);
+    session->runPaused(true);
+    session->runPaused(true);
+    QTRY_VERIFY(portal->requests[1].closed);
+    // Stopped while paused: nothing is held, and nothing is asked again.
+    session->runEnded(false, QString(), QString(), QString());
+    session->runPaused(false);
+    QVERIFY(!session->holdingSuspend());
+    session->runStarted();
+    QTRY_COMPARE(portal->requests.size(), 3);
+    session->runEnded(true, QString(), QString(), QString());
+    QTRY_VERIFY(portal->requests[2].closed);
+    QCOMPARE(portal->requests.size(), 3);
 }
 
 void tst_DesktopSession::listIsOneRun_data()
