@@ -1,8 +1,7 @@
 #include "runclock.h"
 
-#include <QElapsedTimer>
-
 #include <algorithm>
+#include <chrono>
 
 void RunClock::start(qint64 at)
 {
@@ -34,5 +33,6 @@ qint64 RunClock::elapsed(qint64 at) const
 
 qint64 RunClock::now()
 {
-    return QElapsedTimer::msecsSinceReference();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
