@@ -218,11 +218,11 @@ int BatchModel::add(const QStringList &paths)
     const MediaSources::Found found = MediaSources::expand(paths);
     QSet<QString> listed;
     for (const Row &row : rows)
-        listed.insert(DestinationNames::key(row.source));
+        listed.insert(MediaSources::identity(row.source));
     QStringList fresh;
     for (const QString &file : found.files) {
         // The same file twice would be converted twice under two names.
-        if (!listed.contains(DestinationNames::key(file)))
+        if (!listed.contains(MediaSources::identity(file)))
             fresh.append(file);
     }
     if (skippedFiles != found.skipped) {

@@ -252,6 +252,14 @@ void tst_BatchModel::addSkipsWhatIsListed()
     QCOMPARE(model.add({source}), 0);
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.skipped(), 0);
+    // Reached again through a link, or through a linked folder: still the row there is.
+    const QString link = dir->filePath(QStringLiteral("again.avi"));
+    QVERIFY(QFile::link(source, link));
+    const QString folderLink = dir->filePath(QStringLiteral("films"));
+    QVERIFY(QFile::link(dir->path(), folderLink));
+    QCOMPARE(model.add({link, folderLink, folderLink + QStringLiteral("/a.avi")}), 0);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.data(model.index(0), BatchModel::SourceRole).toString(), source);
 }
 
 void tst_BatchModel::keptOutput_data()
