@@ -232,6 +232,7 @@ private slots:
     void pauseLetsTheDesktopSuspend();
     void listIsOneRun_data();
     void listIsOneRun();
+    void laterStartHandsOverItsFiles_data();
     void laterStartHandsOverItsFiles();
     void busyWindowLeavesTheLaterStartItsOwn();
     void realProgramsHandOver();
@@ -698,26 +699,40 @@ void tst_DesktopSession::listIsOneRun()
     QDBusConnection::disconnectFromBus(QStringLiteral("listdock"));
 }
 
-// A later start with files hands them to the open window, whose list takes them.
+void tst_DesktopSession::laterStartHandsOverItsFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("given"); // under the test's folder
+    QTest::addRow("two files") << QStringList{"a clip.mkv", "b.mkv"}
+                               << QStringList{"a clip.mkv", "b.mkv"};
+    QTest::addRow("one file") << QStringList{"a clip.mkv"} << QStringList{"a clip.mkv"};
+    QTest::addRow("a folder") << QStringList{"films/"} << QStringList{"films"};
+}
+
+// A later start with files or folders hands them to the open window, which
+// takes them as a drop of them (see tst_openwith for the rows they become).
 void tst_DesktopSession::laterStartHandsOverItsFiles()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, given);
     BackEnd backEnd;
-    QSignalSpy given(&backEnd, &BackEnd::filesGiven);
+    QSignalSpy handed(&backEnd, &BackEnd::filesGiven);
     desktopSessionInstance = session.get();
     SingleInstance::listen(Startup::takeFiles);
     QVERIFY(waitForName(QDBusConnection::sessionBus(), SingleInstance::serviceName()));
 
-    const QString first = dir.filePath(QStringLiteral("a clip.mkv"));
     QProcess later;
     later.setWorkingDirectory(dir.path());
-    later.start(QStringLiteral(APP_PATH), {QStringLiteral("a clip.mkv"), QStringLiteral("b.mkv")});
+    later.start(QStringLiteral(APP_PATH), arguments);
     // This process answers the call: it waits with its event loop running.
     QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 30000);
     QCOMPARE(later.exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.exitCode(), 0);
-    QCOMPARE(given.count(), 1);
-    QCOMPARE(given.at(0).at(0).toStringList(),
-             QStringList({first, dir.filePath(QStringLiteral("b.mkv"))}));
+    QStringList paths;
+    for (const QString &name : given)
+        paths << dir.filePath(name);
+    QCOMPARE(handed.count(), 1);
+    QCOMPARE(handed.at(0).at(0).toStringList(), paths);
     QVERIFY(window->isVisible());
     desktopSessionInstance = nullptr;
     backEndInstance = nullptr;
