@@ -18,7 +18,8 @@ BatchList::BatchList(QObject *parent)
                     rows->setDescribing(id);
                     queue->add(id, rows->rowById(id)->source);
                 }
-                queue->resume();
+                if (!runner->isPaused())
+                    queue->resume();
             });
     connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) {
@@ -29,6 +30,7 @@ BatchList::BatchList(QObject *parent)
     connect(queue, &DescriptionQueue::described, rows, &BatchModel::setDescription);
     connect(runner, &BatchRunner::runningChanged, this, &BatchList::runningChanged);
     connect(runner, &BatchRunner::finished, this, &BatchList::handleFinished);
+    connect(runner, &BatchRunner::pausedChanged, this, &BatchList::pausedChanged);
     // A row's progress, a row that ends, a waiting row removed.
     connect(rows, &QAbstractItemModel::dataChanged, this, &BatchList::reportProgress);
     connect(rows, &BatchModel::statesChanged, this, &BatchList::reportProgress);
@@ -39,6 +41,47 @@ BatchList::~BatchList() = default;
 bool BatchList::isRunning() const
 {
     return runner->isRunning();
+}
+
+bool BatchList::isPaused() const
+{
+    return runner->isPaused();
+}
+
+bool BatchList::canPause() const
+{
+    return BatchRunner::canPause();
+}
+
+void BatchList::pause()
+{
+    if (!runner->isRunning() || runner->isPaused())
+        return;
+    runner->pause();
+    if (!runner->isPaused())
+        return;
+    // A describing tool is ended and its sources described again on going on.
+    queue->pause();
+    tellPaused(true);
+}
+
+void BatchList::goOn()
+{
+    if (!runner->isPaused())
+        return;
+    tellPaused(false);
+    queue->resume();
+    runner->goOn();
+}
+
+void BatchList::tellPaused(bool paused)
+{
+    if (!following)
+        return;
+    if (RunStatus *status = runStatusInstance)
+        status->setPaused(paused);
+    if (DesktopSession *session = desktopSessionInstance)
+        session->runPaused(paused);
 }
 
 void BatchList::start(const QString &videoCodec, const QString &audioCodec, const QString &quality,

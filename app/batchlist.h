@@ -19,6 +19,9 @@ class BatchList : public QObject
     QML_ELEMENT
     Q_PROPERTY(BatchModel *model READ model CONSTANT)
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+    Q_PROPERTY(bool paused READ isPaused NOTIFY pausedChanged)
+    // Whether a running list can be paused on this system.
+    Q_PROPERTY(bool canPause READ canPause CONSTANT)
 
 public:
     explicit BatchList(QObject *parent = nullptr);
@@ -26,6 +29,8 @@ public:
 
     BatchModel *model() const { return rows; }
     bool isRunning() const;
+    bool isPaused() const;
+    bool canPause() const;
 
     // Converts the waiting rows with these codec labels.
     // Every row with the same choices; a row whose part cannot be cut fails
@@ -35,6 +40,10 @@ public:
                            const QString &picture = QStringLiteral("Same as source"),
                            const QString &from = QString(), const QString &to = QString());
     Q_INVOKABLE void stop();
+    // A running list holds its tools and describes nothing until goOn(); the
+    // desktop may suspend meanwhile. Stop and closing work as while running.
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void goOn();
 
     // Where the runs and the descriptions look for the tool (see
     // VideoFileConverter).
@@ -54,6 +63,7 @@ public:
 
 signals:
     void runningChanged();
+    void pausedChanged();
     // Every row has been tried; the failed sources' names in list order, and
     // the run said in a title and text (ListSummary).
     void finished(int converted, int failed, const QStringList &failedNames, const QString &title,
@@ -63,6 +73,7 @@ private:
     void loadSaved();
     void reportProgress();
     void handleFinished(const BatchModel::Summary &summary);
+    void tellPaused(bool paused);
 
     BatchModel *rows;
     // Each row is described as it comes, so that its run keeps every track.

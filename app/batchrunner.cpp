@@ -1,5 +1,6 @@
 #include "batchrunner.h"
 
+#include "childprocess.h"
 #include "parallelism.h"
 #include "streamcheck.h"
 #include "videofileconverter.h"
@@ -63,6 +64,8 @@ void BatchRunner::start()
 
 void BatchRunner::stop()
 {
+    // The held tools go on in cancel(), so that they can quit.
+    setPaused(false);
     if (running) {
         running = false;
         emit runningChanged();
@@ -87,6 +90,60 @@ void BatchRunner::stop()
         QTimer::singleShot(0, this, &BatchRunner::stopped);
 }
 
+bool BatchRunner::canPause()
+{
+    return ChildProcess::holdable();
+}
+
+void BatchRunner::pause()
+{
+    if (!running || paused || !canPause())
+        return;
+    const qint64 now = RunClock::now();
+    for (const std::unique_ptr<Run> &run : runs) {
+        if (run->cancelling)
+            continue;
+        run->job->hold(true);
+        run->clock.pause(now);
+    }
+    setPaused(true);
+}
+
+void BatchRunner::goOn()
+{
+    if (!paused)
+        return;
+    const qint64 now = RunClock::now();
+    for (const std::unique_ptr<Run> &run : runs) {
+        if (run->cancelling)
+            continue;
+        run->clock.goOn(now);
+        run->job->hold(false);
+    }
+    setPaused(false);
+    scheduleFill();
+}
+
+void BatchRunner::setPaused(bool value)
+{
+    if (paused == value)
+        return;
+    paused = value;
+    if (model)
+        model->setPaused(value);
+    emit pausedChanged();
+}
+
+QList<qint64> BatchRunner::toolProcessIds() const
+{
+    QList<qint64> ids;
+    for (const std::unique_ptr<Run> &run : runs) {
+        if (const qint64 pid = run->job->toolProcessId(); pid > 0)
+            ids << pid;
+    }
+    return ids;
+}
+
 int BatchRunner::converting() const
 {
     return int(std::count_if(runs.cbegin(), runs.cend(),
@@ -108,7 +165,7 @@ void BatchRunner::fill()
 {
     if (!running)
         return;
-    while (model && converting() < limit) {
+    while (model && !paused && converting() < limit) {
         const quint64 id = model->nextWaiting();
         if (id == 0)
             break;
@@ -124,6 +181,7 @@ void BatchRunner::fill()
     }
     // Rows still to be described keep the list going.
     if (converting() == 0 && (!model || model->countOf(BatchModel::Waiting) == 0)) {
+        setPaused(false);
         running = false;
         emit runningChanged();
         emit finished(model ? model->summary() : BatchModel::Summary());
@@ -150,7 +208,7 @@ void BatchRunner::launch(quint64 id)
     run->destination = model->claim(id);
     run->job = new VideoFileConverter(this);
     run->job->setToolLocations(primaryTool, fallbackTool);
-    run->clock.start();
+    run->clock.start(RunClock::now());
     model->setConverting(id);
     runs.push_back(std::move(owned));
 
@@ -158,7 +216,7 @@ void BatchRunner::launch(quint64 id)
     connect(job, &VideoFileConverter::progress, this, [this, run] {
         if (model && !run->cancelling)
             model->setProgress(run->id, run->job->positionMsecs(), run->job->durationMsecs(),
-                               run->clock.elapsed());
+                               run->clock.elapsed(RunClock::now()));
     });
     connect(job, &VideoFileConverter::completed, this, [this, run] {
         if (model)

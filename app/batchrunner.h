@@ -4,7 +4,8 @@
 #include "choicecheck.h"
 #include "failureexplanation.h"
 
-#include <QElapsedTimer>
+#include "runclock.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -20,6 +21,7 @@ class BatchRunner : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+    Q_PROPERTY(bool paused READ isPaused NOTIFY pausedChanged)
 
 public:
     explicit BatchRunner(BatchModel *model, QObject *parent = nullptr);
@@ -38,6 +40,9 @@ public:
     void setToolLocations(const QString &primary, const QString &fallback);
 
     bool isRunning() const { return running; }
+    // A paused list is still running: its tools are held where they are and
+    // no waiting row starts until goOn().
+    bool isPaused() const { return paused; }
     // Rows converting now, and tools of stopped rows not yet gone.
     int activeRuns() const { return int(runs.size()); }
     // Decided when the list starts.
@@ -48,6 +53,15 @@ public:
     // Converting rows stop (their tools are asked to quit, ended after
     // quitWaitMsecs, and what they wrote goes); the rest keep waiting.
     void stop();
+    // Holds the converting rows' tools (see VideoFileConverter::hold); their
+    // clocks stand still, so the time left leaves the pause out. Only while
+    // running, and where tools can be held.
+    void pause();
+    void goOn();
+    // Whether pause() is possible on this system.
+    static bool canPause();
+    // The tools of the converting rows, for tests: their process ids.
+    QList<qint64> toolProcessIds() const;
 
     static constexpr int quitWaitMsecs = 3000;
 
@@ -59,6 +73,7 @@ public:
 
 signals:
     void runningChanged();
+    void pausedChanged();
     // Every row has been tried; not sent after stop().
     void finished(const BatchModel::Summary &summary);
     // After stop(), once no tool of the list runs any more.
@@ -72,7 +87,7 @@ private:
         quint64 id = 0;
         VideoFileConverter *job = nullptr;
         QString destination;
-        QElapsedTimer clock;
+        RunClock clock;
         bool cancelling = false;
     };
 
@@ -81,6 +96,7 @@ private:
     void launch(quint64 id);
     void endRun(Run *run);
     int converting() const;
+    void setPaused(bool value);
 
     QPointer<BatchModel> model;
     std::vector<std::unique_ptr<Run>> runs;
@@ -92,5 +108,6 @@ private:
     int forced = 0;
     int limit = 1;
     bool running = false;
+    bool paused = false;
     bool fillPending = false;
 };

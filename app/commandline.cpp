@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -17,7 +18,7 @@ QString absoluteFile(QString file)
         if (url.isLocalFile())
             file = url.toLocalFile();
     }
-    return QFileInfo(file).absoluteFilePath();
+    return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
 }
 
 } // namespace
@@ -35,18 +36,6 @@ QStringList files(const QStringList &arguments)
             result << absoluteFile(file);
     }
     return result;
-}
-
-QString sourceFile(const QStringList &arguments)
-{
-    QCommandLineParser parser;
-    parser.addPositionalArgument(
-        QStringLiteral("file"), QCoreApplication::translate("CommandLine", "The file to convert."));
-    parser.parse(arguments);
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty() || files.constFirst().isEmpty())
-        return {};
-    return absoluteFile(files.constFirst());
 }
 
 } // namespace CommandLine

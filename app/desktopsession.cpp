@@ -81,9 +81,21 @@ void DesktopSession::setWindow(QWindow *newWindow)
 void DesktopSession::runStarted()
 {
     isRunning = true;
+    isPaused = false;
     shownRatio = -1;
     showDockProgress(true, 0);
     holdSuspend();
+}
+
+void DesktopSession::runPaused(bool paused)
+{
+    if (!isRunning || isPaused == paused)
+        return;
+    isPaused = paused;
+    if (paused)
+        releaseSuspend();
+    else
+        holdSuspend();
 }
 
 void DesktopSession::progress(double ratio)
@@ -102,6 +114,7 @@ void DesktopSession::runEnded(bool success, const QString &title, const QString 
 {
     if (isRunning) {
         isRunning = false;
+        isPaused = false;
         showDockProgress(false, 0);
         releaseSuspend();
     }
@@ -266,12 +279,12 @@ void DesktopSession::handleInhibitReply(QDBusPendingCallWatcher *watcher, bool f
             const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
             if (!reply.isError()) {
                 portalRequest = reply.value().path();
-                if (!isRunning)
+                if (!holdingSuspend())
                     releaseSuspend();
                 return;
             }
         }
-        if (!isRunning)
+        if (!holdingSuspend())
             return;
         QDBusConnection system = QDBusConnection::systemBus();
         if (!system.isConnected())
@@ -293,7 +306,7 @@ void DesktopSession::handleInhibitReply(QDBusPendingCallWatcher *watcher, bool f
     }
     // The hold lasts while this descriptor is open.
     logindFd = ::dup(reply.value().fileDescriptor());
-    if (!isRunning)
+    if (!holdingSuspend())
         releaseSuspend();
 }
 

@@ -29,6 +29,9 @@ public:
 
     // A run begins: the dock shows progress and suspend is held off.
     void runStarted();
+    // The run is paused, or goes on: no tool works while paused, so the
+    // desktop may suspend meanwhile; the hold is taken again on going on.
+    void runPaused(bool paused);
     // The share done, 0 to 1; values outside are clamped for the dock.
     void progress(double ratio);
     // The run is over. With a title, the user is told how it went unless the
@@ -52,6 +55,8 @@ public:
 
     // True between runStarted() and runEnded().
     bool running() const { return isRunning; }
+    // Whether suspend is to be held off now: running and not paused.
+    bool holdingSuspend() const { return isRunning && !isPaused; }
 
 signals:
     // "Show output" was chosen in a notification.
@@ -73,6 +78,7 @@ private:
 
     QPointer<QWindow> window;
     bool isRunning = false;
+    bool isPaused = false;
     double shownRatio = -1;
 
     // The open notification and what its action does.

@@ -43,18 +43,15 @@ void chooseTextRendering()
 
 namespace Startup {
 
-// The files of a later start: the source, unless a run is on, and the window
-// comes forward with them.
+// The files of a later start, taken as a drop of them is unless a run is on,
+// and the window comes forward with them.
 bool takeFiles(const QStringList &files, const QString &activationToken)
 {
     BackEnd *backEnd = backEndInstance;
     // Any program of the session may call; a relative name means nothing here.
     if (!backEnd || backEnd->isConverting() || !QDir::isAbsolutePath(files.constFirst()))
         return false;
-    if (files.size() > 1)
-        emit backEnd->filesGiven(files);
-    else
-        backEnd->setSrcFileName(files.constFirst());
+    emit backEnd->filesGiven(files);
     if (DesktopSession *session = desktopSessionInstance)
         session->bringWindowForward(activationToken);
     return true;
@@ -106,12 +103,9 @@ int run(int &argc, char **argv, const QUrl &document)
     if (BackEnd *backEnd = backEndInstance) {
         backEnd->setAppVersion(QStringLiteral(OSTREVAN_VERSION));
         backEnd->setProgressValue(0);
-        // "Open with": a file named on the command line is the source.
-        const QString source = CommandLine::sourceFile(QCoreApplication::arguments());
-        if (files.size() > 1)
+        // "Open with": files and folders named are taken as a drop of them is.
+        if (!files.isEmpty())
             emit backEnd->filesGiven(files);
-        else if (!source.isEmpty())
-            backEnd->setSrcFileName(source);
         SingleInstance::listen(takeFiles, window);
     }
 

@@ -8,8 +8,9 @@ namespace Startup {
 // The main document, compiled into the program's resources.
 QUrl mainDocument();
 
-// The files of a later start, handed over by SingleInstance: the first
-// becomes the source and the window comes forward. Refused while converting.
+// The files of a later start, handed over by SingleInstance: taken as a drop
+// of them is (one file is the source; more, or a folder, make rows) and the
+// window comes forward. Refused while converting.
 bool takeFiles(const QStringList &files, const QString &activationToken);
 
 // Runs the program with the given main document and returns its exit code:

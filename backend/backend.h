@@ -126,7 +126,7 @@ signals:
     void partFromChanged();
     void partToChanged();
     void keyframeNoteChanged();
-    // Several files named at once (command line, a later start): the window's list takes them.
+    // Files and folders named at start or by a later start: the window takes them as a drop.
     void filesGiven(const QStringList &paths);
 
 public:

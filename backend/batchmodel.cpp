@@ -76,6 +76,14 @@ QString BatchModel::detail(const Row &row) const
     case Waiting:
         return tr("Waiting");
     case Converting: {
+        // Without an elapsed time no time left is worked out: it would be a
+        // guess while nothing moves.
+        if (paused) {
+            const QString progress =
+                ProgressWords::describe(row.positionMsecs, row.durationMsecs, 0);
+            //: A converting row of a paused list, with how far it has come ("Paused · 42 %").
+            return progress.isEmpty() ? tr("Paused") : tr("Paused · %1").arg(progress);
+        }
         const QString progress =
             ProgressWords::describe(row.positionMsecs, row.durationMsecs, row.elapsedMsecs);
         return progress.isEmpty() ? tr("Converting") : progress;
@@ -210,11 +218,11 @@ int BatchModel::add(const QStringList &paths)
     const MediaSources::Found found = MediaSources::expand(paths);
     QSet<QString> listed;
     for (const Row &row : rows)
-        listed.insert(DestinationNames::key(row.source));
+        listed.insert(MediaSources::identity(row.source));
     QStringList fresh;
     for (const QString &file : found.files) {
         // The same file twice would be converted twice under two names.
-        if (!listed.contains(DestinationNames::key(file)))
+        if (!listed.contains(MediaSources::identity(file)))
             fresh.append(file);
     }
     if (skippedFiles != found.skipped) {
@@ -444,6 +452,17 @@ void BatchModel::setProgress(quint64 id, qint64 positionMsecs, qint64 durationMs
     row.durationMsecs = std::max<qint64>(durationMsecs, 0);
     row.elapsedMsecs = elapsedMsecs;
     changed(i, {PercentRole, DetailRole});
+}
+
+void BatchModel::setPaused(bool value)
+{
+    if (paused == value)
+        return;
+    paused = value;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).state == Converting)
+            changed(i, {DetailRole});
+    }
 }
 
 void BatchModel::setDone(quint64 id, qint64 size)

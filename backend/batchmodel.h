@@ -148,6 +148,9 @@ public:
     void setFailed(quint64 id, const QString &cause, const QString &output,
                    const QString &words = QString());
     void setStopped(quint64 id);
+    // The list is paused: converting rows say so and show no time left.
+    void setPaused(bool paused);
+    bool isPaused() const { return paused; }
 
     Summary summary() const;
     // The run's end in words: the done and failed rows, each failed one with
@@ -190,4 +193,5 @@ private:
     QString destinationFolder;
     int skippedFiles = 0;
     bool replaceFiles = false;
+    bool paused = false;
 };

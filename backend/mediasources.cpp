@@ -144,11 +144,13 @@ Found expand(const QStringList &paths)
 {
     Found found;
     QSet<QString> seen;
+    // A folder given twice, or reached again through a link, skips its files once.
+    QSet<QString> seenSkipped;
     const auto take = [&](const QFileInfo &file) {
-        const QString path = file.absoluteFilePath();
-        if (!seen.contains(path)) {
-            seen.insert(path);
-            found.files.append(path);
+        const QString key = identity(file.absoluteFilePath());
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            found.files.append(file.absoluteFilePath());
         }
     };
     for (const QString &path : paths) {
@@ -166,16 +168,33 @@ Found expand(const QStringList &paths)
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            if (isMedia(file))
+            if (isMedia(file)) {
                 inside.append(file);
-            else
+                continue;
+            }
+            const QString key = identity(file);
+            if (!seenSkipped.contains(key)) {
+                seenSkipped.insert(key);
                 ++found.skipped;
+            }
         }
         std::sort(inside.begin(), inside.end(), naturalLess);
         for (const QString &file : inside)
             take(QFileInfo(file));
     }
     return found;
+}
+
+QString identity(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString resolved = info.canonicalFilePath();
+    const QString key = resolved.isEmpty() ? info.absoluteFilePath() : resolved;
+#ifdef Q_OS_WIN
+    return key.toCaseFolded();
+#else
+    return key;
+#endif
 }
 
 } // namespace MediaSources

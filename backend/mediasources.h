@@ -36,10 +36,17 @@ struct Found
     int skipped = 0;
 };
 
-// Each folder is searched with its sub-folders for media files (hidden ones
-// and links to folders are left alone); a file named directly is taken
-// whatever its extension, as the one-file window takes it. Each file comes
-// once, in the order given and, within a folder, in natural name order.
+// Each folder is searched with its sub-folders for media files (hidden ones,
+// links to folders, pipes and links that lead nowhere are left alone; nothing
+// found is opened); a file named directly is taken whatever its extension, as
+// the one-file window takes it. Each file comes once however it was reached
+// (named twice, or through links), under the first name it was reached by,
+// in the order given and, within a folder, in natural name order.
 Found expand(const QStringList &paths);
+
+// What tells one file from another: the path with every link resolved (the
+// absolute path of a file that is not there), in any letter case where the
+// file system ignores it.
+QString identity(const QString &path);
 
 } // namespace MediaSources

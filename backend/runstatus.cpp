@@ -38,9 +38,11 @@ QString RunStatus::barText() const
     if (listRun) {
         //: A list's run on the progress bar: files that have ended (converted
         //: or failed) of the run's files, then its percent ("3 of 12 · 42 %").
-        return tr("%1 of %2 · %3")
-            .arg(QString::number(listFinished), QString::number(listTotal),
-                 tr("%1 %").arg(percent()));
+        const QString shown = tr("%1 of %2 · %3")
+                                  .arg(QString::number(listFinished), QString::number(listTotal),
+                                       tr("%1 %").arg(percent()));
+        //: A paused list's run on the progress bar ("Paused · 3 of 12 · 42 %").
+        return paused ? tr("Paused · %1").arg(shown) : shown;
     }
     return describe(positionMsecs, durationMsecs, elapsedMsecs);
 }
@@ -51,6 +53,7 @@ void RunStatus::begin()
     isRunning = true;
     reported = false;
     stopped = false;
+    paused = false;
     listRun = false;
     positionMsecs = durationMsecs = elapsedMsecs = 0;
     emit changed();
@@ -63,6 +66,7 @@ void RunStatus::beginList(int total)
     // A list always has a share to show, from its start.
     reported = true;
     stopped = false;
+    paused = false;
     listRun = true;
     listFinished = 0;
     listTotal = std::max(total, 0);
@@ -82,6 +86,14 @@ void RunStatus::reportList(int finished, int total, double share)
     listFinished = finished;
     listTotal = total;
     listPart = share;
+    emit changed();
+}
+
+void RunStatus::setPaused(bool value)
+{
+    if (!isRunning || paused == value)
+        return;
+    paused = value;
     emit changed();
 }
 
@@ -109,6 +121,7 @@ void RunStatus::stop(const QString &output)
 void RunStatus::finish(const QString &output, const QString &cause, bool byUser)
 {
     isRunning = false;
+    paused = false;
     stopped = byUser;
     emit changed();
     if (lastOutput != output || lastCause != cause) {

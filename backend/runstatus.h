@@ -22,6 +22,8 @@ class RunStatus : public QObject
     Q_PROPERTY(QString barText READ barText NOTIFY changed)
     // The run (running or last) is a list's; the bar then shows its share.
     Q_PROPERTY(bool list READ isList NOTIFY changed)
+    // The running list is paused; the bar says so.
+    Q_PROPERTY(bool paused READ isPaused NOTIFY changed)
     Q_PROPERTY(double listShare READ listShare NOTIFY changed)
     Q_PROPERTY(QString output READ output NOTIFY outputChanged)
     Q_PROPERTY(QString cause READ cause NOTIFY outputChanged)
@@ -37,6 +39,7 @@ public:
     int percent() const;
     QString barText() const;
     bool isList() const { return listRun; }
+    bool isPaused() const { return isRunning && paused; }
     double listShare() const { return listPart; }
     QString output() const { return lastOutput; }
     // The line of the output that says why the run failed; empty when unknown.
@@ -52,6 +55,8 @@ public:
     // with end() or stop(), as one file's run does.
     Q_INVOKABLE void beginList(int total);
     Q_INVOKABLE void reportList(int finished, int total, double share);
+    // The running list is paused, or goes on; its share stays as it is.
+    Q_INVOKABLE void setPaused(bool paused);
     // The run has ended; output is everything the tool printed.
     Q_INVOKABLE void end(const QString &output, const QString &cause = QString());
     // The user stopped the run: the bar says so until the next begin().
@@ -81,6 +86,7 @@ private:
     bool reported = false;
     bool stopped = false;
     bool listRun = false;
+    bool paused = false;
     int listFinished = 0;
     int listTotal = 0;
     double listPart = 0;

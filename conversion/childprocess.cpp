@@ -84,6 +84,8 @@ bool ChildProcess::launch(const QString &path, const QStringList &args)
     if (!process->waitForStarted(startWaitMs))
         return false;
     keepAlive = true;
+    if (held)
+        signalHold();
     return true;
 }
 
@@ -114,6 +116,38 @@ void ChildProcess::writeChar(QChar c)
 void ChildProcess::kill()
 {
     discardProcess();
+}
+
+bool ChildProcess::holdable()
+{
+#ifdef Q_OS_UNIX
+    return true;
+#else
+    return false;
+#endif
+}
+
+qint64 ChildProcess::processId() const
+{
+    return process && process->state() != QProcess::NotRunning ? process->processId() : 0;
+}
+
+void ChildProcess::setHeld(bool hold)
+{
+    if (held == hold || !holdable())
+        return;
+    held = hold;
+    signalHold();
+}
+
+void ChildProcess::signalHold()
+{
+#ifdef Q_OS_UNIX
+    // The tool runs as this very process (the stand-in replaces itself), so
+    // the signal reaches the program doing the work.
+    if (const qint64 pid = processId(); pid > 0 && process->state() == QProcess::Running)
+        ::kill(pid_t(pid), held ? SIGSTOP : SIGCONT);
+#endif
 }
 
 void ChildProcess::handleStandardOutput()
@@ -167,6 +201,8 @@ void ChildProcess::handleStarted()
     if (discarding)
         return;
     keepAlive = true;
+    if (held)
+        signalHold();
     if (restarts == 0)
         emit started();
 }

@@ -23,6 +23,15 @@ public:
     void writeChar(QChar c);
     // Ends a running program at once (no quit request); a no-op when none runs.
     void kill();
+    // Holds the program where it is (SIGSTOP) or lets it go on (SIGCONT); a
+    // program that comes up while held, a crash restart included, is held at
+    // once. Only where holdable().
+    void setHeld(bool held);
+    bool isHeld() const { return held; }
+    // The program's process id, or 0 while none runs.
+    qint64 processId() const;
+    // Whether programs can be held on this system.
+    static bool holdable();
 
     // Whether the program's reported end was a crash: one after every
     // restart allowed, since any other is restarted.
@@ -62,7 +71,10 @@ private:
     void releaseProcess();
 
     QProcess *process = nullptr;
+    void signalHold();
+
     bool keepAlive = false;
+    bool held = false;
     QString program;
     QStringList arguments;
     int restarts = 0;

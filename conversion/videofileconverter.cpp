@@ -87,6 +87,7 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
                                            const OutputChoices &choices)
 {
     dropRun();
+    channel->setHeld(false);
     async = Async::Idle;
     if (cancelTimer)
         cancelTimer->stop();
@@ -144,6 +145,7 @@ void VideoFileConverter::cancel(int msecs)
         return;
     }
     async = Async::Cancelling;
+    channel->setHeld(false);
     channel->writeChar(QLatin1Char(ToolContract::quitKey));
     if (!cancelTimer) {
         cancelTimer = new QTimer(this);
@@ -178,6 +180,7 @@ void VideoFileConverter::handleEnd()
 
 bool VideoFileConverter::stop(int msecs)
 {
+    channel->setHeld(false);
     channel->writeChar(QLatin1Char(ToolContract::quitKey));
     return channel->waitForExit(msecs);
 }
@@ -185,6 +188,16 @@ bool VideoFileConverter::stop(int msecs)
 void VideoFileConverter::kill()
 {
     dropRun();
+}
+
+void VideoFileConverter::hold(bool held)
+{
+    channel->setHeld(held);
+}
+
+qint64 VideoFileConverter::toolProcessId() const
+{
+    return channel->processId();
 }
 
 qint64 VideoFileConverter::positionMsecs() const

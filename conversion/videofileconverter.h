@@ -42,6 +42,12 @@ public:
     void cancel(int msecs);
     // Ends a tool that did not stop when asked.
     void kill();
+    // Holds the run's tool where it is, or lets it go on (see
+    // ChildProcess::setHeld). A held tool reads no quit key: cancel() and
+    // stop() let it go on first.
+    void hold(bool held);
+    // The tool's process id, or 0 while none runs.
+    qint64 toolProcessId() const;
 
     // The tool's argument list for a request; exposed for tests.
     // The container is the destination's extension.

@@ -63,6 +63,15 @@
             <numerusform>%n weitere Dateien verlieren andere Datenströme.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>A converting row of a paused list, with how far it has come (&quot;Paused · 42 %&quot;).</extracomment>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <translation>Pausiert · %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -629,6 +638,22 @@
         <source>To</source>
         <translation>Bis</translation>
     </message>
+    <message>
+        <source>Go on</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Liste fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Liste pausieren</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -727,6 +752,11 @@
         <source>%1 of %2 · %3</source>
         <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
         <translation>%1 von %2 · %3</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <extracomment>A paused list&apos;s run on the progress bar (&quot;Paused · 3 of 12 · 42 %&quot;).</extracomment>
+        <translation>Pausiert · %1</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,15 @@
             <numerusform>%n archivos más pierden otras pistas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>A converting row of a paused list, with how far it has come (&quot;Paused · 42 %&quot;).</extracomment>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <translation>En pausa · %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -629,6 +638,22 @@
         <source>To</source>
         <translation>Hasta</translation>
     </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Continuar la lista</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Pausar la lista</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -727,6 +752,11 @@
         <source>%1 of %2 · %3</source>
         <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
         <translation>%1 de %2 · %3</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <extracomment>A paused list&apos;s run on the progress bar (&quot;Paused · 3 of 12 · 42 %&quot;).</extracomment>
+        <translation>En pausa · %1</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,15 @@
             <numerusform>Altri %n file perdono flussi diversi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>A converting row of a paused list, with how far it has come (&quot;Paused · 42 %&quot;).</extracomment>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <translation>In pausa · %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -629,6 +638,22 @@
         <source>To</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Continua l’elenco</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Metti in pausa l’elenco</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -727,6 +752,11 @@
         <source>%1 of %2 · %3</source>
         <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
         <translation>%1 su %2 · %3</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <extracomment>A paused list&apos;s run on the progress bar (&quot;Paused · 3 of 12 · 42 %&quot;).</extracomment>
+        <translation>In pausa · %1</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,15 @@
             <numerusform>Ещё %n файлов теряют другие потоки.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>A converting row of a paused list, with how far it has come (&quot;Paused · 42 %&quot;).</extracomment>
+        <translation>Приостановлено</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <translation>Приостановлено · %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -635,6 +644,22 @@
         <source>To</source>
         <translation>По</translation>
     </message>
+    <message>
+        <source>Go on</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Продолжить список</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Приостановить список</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -733,6 +758,11 @@
         <source>%1 of %2 · %3</source>
         <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
         <translation>%1 из %2 · %3</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <extracomment>A paused list&apos;s run on the progress bar (&quot;Paused · 3 of 12 · 42 %&quot;).</extracomment>
+        <translation>Приостановлено · %1</translation>
     </message>
 </context>
 <context>

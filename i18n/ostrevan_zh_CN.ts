@@ -60,6 +60,15 @@
             <numerusform>另有 %n 个文件会丢失其他流。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <extracomment>A converting row of a paused list, with how far it has come (&quot;Paused · 42 %&quot;).</extracomment>
+        <translation>已暂停</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <translation>已暂停 · %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -623,6 +632,22 @@
         <source>To</source>
         <translation>到</translation>
     </message>
+    <message>
+        <source>Go on</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>继续列表</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>暂停列表</translation>
+    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -721,6 +746,11 @@
         <source>%1 of %2 · %3</source>
         <extracomment>A list&apos;s run on the progress bar: files that have ended (converted or failed) of the run&apos;s files, then its percent (&quot;3 of 12 · 42 %&quot;).</extracomment>
         <translation>%1/%2 · %3</translation>
+    </message>
+    <message>
+        <source>Paused · %1</source>
+        <extracomment>A paused list&apos;s run on the progress bar (&quot;Paused · 3 of 12 · 42 %&quot;).</extracomment>
+        <translation>已暂停 · %1</translation>
     </message>
 </context>
 <context>

@@ -134,7 +134,8 @@ ApplicationWindow {
         if (!(event.modifiers & Qt.ControlModifier)) {
             if (focused === txtSource || focused === txtDest || focused === txtFrom || focused === txtTo)
                 return
-            if (focused === btnBrowseSrc || focused === btnBrowseDst || focused === btnStop) {
+            if (focused === btnBrowseSrc || focused === btnBrowseDst || focused === btnStop
+                    || focused === btnPause) {
                 focused.clicked()
                 return
             }
@@ -717,6 +718,21 @@ ApplicationWindow {
                                         txtFrom.text, txtTo.text)
                         else
                             window.startPressed()
+                    }
+                }
+                // A running list can wait (its tools held where they are) and go on.
+                Button {
+                    id: btnPause
+                    objectName: "btnPause"
+                    visible: window.listMode && batch.canPause
+                    text: batch.paused ? qsTr("Go on") : qsTr("Pause")
+                    enabled: batch.running
+                    Accessible.name: batch.paused ? qsTr("Go on with the list") : qsTr("Pause the list")
+                    onClicked: {
+                        if (batch.paused)
+                            batch.goOn()
+                        else
+                            batch.pause()
                     }
                 }
                 Button {

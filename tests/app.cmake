@@ -29,6 +29,7 @@ if(OSTREVAN_XVFB_RUN)
 endif()
 
 ostrevan_add_test(tst_openwith tst_openwith.cpp)
+target_link_libraries(tst_openwith PRIVATE ostrevan_test_support)
 if(OSTREVAN_SANITIZE)
     set_property(TEST tst_openwith APPEND PROPERTY ENVIRONMENT ${full_stacks})
 endif()

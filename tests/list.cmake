@@ -24,5 +24,6 @@ target_compile_definitions(tst_batchlist PRIVATE
 
 # The kinds of file taken as media, against the tool and the desktop entry.
 ostrevan_add_test(tst_mediasources tst_mediasources.cpp)
+target_link_libraries(tst_mediasources PRIVATE ostrevan_test_support)
 target_compile_definitions(tst_mediasources PRIVATE
     OSTREVAN_DESKTOP_ENTRY="${PROJECT_SOURCE_DIR}/resources/ostrevan.desktop")

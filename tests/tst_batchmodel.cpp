@@ -101,6 +101,17 @@ void tst_BatchModel::states_data()
         << QStringList{"convert", "remove"} << false << int(M::Converting) << "Converting";
     QTest::addRow("removed after failing")
         << QStringList{"convert", "fail", "remove"} << true << -1 << "";
+    // A paused list's row keeps its share and shows no time left while nothing moves.
+    QTest::addRow("paused") << QStringList{"convert", "progress", "pause"} << true
+                            << int(M::Converting) << "Paused · 50 %";
+    QTest::addRow("paused before any report")
+        << QStringList{"convert", "pause"} << true << int(M::Converting) << "Paused";
+    QTest::addRow("going on") << QStringList{"convert", "progress", "pause", "go on"} << true
+                              << int(M::Converting) << "50 % · 0:10 left";
+    QTest::addRow("a waiting row of a paused list")
+        << QStringList{"pause"} << true << int(M::Waiting) << "Waiting";
+    QTest::addRow("stopped while paused")
+        << QStringList{"convert", "pause", "stop"} << true << int(M::Stopped) << "Stopped";
     QTest::addRow("progress after the end changes nothing")
         << QStringList{"convert", "fail", "progress"} << true << int(M::Failed)
         << "Invalid data found when processing input";
@@ -139,6 +150,10 @@ void tst_BatchModel::states()
                             QStringLiteral("the whole output"));
         else if (step == u"stop")
             model.setStopped(id);
+        else if (step == u"pause")
+            model.setPaused(true);
+        else if (step == u"go on")
+            model.setPaused(false);
         else if (step == u"resume")
             model.resumeStopped();
         else if (step == u"retry")
@@ -237,6 +252,14 @@ void tst_BatchModel::addSkipsWhatIsListed()
     QCOMPARE(model.add({source}), 0);
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.skipped(), 0);
+    // Reached again through a link, or through a linked folder: still the row there is.
+    const QString link = dir->filePath(QStringLiteral("again.avi"));
+    QVERIFY(QFile::link(source, link));
+    const QString folderLink = dir->filePath(QStringLiteral("films"));
+    QVERIFY(QFile::link(dir->path(), folderLink));
+    QCOMPARE(model.add({link, folderLink, folderLink + QStringLiteral("/a.avi")}), 0);
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.data(model.index(0), BatchModel::SourceRole).toString(), source);
 }
 
 void tst_BatchModel::keptOutput_data()

@@ -38,6 +38,28 @@ QStringList partsIn(const QString &folder)
     return found;
 }
 
+// A process's state letter and the processor time it has used, in clock
+// ticks, from /proc/<pid>/stat; state '?' once it is gone.
+struct ProcessTimes
+{
+    char state = '?';
+    qint64 ticks = -1;
+};
+
+ProcessTimes timesOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray stat = file.readAll();
+    // The name may hold spaces and parentheses; the fields follow the last ')'.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return {};
+    // state is field 3, utime and stime are fields 14 and 15 of the whole line.
+    return {fields.at(0).at(0), fields.at(11).toLongLong() + fields.at(12).toLongLong()};
+}
+
 QList<int> states(const BatchModel &model)
 {
     QList<int> list;
@@ -65,6 +87,8 @@ private slots:
     void destructionLeavesNothing();
     void mixedMedia();
     void partOfEachRow();
+    void pauseHoldsTheTools_data();
+    void pauseHoldsTheTools();
 
 private:
     void verifyNoToolLeft();
@@ -460,6 +484,125 @@ void tst_BatchRunner::partOfEachRow()
     QCOMPARE(probe.codecs(), QStringList{"mp3"});
     // MP3 pads its last frame (26 ms at 44.1 kHz).
     QVERIFY2(qAbs(probe.duration - 1.0) < 0.06, qPrintable(QString::number(probe.duration)));
+    QCOMPARE(partsIn(dir->path()), QStringList());
+    verifyNoToolLeft();
+}
+
+void tst_BatchRunner::pauseHoldsTheTools_data()
+{
+    QTest::addColumn<bool>("stopWhilePaused");
+    QTest::addRow("go on") << false;
+    QTest::addRow("stop while paused") << true;
+}
+
+// A paused list holds its real tools where they are: they are stopped (T),
+// use no processor time and report nothing; going on they finish, and Stop
+// while paused lets them quit, leaving no tool and no file behind.
+void tst_BatchRunner::pauseHoldsTheTools()
+{
+    QFETCH(bool, stopWhilePaused);
+    const QString in = dir->filePath(QStringLiteral("pause"));
+    QVERIFY(QDir().mkpath(in));
+    QString error;
+    // Long enough to be caught converting on any machine.
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc2=size=640x360:rate=25:duration=40")) +
+                     QStringList{"-c:v", "mpeg4", "-q:v", "5", in + "/a.mkv"},
+                 &error),
+             qPrintable(error));
+    QVERIFY(QFile::copy(in + "/a.mkv", in + "/b.mkv"));
+
+    BatchModel model;
+    model.setContainer(QStringLiteral(".mp4"));
+    QCOMPARE(model.add({in + "/a.mkv", in + "/b.mkv"}), 2);
+    // Files already under the rows' names stay until a run succeeds.
+    model.setReplacing(true);
+    QStringList destinations;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        destinations << model.data(model.index(i), BatchModel::DestinationRole).toString();
+        QVERIFY(touch(destinations.last(), "kept"));
+    }
+    BatchRunner runner(&model);
+    runner.setToolLocations(quillrun, missingTool);
+    runner.setCodecs(QStringLiteral("H.264"), QStringLiteral("None"));
+    runner.setForcedRunsAtOnce(2);
+    QSignalSpy finished(&runner, &BatchRunner::finished);
+    QSignalSpy stopped(&runner, &BatchRunner::stopped);
+    QSignalSpy paused(&runner, &BatchRunner::pausedChanged);
+    const auto percents = [&] {
+        QList<int> list;
+        for (int i = 0; i < model.rowCount(); ++i)
+            list << model.data(model.index(i), BatchModel::PercentRole).toInt();
+        return list;
+    };
+
+    runner.start();
+    QTRY_VERIFY_WITH_TIMEOUT(runner.toolProcessIds().size() == 2 && !percents().contains(0) &&
+                                 !percents().contains(-1),
+                             120000);
+    QCOMPARE(states(model), QList<int>(2, BatchModel::Converting));
+    const QList<qint64> pids = runner.toolProcessIds();
+
+    runner.pause();
+    QVERIFY(runner.isPaused());
+    QVERIFY(runner.isRunning());
+    QCOMPARE(paused.count(), 1);
+    // The stand-in has become ffmpeg: the tool's own process is held.
+    for (qint64 pid : pids)
+        QTRY_COMPARE(timesOf(pid).state, 'T');
+    // What the tools printed before they were held has arrived by now.
+    QCoreApplication::processEvents();
+    const QList<int> heldAt = percents();
+    QList<qint64> ticks;
+    for (qint64 pid : pids)
+        ticks << timesOf(pid).ticks;
+    // Meanwhile another ffmpeg does a real piece of work, start to end.
+    QProcess other;
+    other.start(QStringLiteral("ffmpeg"),
+                QStringList{"-nostdin", "-v", "error"} +
+                    MediaFixtures::lavfi(QStringLiteral("testsrc2=size=640x360:duration=5")) +
+                    QStringList{"-f", "null", "-"});
+    QVERIFY(other.waitForStarted(60000));
+    QTRY_COMPARE_WITH_TIMEOUT(other.state(), QProcess::NotRunning, 120000);
+    QCOMPARE(percents(), heldAt);
+    for (int i = 0; i < pids.size(); ++i) {
+        QCOMPARE(timesOf(pids[i]).state, 'T');
+        QCOMPARE(timesOf(pids[i]).ticks, ticks[i]);
+    }
+    QCOMPARE(states(model), QList<int>(2, BatchModel::Converting));
+    QVERIFY(model.data(model.index(0), BatchModel::DetailRole).toString().startsWith("Paused · "));
+    QCOMPARE(finished.count(), 0);
+
+    if (stopWhilePaused) {
+        runner.stop();
+        QVERIFY(!runner.isPaused());
+        QCOMPARE(states(model), QList<int>(2, BatchModel::Stopped));
+        QTRY_COMPARE_WITH_TIMEOUT(stopped.count(), 1, BatchRunner::quitWaitMsecs + 60000);
+        verifyNoToolLeft();
+        QCOMPARE(partsIn(dir->path()), QStringList());
+        for (const QString &destination : std::as_const(destinations)) {
+            QFile kept(destination);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("kept"));
+        }
+        QCOMPARE(finished.count(), 0);
+        return;
+    }
+
+    runner.goOn();
+    QVERIFY(!runner.isPaused());
+    QCOMPARE(paused.count(), 2);
+    // The rows go on from where they were held.
+    QCOMPARE(percents(), heldAt);
+    for (qint64 pid : pids)
+        QTRY_VERIFY(timesOf(pid).state != 'T');
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 300000);
+    QCOMPARE(states(model), QList<int>(2, BatchModel::Done));
+    for (const QString &destination : std::as_const(destinations)) {
+        const MediaFixtures::Probe probe = MediaFixtures::probe(destination);
+        QVERIFY2(probe.ok, qPrintable(probe.error));
+        QCOMPARE(probe.codecs(), QStringList{"h264"});
+    }
     QCOMPARE(partsIn(dir->path()), QStringList());
     verifyNoToolLeft();
 }

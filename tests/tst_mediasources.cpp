@@ -1,4 +1,5 @@
 #include "choicetable.h"
+#include "mediafixtures.h"
 #include "mediasources.h"
 
 #include <QFile>
@@ -19,6 +20,8 @@ private slots:
     void desktopEntryTakesEveryKind();
     void writtenContainersAreReadable();
     void folderSearch();
+    void mixedFolder_data();
+    void mixedFolder();
 };
 
 void tst_MediaSources::everyKindHasItsDemuxer()
@@ -78,6 +81,63 @@ void tst_MediaSources::folderSearch()
     const MediaSources::Found found = MediaSources::expand({dir.path()});
     QCOMPARE(found.files.size(), media.size());
     QCOMPARE(found.skipped, others.size());
+}
+
+void tst_MediaSources::mixedFolder_data()
+{
+    // What is given, what becomes rows and how many are skipped, by index into
+    // the fixture's parts (see mixedFolder()).
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("skipped");
+    const QStringList all{"cut.flac",  "empty.mp3",    "locked.wav",
+                          "noise.mkv", "one/same.wav", "two/same.wav"};
+    QTest::addRow("the folder") << QStringList{"."} << all << 1;
+    QTest::addRow("the folder twice") << QStringList{".", "."} << all << 1;
+    QTest::addRow("the folder and through its link back")
+        << QStringList{".", "one/back"} << all << 1;
+    QTest::addRow("a file, then the folder")
+        << QStringList{"two/same.wav", "."}
+        << QStringList{"two/same.wav", "cut.flac",  "empty.mp3",
+                       "locked.wav",   "noise.mkv", "one/same.wav"}
+        << 1;
+    QTest::addRow("a file named twice")
+        << QStringList{"empty.mp3", "./empty.mp3"} << QStringList{"empty.mp3"} << 0;
+    QTest::addRow("a link first, then its file")
+        << QStringList{"via link.wav", "one/same.wav"} << QStringList{"via link.wav"} << 0;
+    QTest::addRow("a file named whatever its kind")
+        << QStringList{"notes.txt"} << QStringList{"notes.txt"} << 0;
+    QTest::addRow("a pipe and a link to nothing, named")
+        << QStringList{"pipe.mp3", "gone.ogg"} << QStringList() << 2;
+    QTest::addRow("a sub-folder") << QStringList{"two"} << QStringList{"two/same.wav"} << 0;
+}
+
+// Only files are taken, each once however it was reached; the pipe is never
+// opened (a search that did would hang here) and the link back is not walked.
+void tst_MediaSources::mixedFolder()
+{
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, rows);
+    QFETCH(int, skipped);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    MediaFixtures::MixedFolder parts;
+    QString error;
+    QVERIFY2(MediaFixtures::makeMixedFolder(dir.path(), &parts, &error), qPrintable(error));
+    const QDir root(dir.path());
+    QStringList paths;
+    for (const QString &name : given)
+        paths << root.filePath(name);
+    const MediaSources::Found found = MediaSources::expand(paths);
+    QStringList names;
+    for (const QString &file : found.files)
+        names << root.relativeFilePath(file);
+    QCOMPARE(names, rows);
+    QCOMPARE(found.skipped, skipped);
+    // The files found are named as reached, never by where a link leads.
+    for (const QString &file : found.files)
+        QVERIFY2(file.startsWith(dir.path() + u'/'), qPrintable(file));
 }
 
 QTEST_GUILESS_MAIN(tst_MediaSources)

@@ -1,3 +1,4 @@
+#include "runclock.h"
 #include "runstatus.h"
 
 #include <QSignalSpy>
@@ -13,6 +14,8 @@ private slots:
     void describe();
     void followsOneRun();
     void followsAList();
+    void pausesLeftOut_data();
+    void pausesLeftOut();
     void recordsItself();
 };
 
@@ -131,11 +134,28 @@ void tst_RunStatus::followsAList()
     status.reportList(3, 12, 0.42);
     QCOMPARE(changed.count(), 0);
 
+    // Paused: the bar says so and keeps its share; going on changes nothing else.
+    status.setPaused(true);
+    QVERIFY(status.isPaused());
+    QCOMPARE(status.percent(), 42);
+    QCOMPARE(status.barText(), QStringLiteral("Paused · 3 of 12 · 42 %"));
+    QCOMPARE(changed.count(), 1);
+    status.setPaused(true);
+    QCOMPARE(changed.count(), 1);
+    status.setPaused(false);
+    QCOMPARE(status.barText(), QStringLiteral("3 of 12 · 42 %"));
+    QCOMPARE(status.percent(), 42);
+    status.setPaused(true);
+
     // Stop keeps the share on the bar and the output that was last shown.
     status.stop(status.output());
+    QVERIFY(!status.isPaused());
     QCOMPARE(status.barText(), QStringLiteral("Stopped"));
     QCOMPARE(status.percent(), -1);
     QCOMPARE(status.listShare(), 0.42);
+    // A pause outside a run means nothing.
+    status.setPaused(true);
+    QVERIFY(!status.isPaused());
     status.reportList(4, 12, 0.5);
     QCOMPARE(status.listShare(), 0.42);
     QCOMPARE(status.barText(), QStringLiteral("Stopped"));
@@ -156,6 +176,53 @@ void tst_RunStatus::followsAList()
     QVERIFY(!status.isList());
     status.report(50000, 100000, 1000);
     QCOMPARE(status.barText(), QStringLiteral("50 %"));
+}
+
+void tst_RunStatus::pausesLeftOut_data()
+{
+    // What happens to a run's clock, in milliseconds after its start:
+    // "p<t>" pauses, "g<t>" goes on. At `now` the tool has converted 42 s of
+    // 100 s; the time left goes at the rate of the time it worked.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QString>("text");
+
+    QTest::addRow("never paused") << QStringList() << 30000LL << 30000LL << "42 % · 0:42 left";
+    QTest::addRow("paused a minute")
+        << QStringList{"p10000", "g70000"} << 90000LL << 30000LL << "42 % · 0:42 left";
+    QTest::addRow("paused twice") << QStringList{"p5000", "g15000", "p20000", "g40000"} << 60000LL
+                                  << 30000LL << "42 % · 0:42 left";
+    QTest::addRow("still paused: the clock stands")
+        << QStringList{"p30000"} << 3600000LL << 30000LL << "42 % · 0:42 left";
+    QTest::addRow("a second pause while paused counts once")
+        << QStringList{"p10000", "p20000", "g70000"} << 90000LL << 30000LL << "42 % · 0:42 left";
+    QTest::addRow("going on unpaused changes nothing")
+        << QStringList{"g10000"} << 30000LL << 30000LL << "42 % · 0:42 left";
+    QTest::addRow("paused at once, too early to tell")
+        << QStringList{"p0", "g600000"} << 601500LL << 1500LL << "42 %";
+}
+
+void tst_RunStatus::pausesLeftOut()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(qint64, now);
+    QFETCH(qint64, elapsed);
+    QFETCH(QString, text);
+
+    // Any monotonic clock's reading will do as the start.
+    const qint64 start = 987654321;
+    RunClock clock;
+    clock.start(start);
+    for (const QString &step : steps) {
+        const qint64 at = start + step.mid(1).toLongLong();
+        if (step.startsWith(u'p'))
+            clock.pause(at);
+        else
+            clock.goOn(at);
+    }
+    QCOMPARE(clock.elapsed(start + now), elapsed);
+    QCOMPARE(RunStatus::describe(42000, 100000, clock.elapsed(start + now)), text);
 }
 
 void tst_RunStatus::recordsItself()

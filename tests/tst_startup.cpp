@@ -34,8 +34,8 @@ class tst_Startup : public QObject
 private slots:
     void initTestCase();
     void closingTheWindowEndsWithZero();
-    void sourceFromArguments_data();
-    void sourceFromArguments();
+    void filesFromArguments_data();
+    void filesFromArguments();
     void documentThatFailsEndsWithMinusOne_data();
     void documentThatFailsEndsWithMinusOne();
     void builtProgramLoadsItsWindow_data();
@@ -122,35 +122,40 @@ void tst_Startup::documentThatFailsEndsWithMinusOne()
     QCOMPARE(converterInstance, nullptr);
 }
 
-// "ostrevan FILE", as a file manager's "Open with" runs it: FILE is the source,
-// as an absolute path, and a destination beside it is proposed.
-void tst_Startup::sourceFromArguments_data()
+// "ostrevan FILE…", as a file manager's "Open with" runs it: each FILE as an
+// absolute path.
+void tst_Startup::filesFromArguments_data()
 {
     QTest::addColumn<QStringList>("arguments"); // after the program's name
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("files");
 
     const QString folder = QDir::currentPath();
-    QTest::addRow("none") << QStringList() << QString();
-    QTest::addRow("absolute") << QStringList{"/films/clip.mkv"} << "/films/clip.mkv";
-    QTest::addRow("relative") << QStringList{"sub/clip.mkv"} << folder + "/sub/clip.mkv";
+    QTest::addRow("none") << QStringList() << QStringList();
+    QTest::addRow("absolute") << QStringList{"/films/clip.mkv"} << QStringList{"/films/clip.mkv"};
+    QTest::addRow("relative") << QStringList{"sub/clip.mkv"}
+                              << QStringList{folder + "/sub/clip.mkv"};
     QTest::addRow("percent, hash, question mark")
-        << QStringList{"/films/100% #2 why?.mkv"} << "/films/100% #2 why?.mkv";
+        << QStringList{"/films/100% #2 why?.mkv"} << QStringList{"/films/100% #2 why?.mkv"};
     QTest::addRow("blanks and non-ASCII")
-        << QStringList{" été 日本 .avi"} << folder + "/ été 日本 .avi";
+        << QStringList{" été 日本 .avi"} << QStringList{folder + "/ été 日本 .avi"};
     QTest::addRow("file address") << QStringList{"file:///films/100%25%20sure%23.mkv"}
-                                  << "/films/100% sure#.mkv";
-    QTest::addRow("a relative address") << QStringList{"file:clip.mkv"} << folder + "/clip.mkv";
+                                  << QStringList{"/films/100% sure#.mkv"};
+    QTest::addRow("a relative address")
+        << QStringList{"file:clip.mkv"} << QStringList{folder + "/clip.mkv"};
     QTest::addRow("unknown option first")
-        << QStringList{"--frobnicate", "/films/a.mkv"} << "/films/a.mkv";
-    QTest::addRow("name after --") << QStringList{"--", "-dash.mkv"} << folder + "/-dash.mkv";
-    QTest::addRow("the first of two") << QStringList{"/a.mkv", "/b.mkv"} << "/a.mkv";
+        << QStringList{"--frobnicate", "/films/a.mkv"} << QStringList{"/films/a.mkv"};
+    QTest::addRow("name after --")
+        << QStringList{"--", "-dash.mkv"} << QStringList{folder + "/-dash.mkv"};
+    QTest::addRow("two, in order")
+        << QStringList{"/b.mkv", "/a.mkv"} << QStringList{"/b.mkv", "/a.mkv"};
+    QTest::addRow("a folder") << QStringList{"films/"} << QStringList{folder + "/films"};
 }
 
-void tst_Startup::sourceFromArguments()
+void tst_Startup::filesFromArguments()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, source);
-    QCOMPARE(CommandLine::sourceFile(QStringList{"ostrevan"} + arguments), source);
+    QFETCH(QStringList, files);
+    QCOMPARE(CommandLine::files(QStringList{"ostrevan"} + arguments), files);
 }
 
 void tst_Startup::builtProgramLoadsItsWindow_data()

@@ -319,6 +319,20 @@ void tst_Cli::jsonEvents()
     const QJsonObject keeps = descriptions.constFirst().value("keeps").toObject();
     QCOMPARE(keeps.value(".mkv").toString(), QString());
     QVERIFY(!keeps.value(".wav").toString().isEmpty());
+
+    // A file named again, and through a link, is described once, under the
+    // name it was first given.
+    const QString link = QFileInfo(film).dir().filePath(QStringLiteral("film again.mkv"));
+    QVERIFY(QFile::link(film, link));
+    const Result once = run({"--json", "--describe", film, link, film});
+    QFile::remove(link);
+    QCOMPARE(once.code, 0);
+    QStringList sources;
+    for (const QJsonObject &event : events(once.out)) {
+        if (event.value("event").toString() == QLatin1String("described"))
+            sources << event.value("source").toString();
+    }
+    QCOMPARE(sources, QStringList{film});
     // Nothing written besides the two converted files.
     QCOMPARE(leftovers().size(), 2);
 }

@@ -228,8 +228,11 @@ private slots:
     void portalHoldsOffSuspend_data();
     void portalHoldsOffSuspend();
     void logindHoldsOffSuspendWithoutAPortal();
+    void pauseLetsTheDesktopSuspend_data();
+    void pauseLetsTheDesktopSuspend();
     void listIsOneRun_data();
     void listIsOneRun();
+    void laterStartHandsOverItsFiles_data();
     void laterStartHandsOverItsFiles();
     void busyWindowLeavesTheLaterStartItsOwn();
     void realProgramsHandOver();
@@ -566,6 +569,51 @@ void tst_DesktopSession::logindHoldsOffSuspendWithoutAPortal()
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
 }
 
+void tst_DesktopSession::pauseLetsTheDesktopSuspend_data()
+{
+    QTest::addColumn<bool>("beforeTheAnswer");
+    QTest::addRow("held, then paused") << false;
+    QTest::addRow("paused while the portal is asked") << true;
+}
+
+// No tool works while a run is paused: the hold goes with the pause and a new
+// one is taken on going on; a pause before the portal answers holds nothing.
+void tst_DesktopSession::pauseLetsTheDesktopSuspend()
+{
+    QFETCH(bool, beforeTheAnswer);
+    portal = new PortalRecorder(portalBus);
+    QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal,
+                                     QDBusConnection::ExportAllSlots));
+    QVERIFY(portalBus.registerService(portalName));
+
+    session->runStarted();
+    if (!beforeTheAnswer)
+        QTRY_COMPARE(portal->requests.size(), 1);
+    session->runPaused(true);
+    QVERIFY(!session->holdingSuspend());
+    QTRY_COMPARE(portal->requests.size(), 1);
+    QTRY_VERIFY(portal->requests[0].closed);
+
+    session->runPaused(false);
+    QVERIFY(session->holdingSuspend());
+    QTRY_COMPARE(portal->requests.size(), 2);
+    QVERIFY(!portal->requests[1].closed);
+    // Pausing twice, or going on twice, asks nothing more.
+    session->runPaused(false);
+    session->runPaused(true);
+    session->runPaused(true);
+    QTRY_VERIFY(portal->requests[1].closed);
+    // Stopped while paused: nothing is held, and nothing is asked again.
+    session->runEnded(false, QString(), QString(), QString());
+    session->runPaused(false);
+    QVERIFY(!session->holdingSuspend());
+    session->runStarted();
+    QTRY_COMPARE(portal->requests.size(), 3);
+    session->runEnded(true, QString(), QString(), QString());
+    QTRY_VERIFY(portal->requests[2].closed);
+    QCOMPARE(portal->requests.size(), 3);
+}
+
 void tst_DesktopSession::listIsOneRun_data()
 {
     QTest::addColumn<bool>("stopped");
@@ -651,26 +699,40 @@ void tst_DesktopSession::listIsOneRun()
     QDBusConnection::disconnectFromBus(QStringLiteral("listdock"));
 }
 
-// A later start with files hands them to the open window, whose list takes them.
+void tst_DesktopSession::laterStartHandsOverItsFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("given"); // under the test's folder
+    QTest::addRow("two files") << QStringList{"a clip.mkv", "b.mkv"}
+                               << QStringList{"a clip.mkv", "b.mkv"};
+    QTest::addRow("one file") << QStringList{"a clip.mkv"} << QStringList{"a clip.mkv"};
+    QTest::addRow("a folder") << QStringList{"films/"} << QStringList{"films"};
+}
+
+// A later start with files or folders hands them to the open window, which
+// takes them as a drop of them (see tst_openwith for the rows they become).
 void tst_DesktopSession::laterStartHandsOverItsFiles()
 {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, given);
     BackEnd backEnd;
-    QSignalSpy given(&backEnd, &BackEnd::filesGiven);
+    QSignalSpy handed(&backEnd, &BackEnd::filesGiven);
     desktopSessionInstance = session.get();
     SingleInstance::listen(Startup::takeFiles);
     QVERIFY(waitForName(QDBusConnection::sessionBus(), SingleInstance::serviceName()));
 
-    const QString first = dir.filePath(QStringLiteral("a clip.mkv"));
     QProcess later;
     later.setWorkingDirectory(dir.path());
-    later.start(QStringLiteral(APP_PATH), {QStringLiteral("a clip.mkv"), QStringLiteral("b.mkv")});
+    later.start(QStringLiteral(APP_PATH), arguments);
     // This process answers the call: it waits with its event loop running.
     QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, 30000);
     QCOMPARE(later.exitStatus(), QProcess::NormalExit);
     QCOMPARE(later.exitCode(), 0);
-    QCOMPARE(given.count(), 1);
-    QCOMPARE(given.at(0).at(0).toStringList(),
-             QStringList({first, dir.filePath(QStringLiteral("b.mkv"))}));
+    QStringList paths;
+    for (const QString &name : given)
+        paths << dir.filePath(name);
+    QCOMPARE(handed.count(), 1);
+    QCOMPARE(handed.at(0).at(0).toStringList(), paths);
     QVERIFY(window->isVisible());
     desktopSessionInstance = nullptr;
     backEndInstance = nullptr;

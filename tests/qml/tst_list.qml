@@ -391,6 +391,82 @@ TestCase {
         compare(child("txtDest").text, other)
     }
 
+    // A running list pauses and goes on from the button beside Start and
+    // Stop, by mouse and by keyboard; the bar and the rows say "Paused"; Stop
+    // works while paused.
+    function test_pauseAndGoOn() {
+        const pause = child("btnPause")
+        const start = child("btnStart")
+        const stop = child("btnStop")
+        const words = child("progressText")
+        files.useFakeTool(batch)
+        win.addSources(sources("pause", ["a.mkv", "b.mkv"]))
+        // Described, the rows start at once; the fake tool runs until stopped.
+        files.describeRow(batch, 0, clipDescription)
+        files.describeRow(batch, 1, clipDescription)
+        verify(pause.visible)
+        verify(!pause.enabled)
+        compare(pause.text, "Pause")
+
+        mouseClick(start)
+        verify(batch.running)
+        verify(pause.enabled)
+        compare(child("detail", row(0)).text, "Converting")
+        mouseClick(pause)
+        verify(batch.paused)
+        verify(batch.running)
+        compare(pause.text, "Go on")
+        compare(pause.Accessible.name, "Go on with the list")
+        compare(words.text, "Paused · 0 of 2 · 0 %")
+        compare(child("detail", row(0)).text, "Paused")
+        compare(child("detail", row(1)).text, "Paused")
+        verify(stop.enabled)
+        verify(!start.enabled)
+
+        // The keyboard reaches it from Stop, and Space or Return press it.
+        win.requestActivate()
+        tryCompare(win, "active", true)
+        stop.forceActiveFocus()
+        keyClick(Qt.Key_Backtab)
+        verify(pause.activeFocus)
+        keyClick(Qt.Key_Space)
+        verify(!batch.paused)
+        compare(pause.text, "Pause")
+        compare(pause.Accessible.name, "Pause the list")
+        compare(words.text, "0 of 2 · 0 %")
+        compare(child("detail", row(0)).text, "Converting")
+        keyClick(Qt.Key_Return)
+        verify(batch.paused)
+
+        mouseClick(stop)
+        verify(!batch.running)
+        verify(!batch.paused)
+        compare(words.text, "Stopped")
+        compare(pause.text, "Pause")
+        verify(!pause.enabled)
+        compare(child("detail", row(0)).text, "Stopped")
+        compare(child("detail", row(1)).text, "Stopped")
+        tryVerify(() => start.enabled, 20000, "Start did not come back")
+    }
+
+    // Closing while paused asks as while running, and keeps the rows not
+    // converted, the held ones too.
+    function test_closeWhilePaused() {
+        files.useFakeTool(batch)
+        const paths = sources("closepaused", ["a.mkv", "b.mkv"])
+        win.addSources(paths)
+        files.describeRow(batch, 0, clipDescription)
+        files.describeRow(batch, 1, clipDescription)
+        mouseClick(child("btnStart"))
+        mouseClick(child("btnPause"))
+        verify(batch.paused)
+        win.close()
+        const ask = opened("quitDlg")
+        mouseClick(child("btnAccept", ask))
+        tryCompare(win, "visible", false)
+        compare(savedSources(), paths)
+    }
+
     // The bar, its words and the title follow the whole list, from Start to
     // the end; after Stop the bar says so and keeps its fill.
     function test_barFollowsTheList() {

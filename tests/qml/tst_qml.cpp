@@ -121,6 +121,14 @@ public:
         target->model()->setDescription(id, reader.description());
     }
 
+    // The list's rows are converted by the fake tool, which prints nothing
+    // and runs until it is asked to quit.
+    Q_INVOKABLE void useFakeTool(QObject *list) const
+    {
+        qobject_cast<BatchList *>(list)->setToolLocations(
+            QStringLiteral(FAKETOOL_PATH), QStringLiteral("/nonexistent/Quillrun/Quillrun"));
+    }
+
     // The address a file dialog or a file manager gives for a path.
     Q_INVOKABLE QUrl address(const QString &path) const { return QUrl::fromLocalFile(path); }
 

@@ -151,6 +151,8 @@ TestCase {
         compare(child("progressBar").value, 0)
         verify(!child("btnStart").enabled)
         verify(!child("btnStop").enabled)
+        // One file does not pause: only a list shows the button.
+        verify(!child("btnPause").visible)
         // No dialog is made before it is needed.
         for (const name of dialogNames)
             compare(findChild(win, name), null, name)

@@ -1,9 +1,15 @@
 #include "mediafixtures.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
 
 namespace MediaFixtures {
 
@@ -72,6 +78,62 @@ QMap<QString, QString> Probe::codecsByKind() const
     for (const auto &stream : streams)
         map.insert(stream.first, stream.second);
     return map;
+}
+
+bool makeMixedFolder(const QString &root, MixedFolder *folder, QString *error)
+{
+    const QDir dir(root);
+    const auto write = [&](const QString &name, const QByteArray &content) {
+        QFile file(dir.filePath(name));
+        if (!dir.mkpath(QFileInfo(file).path()) || !file.open(QIODevice::WriteOnly) ||
+            file.write(content) != content.size()) {
+            *error = name + QStringLiteral(": ") + file.errorString();
+            return false;
+        }
+        return true;
+    };
+    QByteArray noise(4096, '\0');
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(noise.data()),
+                                          noise.size() / sizeof(quint32));
+    const QString whole = dir.filePath(QStringLiteral("whole.flac"));
+    if (!write(QStringLiteral("empty.mp3"), {}) || !write(QStringLiteral("noise.mkv"), noise) ||
+        !write(QStringLiteral("notes.txt"), "Songs to convert\n") ||
+        !write(QStringLiteral("locked.wav"), noise) ||
+        !write(QStringLiteral("one/same.wav"), noise) ||
+        !write(QStringLiteral("two/same.wav"), noise) ||
+        !runFfmpeg(lavfi(QStringLiteral("sine=duration=2")) + QStringList{whole}, error))
+        return false;
+    QFile recording(whole);
+    if (!recording.open(QIODevice::ReadOnly) ||
+        !write(QStringLiteral("cut.flac"), recording.read(recording.size() / 2))) {
+        *error += recording.errorString();
+        return false;
+    }
+    recording.close();
+    recording.remove();
+    // Root reads it all the same; what becomes of it is the same either way.
+    if (!QFile::setPermissions(dir.filePath(QStringLiteral("locked.wav")), {})) {
+        *error = QStringLiteral("locked.wav: cannot take its permissions");
+        return false;
+    }
+    folder->pipe = dir.filePath(QStringLiteral("pipe.mp3"));
+    folder->dangling = dir.filePath(QStringLiteral("gone.ogg"));
+    // After one/same.wav in name order, so that the file's own name comes first.
+    folder->linkToFile = dir.filePath(QStringLiteral("via link.wav"));
+    folder->linkBack = dir.filePath(QStringLiteral("one/back"));
+    if (mkfifo(QFile::encodeName(folder->pipe).constData(), 0600) != 0 ||
+        !QFile::link(dir.filePath(QStringLiteral("nowhere.ogg")), folder->dangling) ||
+        !QFile::link(dir.filePath(QStringLiteral("one/same.wav")), folder->linkToFile) ||
+        !QFile::link(QStringLiteral(".."), folder->linkBack)) {
+        *error = QStringLiteral("cannot make the pipe or the links");
+        return false;
+    }
+    folder->media.clear();
+    for (const char *name :
+         {"cut.flac", "empty.mp3", "locked.wav", "noise.mkv", "one/same.wav", "two/same.wav"})
+        folder->media << dir.filePath(QString::fromLatin1(name));
+    folder->notMedia = QStringList{dir.filePath(QStringLiteral("notes.txt"))};
+    return true;
 }
 
 } // namespace MediaFixtures

@@ -32,4 +32,20 @@ struct Probe
 
 Probe probe(const QString &path);
 
+// A folder as users have them, beside media: an empty file, random bytes, a
+// text file, a file nobody may read, a cut-off recording, a named pipe, a link
+// that leads nowhere, a link back to its own folder, two files of one name in
+// two sub-folders and a second way to one of them through a link. Made in
+// root; false with *error when it cannot be.
+struct MixedFolder
+{
+    QStringList media;    // the files a folder search takes, in natural name order
+    QStringList notMedia; // the files it counts as skipped
+    QString pipe;
+    QString dangling;
+    QString linkToFile; // leads to media[4]
+    QString linkBack;   // a sub-folder's link to root
+};
+bool makeMixedFolder(const QString &root, MixedFolder *folder, QString *error);
+
 } // namespace MediaFixtures
