@@ -301,6 +301,12 @@ ApplicationWindow {
         function onFilesGiven(paths) {
             window.addSources(paths)
         }
+        // Nobody is there to ask: the program ends, or the session may.
+        function onKeepListAsked() {
+            const failure = window.keepList()
+            if (failure !== "")
+                console.warn("The list could not be kept:", failure)
+        }
     }
 
     RunStatus {
