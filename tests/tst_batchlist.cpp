@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -113,7 +114,7 @@ private slots:
     void queueOrder_data();
     void queueOrder();
     void queueDuringARun();
-    void oneToolAtATime();
+    void fewToolsAtOnce();
     void removeOrStopWhileDescribing();
     void restoredRowsDescribed();
     void destroyedWhileDescribing();
@@ -289,7 +290,7 @@ void tst_BatchList::queueOrder()
             queue.clear();
         } else if (step == u"p") {
             queue.pause();
-            QVERIFY(queue.current() == 0);
+            QVERIFY(queue.underWay().isEmpty());
             QTest::qWait(100);
             QVERIFY(order.isEmpty());
         } else if (step == u"r") {
@@ -312,6 +313,7 @@ void tst_BatchList::queueDuringARun()
                               "[mp3 @ 0x1] reading\n"));
     script->setVariables({"FAKETOOL_IGNORE_QUIT=1"});
     DescriptionQueue queue;
+    queue.setMostRuns(1);
     queue.setToolLocations(fakeTool, missingTool);
     QList<quint64> order;
     connect(&queue, &DescriptionQueue::described, this,
@@ -323,7 +325,7 @@ void tst_BatchList::queueDuringARun()
         queue.add(id, sources.last());
     }
     QTRY_COMPARE(order, (QList<quint64>{1, 2}));
-    QCOMPARE(queue.current(), quint64(3));
+    QCOMPARE(queue.underWay(), QList<quint64>{3});
     QCOMPARE(describingRuns().size(), 1);
     const qint64 first = describingRuns().at(0);
     QCOMPARE(script->runs().at(0).args.size(), 8);
@@ -346,7 +348,7 @@ void tst_BatchList::queueDuringARun()
     const qint64 third = describingRuns().at(2);
     queue.remove(8); // still to come: the run goes on
     QVERIFY(ToolProcesses::exists(third));
-    QCOMPARE(queue.current(), quint64(7));
+    QCOMPARE(queue.underWay(), QList<quint64>{7});
     queue.remove(7); // under way: the run ends, none follows
     QTRY_VERIFY(ToolProcesses::gone(third));
     QCOMPARE(queue.pending(), 0);
@@ -355,8 +357,9 @@ void tst_BatchList::queueDuringARun()
     QCOMPARE(order, (QList<quint64>{5, 6}));
 }
 
-// A folder of many files starts one tool, not one per file.
-void tst_BatchList::oneToolAtATime()
+// A folder of many files starts a tool for each core (two at most), not one
+// per file, and the descriptions come in the list's order.
+void tst_BatchList::fewToolsAtOnce()
 {
     QVERIFY(script->setOutput(flacDescription));
     script->setVariables({"FAKETOOL_PAUSE_MS=100", "FAKETOOL_CHUNK=40"});
@@ -365,24 +368,30 @@ void tst_BatchList::oneToolAtATime()
     const QStringList files = addFiles(list.model(), 6);
     QVERIFY(!files.isEmpty());
     int most = 0;
-    QSignalSpy described(list.model(), &BatchModel::described);
+    QStringList described;
+    connect(list.model(), &BatchModel::described, this,
+            [&](quint64 id) { described << list.model()->rowById(id)->source; });
     QDeadlineTimer deadline(30000);
-    while (described.count() < 6 && !deadline.hasExpired()) {
+    while (described.size() < 6 && !deadline.hasExpired()) {
         int alive = 0;
         for (const qint64 pid : describingRuns())
             alive += !ToolProcesses::commandLine(pid).isEmpty();
         most = std::max(most, alive);
         QTest::qWait(20);
     }
-    QCOMPARE(described.count(), 6);
-    QCOMPARE(most, 1);
+    QCOMPARE(described, files);
+    QVERIFY2(most >= 1 && most <= std::clamp(QThread::idealThreadCount(), 1, 2),
+             qPrintable(QString::number(most)));
     QCOMPARE(list.model()->describedCount(), 6);
-    // In the list's order: this tool describes only the first source a run
-    // names, and the next run starts at the one after it.
-    QStringList order;
+    // This tool describes only the first source a run names, and the next
+    // run starts at the one after it: each source is named first once.
+    QStringList firsts;
     for (const FakeToolRun &run : script->runs())
-        order << run.args.at(1);
-    QCOMPARE(order, files);
+        firsts << run.args.at(1);
+    firsts.sort();
+    QStringList sorted = files;
+    sorted.sort();
+    QCOMPARE(firsts, sorted);
 }
 
 // Removing the row being described, stopping the list and going on leave
@@ -392,6 +401,8 @@ void tst_BatchList::removeOrStopWhileDescribing()
     QVERIFY(script->setOutput(flacDescription));
     script->setVariables({"FAKETOOL_IGNORE_QUIT=1"});
     BatchList list;
+    // One run at a time, so that which row is being described is known.
+    list.descriptions()->setMostRuns(1);
     list.setToolLocations(fakeTool, missingTool);
     BatchModel *model = list.model();
     QVERIFY(!addFiles(model, 4).isEmpty());

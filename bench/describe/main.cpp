@@ -6,8 +6,8 @@
 //
 //   bench_describe [work folder] [runs] [runs of the forty]
 
-#include "batchdescriber.h"
 #include "benchutil.h"
+#include "descriptionqueue.h"
 #include "sourcedescriber.h"
 #include "sourcesummary.h"
 
@@ -252,18 +252,20 @@ int main(int argc, char *argv[])
         double oneFfmpegMs = 0;
         const std::function<void()> steps[] = {
             [&] {
-                BatchDescriber describer;
-                describer.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
+                // As the list describes: runs of the tool for many, one a core.
+                DescriptionQueue queue;
+                queue.setToolLocations(quillrun, QStringLiteral("/nonexistent"));
                 int count = 0;
                 std::tie(togetherMs, late) = measure([&](QEventLoop &loop) {
-                    QObject::connect(&describer, &BatchDescriber::described,
-                                     [&](int, const MediaDescription &d) {
+                    QObject::connect(&queue, &DescriptionQueue::described,
+                                     [&](quint64, const MediaDescription &d) {
                                          ++count;
                                          readable += d.readable ? 1 : 0;
                                          if (count == sounds.size())
                                              loop.quit();
                                      });
-                    describer.describe(sounds);
+                    for (int n = 0; n < sounds.size(); ++n)
+                        queue.add(quint64(n + 1), sounds.at(n));
                 });
             },
             [&] {
@@ -314,7 +316,7 @@ int main(int argc, char *argv[])
             .arg(manyRuns)
             .arg(loadAverage()),
         {"figure", "median (min–max)", "goal", "met"},
-        {{"40 sources → 40 descriptions, in runs of the tool for many",
+        {{"40 sources → 40 descriptions, as the list: runs for many, one a core",
           Bench::describe(mt, 1) + " ms", "≤ 500 ms", Bench::yesNo(mt.median <= 500)},
          {"the same, a run of the tool for each in turn", Bench::describe(mo, 1) + " ms", "", ""},
          {"one ffmpeg with forty -i, to its end", Bench::describe(mf, 1) + " ms", "", ""},
