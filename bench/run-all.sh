@@ -37,6 +37,7 @@ run idle "$here/idle.sh" "$build"
 run latency "$build/bench/latency/bench_latency" "$work"
 run stop "$build/bench/stop/bench_stop" "$work"
 run batch "$build/bench/batch/bench_batch" "$work"
+run rows "$build/bench/rows/bench_rows" "$work"
 run cli "$build/bench/cli/bench_cli" "$work"
 echo
 echo "### Output parser throughput (bench/parser)"
