@@ -7,6 +7,8 @@
 #include "desktopsession.h"
 #include "runstatus.h"
 
+#include <QDir>
+
 BatchList::BatchList(QObject *parent)
     : QObject(parent), rows(new BatchModel(this)), queue(new DescriptionQueue(this)),
       runner(new BatchRunner(rows, this))
@@ -167,7 +169,7 @@ void BatchList::setToolLocations(const QString &primary, const QString &fallback
     runner->setToolLocations(primary, fallback);
 }
 
-bool BatchList::save(const QString &videoCodec, const QString &audioCodec)
+QString BatchList::save(const QString &videoCodec, const QString &audioCodec)
 {
     BatchStore::List list;
     list.container = rows->container();
@@ -181,7 +183,10 @@ bool BatchList::save(const QString &videoCodec, const QString &audioCodec)
             list.folder = keptFolder;
         list.rows = kept + list.rows;
     }
-    return BatchStore::save(list);
+    QString error;
+    if (BatchStore::save(list, &error))
+        return {};
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(BatchStore::location()), error);
 }
 
 void BatchList::loadSaved()

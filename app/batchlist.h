@@ -52,7 +52,8 @@ public:
 
     // Unfinished rows kept for the next start, or the file removed when none.
     // Rows of the last session not yet taken back or discarded are kept too.
-    Q_INVOKABLE bool save(const QString &videoCodec, const QString &audioCodec);
+    // Empty once kept; else where and why it failed, for the user.
+    Q_INVOKABLE QString save(const QString &videoCodec, const QString &audioCodec);
     // Rows kept by the last session, put back in the list.
     Q_INVOKABLE int restoreSaved();
     // Rows kept by the last session are let go, and their file with them.

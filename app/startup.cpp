@@ -6,6 +6,7 @@
 #include "desktopsession.h"
 #include "programfolders.h"
 #include "singleinstance.h"
+#include "stopsignals.h"
 #include "translations.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 
 namespace {
 
@@ -37,6 +41,13 @@ void chooseTextRendering()
 {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_DEFAULT_TEXT_RENDER_TYPE"))
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+}
+
+// The list as closing keeps it, when the window will not be closed.
+void keepList()
+{
+    if (BackEnd *backEnd = backEndInstance)
+        emit backEnd->keepListAsked();
 }
 
 } // namespace
@@ -108,6 +119,20 @@ int run(int &argc, char **argv, const QUrl &document)
             emit backEnd->filesGiven(files);
         SingleInstance::listen(takeFiles, window);
     }
+
+    // SIGTERM (a shutdown, kill) ends the program as closing would, without
+    // asking; before now the window held nothing of the user's yet.
+    StopSignals stopRequests(StopSignals::Program::Window);
+    QObject::connect(&stopRequests, &StopSignals::received, &app, [] {
+        keepList();
+        QCoreApplication::exit(0);
+    });
+#if QT_CONFIG(sessionmanager)
+    // The session may end next (or the user may cancel its end): the list is
+    // kept now, and the window goes on.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager &) { keepList(); });
+#endif
 
     const int result = QGuiApplication::exec();
 

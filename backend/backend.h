@@ -126,6 +126,9 @@ signals:
     void partFromChanged();
     void partToChanged();
     void keyframeNoteChanged();
+    // The program is to end without its window being closed (SIGTERM, the
+    // desktop session's end): the list is kept as closing keeps it, unasked.
+    void keepListAsked();
     // Files and folders named at start or by a later start: the window takes them as a drop.
     void filesGiven(const QStringList &paths);
 

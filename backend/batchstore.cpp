@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace BatchStore {
 
 namespace {
@@ -100,10 +102,11 @@ bool save(const List &list, QString *error)
 {
     const QString path = location();
     if (list.rows.isEmpty()) {
-        if (!QFileInfo::exists(path) || QFile::remove(path))
+        QFile file(path);
+        if (!file.exists() || file.remove())
             return true;
         if (error)
-            *error = QStringLiteral("%1 could not be removed").arg(path);
+            *error = file.errorString();
         return false;
     }
 
@@ -126,10 +129,26 @@ bool save(const List &list, QString *error)
                           {QLatin1String("audioCodec"), list.audioCodec},
                           {QLatin1String("rows"), rows}};
 
+    // A folder that cannot be made fails the open below, which says why.
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(top).toJson()) < 0 ||
-        !file.commit()) {
+    const QByteArray bytes = QJsonDocument(top).toJson();
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    // A write the disk cuts short is no error to QSaveFile, which would then
+    // put the cut list in place of the whole one.
+    if (file.write(bytes) != bytes.size()) {
+        const int cause = errno;
+        if (error)
+            *error =
+                file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(cause);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

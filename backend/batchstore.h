@@ -28,7 +28,9 @@ struct Loaded
 // "list.json" in QStandardPaths::AppDataLocation.
 QString location();
 
-// Written whole or not at all. A list without rows removes the file.
+// Written whole or not at all: a save that fails part-way (a full disk)
+// leaves the list saved before as it was. A list without rows removes the
+// file. On failure *error says why, as the system does.
 bool save(const List &list, QString *error = nullptr);
 
 // An absent file gives no rows and no note. A file that is damaged, from

@@ -1045,5 +1045,23 @@
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
+    <message>
+        <source>List not saved</source>
+        <translation>Liste nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The files not converted could not be saved for the next start:
+%1
+
+Close anyway and lose them?</source>
+        <translation>Die nicht konvertierten Dateien konnten nicht für den nächsten Start gespeichert werden:
+%1
+
+Trotzdem schließen und sie verlieren?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Trotzdem schließen</translation>
+    </message>
 </context>
 </TS>

@@ -1045,5 +1045,23 @@
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>List not saved</source>
+        <translation>Lista no guardada</translation>
+    </message>
+    <message>
+        <source>The files not converted could not be saved for the next start:
+%1
+
+Close anyway and lose them?</source>
+        <translation>Los archivos sin convertir no se pudieron guardar para el próximo inicio:
+%1
+
+¿Cerrar de todos modos y perderlos?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Cerrar de todos modos</translation>
+    </message>
 </context>
 </TS>

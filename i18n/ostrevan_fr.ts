@@ -1045,5 +1045,23 @@
         <source>Discard</source>
         <translation>Abandonner</translation>
     </message>
+    <message>
+        <source>List not saved</source>
+        <translation>Liste non enregistrée</translation>
+    </message>
+    <message>
+        <source>The files not converted could not be saved for the next start:
+%1
+
+Close anyway and lose them?</source>
+        <translation>Les fichiers non convertis n’ont pas pu être enregistrés pour le prochain démarrage&#xa0;:
+%1
+
+Fermer quand même et les perdre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fermer quand même</translation>
+    </message>
 </context>
 </TS>

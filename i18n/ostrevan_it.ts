@@ -1045,5 +1045,23 @@
         <source>Discard</source>
         <translation>Scarta</translation>
     </message>
+    <message>
+        <source>List not saved</source>
+        <translation>Elenco non salvato</translation>
+    </message>
+    <message>
+        <source>The files not converted could not be saved for the next start:
+%1
+
+Close anyway and lose them?</source>
+        <translation>Non è stato possibile salvare i file non convertiti per il prossimo avvio:
+%1
+
+Chiudere comunque e perderli?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Chiudi comunque</translation>
+    </message>
 </context>
 </TS>

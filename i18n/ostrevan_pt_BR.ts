@@ -1045,5 +1045,23 @@
         <source>Discard</source>
         <translation>Descartar</translation>
     </message>
+    <message>
+        <source>List not saved</source>
+        <translation>Lista não salva</translation>
+    </message>
+    <message>
+        <source>The files not converted could not be saved for the next start:
+%1
+
+Close anyway and lose them?</source>
+        <translation>Não foi possível salvar os arquivos não convertidos para a próxima inicialização:
+%1
+
+Fechar mesmo assim e perdê-los?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Fechar mesmo assim</translation>
+    </message>
 </context>
 </TS>

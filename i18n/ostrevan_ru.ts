@@ -1059,5 +1059,23 @@
         <source>Discard</source>
         <translation>Отказаться</translation>
     </message>
+    <message>
+        <source>List not saved</source>
+        <translation>Список не сохранён</translation>
+    </message>
+    <message>
+        <source>The files not converted could not be saved for the next start:
+%1
+
+Close anyway and lose them?</source>
+        <translation>Не удалось сохранить непреобразованные файлы для следующего запуска:
+%1
+
+Всё равно закрыть и потерять их?</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>Всё равно закрыть</translation>
+    </message>
 </context>
 </TS>

@@ -1031,5 +1031,23 @@
         <source>Discard</source>
         <translation>放弃</translation>
     </message>
+    <message>
+        <source>List not saved</source>
+        <translation>列表未保存</translation>
+    </message>
+    <message>
+        <source>The files not converted could not be saved for the next start:
+%1
+
+Close anyway and lose them?</source>
+        <translation>无法保存未转换的文件以供下次启动时继续：
+%1
+
+仍要关闭并丢弃它们吗？</translation>
+    </message>
+    <message>
+        <source>Close anyway</source>
+        <translation>仍然关闭</translation>
+    </message>
 </context>
 </TS>

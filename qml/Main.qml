@@ -31,6 +31,8 @@ ApplicationWindow {
     readonly property bool busy: backend.isConverting || batch.running
     // Set once the user has agreed to quit with files of the list not converted.
     property bool quitAgreed: false
+    // Set once the user has agreed to close although the list could not be kept.
+    property bool lossAgreed: false
 
     Component.onCompleted: {
         selectEntry(comboContainer, preferences.container)
@@ -68,18 +70,33 @@ ApplicationWindow {
 
     // One file closes as ever. A list with files still to convert asks
     // first; what it has not finished is kept for the next start, and its
-    // runs end with the program.
+    // runs end with the program. A list that cannot be kept holds the window
+    // open until the user agrees to lose it.
     function closeAsked(close) {
         if (listMode && batch.model.unfinished > 0 && !quitAgreed) {
             close.accepted = false
             dialogs.askQuit(batch.model.unfinished)
             return
         }
-        batch.save(comboVideo.currentText, comboAudio.currentText)
+        const failure = keepList()
+        if (failure !== "" && !lossAgreed) {
+            close.accepted = false
+            dialogs.askCloseUnsaved(failure)
+        }
+    }
+
+    // The list's unfinished files kept for the next start: "", or why not.
+    function keepList() {
+        return batch.save(comboVideo.currentText, comboAudio.currentText)
     }
 
     function quitAgreedTo() {
         quitAgreed = true
+        window.close()
+    }
+
+    function lossAgreedTo() {
+        lossAgreed = true
         window.close()
     }
 
@@ -283,6 +300,12 @@ ApplicationWindow {
         target: backend
         function onFilesGiven(paths) {
             window.addSources(paths)
+        }
+        // Nobody is there to ask: the program ends, or the session may.
+        function onKeepListAsked() {
+            const failure = window.keepList()
+            if (failure !== "")
+                console.warn("The list could not be kept:", failure)
         }
     }
 
@@ -784,6 +807,7 @@ ApplicationWindow {
         onDestinationChosen: path => window.setDestination(path)
         onFolderChosen: path => batch.model.folder = path
         onQuitChosen: window.quitAgreedTo()
+        onLossChosen: window.lossAgreedTo()
         onGoOnChosen: batch.restoreSaved()
         onDiscardChosen: batch.discardSaved()
     }

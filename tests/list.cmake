@@ -4,6 +4,8 @@
 ostrevan_add_test(tst_destinationnames CORE tst_destinationnames.cpp)
 ostrevan_add_test(tst_batchmodel tst_batchmodel.cpp)
 ostrevan_add_test(tst_batchstore CORE tst_batchstore.cpp)
+# The header that fills a disk.
+target_include_directories(tst_batchstore PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/support)
 
 # The runner with the scripted fake tool, and with the stand-in on real media.
 ostrevan_add_test(tst_batchrunner CORE tst_batchrunner.cpp)

@@ -1,4 +1,5 @@
 #include "batchstore.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@ private slots:
     void cleanup();
     void roundTrip();
     void emptyListRemovesTheFile();
+    void failedSaveKeepsTheListBefore();
     void absentFile();
     void setAside_data();
     void setAside();
@@ -98,6 +100,40 @@ void tst_BatchStore::emptyListRemovesTheFile()
     QVERIFY(BatchStore::save(BatchStore::List()));
     QVERIFY(!QFile::exists(BatchStore::location()));
     QVERIFY(BatchStore::save(BatchStore::List())); // nothing to remove
+}
+
+// A save that fails part-way, as on a full disk, says why and leaves the list
+// saved before whole, with nothing beside it.
+void tst_BatchStore::failedSaveKeepsTheListBefore()
+{
+    BatchStore::List before;
+    BatchModel::Row row;
+    row.source = QStringLiteral("/films/a.mkv");
+    before.rows.append(row);
+    QVERIFY(BatchStore::save(before));
+    QFile file(BatchStore::location());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    BatchStore::List longer = before;
+    for (int i = 0; i < 200; ++i) {
+        row.source = QStringLiteral("/films/a clip with a long name, number %1.mkv").arg(i);
+        longer.rows.append(row);
+    }
+    QString error;
+    {
+        // Room for the list before, not for the new one.
+        FileSizeLimit full(saved.size() + 64);
+        QVERIFY(full.isSet());
+        QVERIFY(!BatchStore::save(longer, &error));
+    }
+    QVERIFY(!error.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    file.close();
+    QCOMPARE(filesThere(), QStringList{"list.json"});
+    QCOMPARE(BatchStore::load().list.rows.size(), 1);
 }
 
 void tst_BatchStore::absentFile()

@@ -15,9 +15,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -44,6 +46,7 @@ private slots:
     void rendererFollowsTheEnvironment();
     void keptListUnderAnOldFolder_data();
     void keptListUnderAnOldFolder();
+    void terminatedWindowKeepsItsList();
 
 private:
     QTemporaryDir dir;
@@ -378,6 +381,74 @@ void tst_Startup::keptListUnderAnOldFolder()
     } else {
         QVERIFY(!oldFolder.exists());
     }
+}
+
+// An environment of its own for a child program: its home, its settings and
+// its kept list, English, and no session bus (no other window to hand over to).
+static QProcessEnvironment ownEnvironment(const QString &home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("XDG_DATA_HOME", home + "/share");
+    environment.insert("XDG_CONFIG_HOME", home + "/config");
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QLatin1String(name));
+    environment.insert("LANG", "en_US.UTF-8");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + home + "/no bus");
+    return environment;
+}
+
+// Whether the process has a handler of its own for the signal, as the
+// kernel tells.
+static bool catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    }
+    return false;
+}
+
+// SIGTERM, as a shutdown sends it, ends the window as closing does: the
+// list's unfinished files are kept without a question, and the next start
+// offers them.
+void tst_Startup::terminatedWindowKeepsItsList()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir films(home.filePath("films"));
+    QVERIFY(films.mkpath("."));
+    for (const char *name : {"a.mkv", "b.mkv"}) {
+        QFile file(films.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QProcess window;
+    window.setProcessEnvironment(ownEnvironment(home.path()));
+    window.start(QStringLiteral(APP_PATH), {films.path()});
+    QVERIFY(window.waitForStarted(childLimitMsecs));
+    // Sent sooner, the signal would end the program before it can keep anything.
+    const QDeadlineTimer limit(childLimitMsecs);
+    while (!catches(window.processId(), SIGTERM) && window.state() == QProcess::Running &&
+           !limit.hasExpired())
+        QThread::msleep(10);
+    QVERIFY(catches(window.processId(), SIGTERM));
+    QVERIFY(::kill(pid_t(window.processId()), SIGTERM) == 0);
+    QVERIFY(window.waitForFinished(childLimitMsecs));
+    QVERIFY2(window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0,
+             window.readAllStandardError().constData());
+
+    QProcess next;
+    next.setProcessEnvironment(ownEnvironment(home.path()));
+    next.start(thisProgram, {QString::fromLatin1(offerMode)});
+    QVERIFY(next.waitForFinished(childLimitMsecs));
+    QVERIFY2(next.exitStatus() == QProcess::NormalExit && next.exitCode() == 0,
+             next.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(next.readAllStandardOutput()).trimmed(),
+             QStringLiteral("The last session left 2 files not converted."));
 }
 
 int main(int argc, char *argv[])

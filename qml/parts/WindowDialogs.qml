@@ -18,6 +18,8 @@ Item {
     signal folderChosen(string path)
     // Closing the window with files of the list not converted: quit anyway.
     signal quitChosen()
+    // Closing although the files not converted could not be kept: close anyway.
+    signal lossChosen()
     // What to do with the files the last session left.
     signal goOnChosen()
     signal discardChosen()
@@ -85,6 +87,14 @@ Item {
         quitDlg.setDesc(qsTr("%n file(s) not converted yet will be offered at the next start.", "",
                              count))
         quitDlg.open()
+    }
+
+    // Says why the list could not be kept, and asks before the window closes.
+    function askCloseUnsaved(failure) {
+        const unsavedDlg = made(unsavedLoader)
+        unsavedDlg.setTitle(qsTr("List not saved"))
+        unsavedDlg.setDesc(qsTr("The files not converted could not be saved for the next start:\n%1\n\nClose anyway and lose them?").arg(failure))
+        unsavedDlg.open()
     }
 
     // Offers the files the last session left; Escape leaves the question open.
@@ -205,6 +215,25 @@ Item {
         target: quitLoader.item
         function onAccepted() {
             dialogs.quitChosen()
+        }
+    }
+
+    Loader {
+        id: unsavedLoader
+        objectName: "unsavedDlgLoader"
+        active: false
+        source: "../ChoiceDlg.qml"
+        onLoaded: {
+            item.objectName = "unsavedDlg"
+            item.acceptText = qsTr("Close anyway")
+            item.otherText = qsTr("Cancel")
+        }
+    }
+
+    Connections {
+        target: unsavedLoader.item
+        function onAccepted() {
+            dialogs.lossChosen()
         }
     }
 

@@ -288,6 +288,45 @@ TestCase {
         verify(!files.exists(files.listFile))
     }
 
+    function test_failedSaveHoldsTheWindow_data() {
+        return [
+            { tag: "room made, closed again", lose: false },
+            { tag: "closed anyway", lose: true },
+        ]
+    }
+
+    // A list that cannot be kept is said, and the window stays open; each close
+    // asks again until the list is kept or the user agrees to lose it. A
+    // folder where the list goes stands for a full disk here: it stops root
+    // too. (tst_batchstore fills a disk for the save itself.)
+    function test_failedSaveHoldsTheWindow(data) {
+        const paths = sources("unsaved", ["a.mkv", "b.mkv"])
+        win.addSources(paths)
+        verify(files.makeFolder(files.listFile + "/in the way"))
+        win.close()
+        mouseClick(child("btnAccept", opened("quitDlg")))
+        const ask = opened("unsavedDlg")
+        verify(win.visible)
+        const said = child("label1", ask).text
+        verify(said.indexOf(files.listFile) >= 0, said)
+        compare(child("btnAccept", ask).text, "Close anyway")
+        mouseClick(child("btnOther", ask))
+        tryCompare(ask, "visible", false)
+        verify(win.visible)
+        compare(batch.model.count, 2)
+
+        // The user makes room, or not, and closes again.
+        if (!data.lose)
+            files.remove(files.listFile)
+        win.close()
+        if (data.lose)
+            mouseClick(child("btnAccept", opened("unsavedDlg")))
+        tryCompare(win, "visible", false)
+        if (data.lose)
+            files.remove(files.listFile)
+        compare(savedSources(), data.lose ? [] : paths)
+    }
+
     // One file closes as ever, without a question.
     function test_oneFileClosesAtOnce() {
         const paths = sources("closeone", ["a.mkv"])

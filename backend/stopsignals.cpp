@@ -2,6 +2,8 @@
 
 #include <QSocketNotifier>
 
+#include <iterator>
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
@@ -15,6 +17,8 @@ namespace {
 int pipeEnds[2] = {-1, -1};
 
 constexpr int stopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
+// What each did before, put back after: a test harness's own handlers.
+struct sigaction previous[std::size(stopSignals)];
 
 void handle(int)
 {
@@ -26,7 +30,7 @@ void handle(int)
 
 } // namespace
 
-StopSignals::StopSignals(QObject *parent) : QObject(parent)
+StopSignals::StopSignals(Program program, QObject *parent) : QObject(parent)
 {
 #ifdef Q_OS_UNIX
     if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
@@ -38,12 +42,16 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
         }
         emit received();
     });
+    // SIGPIPE is last.
+    handled = int(std::size(stopSignals)) - (program == Program::Window ? 1 : 0);
     struct sigaction action = {};
     action.sa_handler = handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : stopSignals)
-        sigaction(signal, &action, nullptr);
+    for (int i = 0; i < handled; ++i)
+        sigaction(stopSignals[i], &action, &previous[i]);
+#else
+    Q_UNUSED(program)
 #endif
 }
 
@@ -52,8 +60,8 @@ StopSignals::~StopSignals()
 #ifdef Q_OS_UNIX
     if (!notifier)
         return;
-    for (const int signal : stopSignals)
-        ::signal(signal, SIG_DFL);
+    for (int i = 0; i < handled; ++i)
+        sigaction(stopSignals[i], &previous[i], nullptr);
     delete notifier;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
