@@ -220,10 +220,10 @@ int BatchModel::add(const QStringList &paths)
     for (const Row &row : rows)
         listed.insert(MediaSources::identity(row.source));
     QStringList fresh;
-    for (const QString &file : found.files) {
+    for (qsizetype i = 0; i < found.files.size(); ++i) {
         // The same file twice would be converted twice under two names.
-        if (!listed.contains(MediaSources::identity(file)))
-            fresh.append(file);
+        if (!listed.contains(found.identities.at(i)))
+            fresh.append(found.files.at(i));
     }
     if (skippedFiles != found.skipped) {
         skippedFiles = found.skipped;

@@ -36,7 +36,8 @@ bool naturalLess(const QString &a, const QString &b)
                 return c < 0;
             continue;
         }
-        const int c = QString::compare(a.mid(i, 1), b.mid(j, 1), Qt::CaseInsensitive);
+        const int c =
+            QStringView(a).mid(i, 1).compare(QStringView(b).mid(j, 1), Qt::CaseInsensitive);
         if (c != 0)
             return c < 0;
         ++i;
@@ -133,11 +134,13 @@ bool isMedia(const QString &path)
     const QString suffix = QFileInfo(path).suffix();
     if (suffix.isEmpty())
         return false;
-    const QString ext = u'.' + suffix;
-    const QStringList known = readableExtensions();
-    return std::any_of(known.cbegin(), known.cend(), [&](const QString &container) {
-        return container.compare(ext, Qt::CaseInsensitive) == 0;
-    });
+    static const QSet<QString> known = [] {
+        QSet<QString> set;
+        for (const QString &extension : readableExtensions())
+            set.insert(extension.mid(1).toCaseFolded());
+        return set;
+    }();
+    return known.contains(suffix.toCaseFolded());
 }
 
 Found expand(const QStringList &paths)
@@ -151,6 +154,7 @@ Found expand(const QStringList &paths)
         if (!seen.contains(key)) {
             seen.insert(key);
             found.files.append(file.absoluteFilePath());
+            found.identities.append(key);
         }
     };
     for (const QString &path : paths) {

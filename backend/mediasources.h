@@ -31,6 +31,7 @@ bool isMedia(const QString &path);
 struct Found
 {
     QStringList files;
+    QStringList identities; // identity() of each of files, in the same order
     // Files in the folders that are not media, and names that are neither a
     // file nor a folder.
     int skipped = 0;
