@@ -463,7 +463,8 @@ void tst_BatchList::destroyedWhileDescribing()
     auto list = std::make_unique<BatchList>();
     list->setToolLocations(fakeTool, missingTool);
     QVERIFY(!addFiles(list->model(), 2).isEmpty());
-    QTRY_COMPARE(describingRuns().size(), 1);
+    // A run for each core: one or two tools are under way.
+    QTRY_VERIFY(!describingRuns().isEmpty());
     list.reset();
     QCOMPARE(ToolProcesses::leftIn(dir->path()), QStringList());
 }
