@@ -64,30 +64,6 @@ void writeLoop(const Workload &work, const QString &outFolder, const QString &sc
                            work.video, work.audio, scriptPath);
 }
 
-// The window's loop: a 10 ms timer and how late it comes.
-class LatenessProbe
-{
-public:
-    LatenessProbe()
-    {
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [this] {
-            const qint64 now = Bench::nowNs();
-            worstNs = std::max(worstNs, now - lastTick - tickNs);
-            lastTick = now;
-        });
-        lastTick = Bench::nowNs();
-        tick.start(10);
-    }
-    double worstMs() const { return worstNs / 1e6; }
-
-private:
-    static constexpr qint64 tickNs = 10'000'000;
-    QTimer tick;
-    qint64 lastTick = 0;
-    qint64 worstNs = 0;
-};
-
 Timing runLoop(const QString &script, const QString &outFolder, int expected)
 {
     emptyFolder(outFolder);
@@ -98,7 +74,7 @@ Timing runLoop(const QString &script, const QString &outFolder, int expected)
     QObject::connect(&sh, &QProcess::finished, &loop, &QEventLoop::quit);
     const qint64 t0 = Bench::nowNs();
     // The same probe while this process only waits: the machine's own lateness.
-    const LatenessProbe probe;
+    const Bench::LatenessProbe probe;
     sh.start(QStringLiteral("sh"), {script});
     loop.exec();
     if (sh.exitStatus() != QProcess::NormalExit || sh.exitCode() != 0)
@@ -132,7 +108,7 @@ Timing runOurs(const Workload &work, const QString &outFolder, From from)
         loop.quit();
     });
 
-    std::optional<LatenessProbe> probe;
+    std::optional<Bench::LatenessProbe> probe;
     qint64 t0 = 0;
     if (from == From::Start) {
         // The rows are described while the user picks the codecs.

@@ -219,4 +219,28 @@ inline QString workFolder()
     return args.size() > 1 ? args[1] : QDir::tempPath() + QStringLiteral("/ostrevan-bench");
 }
 
+// The window's loop: a 10 ms precise timer and how late it comes.
+class LatenessProbe
+{
+public:
+    LatenessProbe()
+    {
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = nowNs();
+            worstNs = std::max(worstNs, now - lastTick - tickNs);
+            lastTick = now;
+        });
+        lastTick = nowNs();
+        tick.start(10);
+    }
+    double worstMs() const { return worstNs / 1e6; }
+
+private:
+    static constexpr qint64 tickNs = 10'000'000;
+    QTimer tick;
+    qint64 lastTick = 0;
+    qint64 worstNs = 0;
+};
+
 } // namespace Bench

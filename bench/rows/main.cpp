@@ -21,29 +21,6 @@ namespace {
 
 constexpr int rowCount = 1000;
 
-class LatenessProbe
-{
-public:
-    LatenessProbe()
-    {
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [this] {
-            const qint64 now = Bench::nowNs();
-            worstNs = std::max(worstNs, now - lastTick - tickNs);
-            lastTick = now;
-        });
-        lastTick = Bench::nowNs();
-        tick.start(10);
-    }
-    double worstMs() const { return worstNs / 1e6; }
-
-private:
-    static constexpr qint64 tickNs = 10'000'000;
-    QTimer tick;
-    qint64 lastTick = 0;
-    qint64 worstNs = 0;
-};
-
 bool makeFolder(const QString &folder)
 {
     if (QDir(folder).entryList(QDir::Files).size() == rowCount)
@@ -88,7 +65,7 @@ int main(int argc, char *argv[])
         double described = 0;
         double lateWhileDescribing = 0;
         {
-            LatenessProbe probe;
+            Bench::LatenessProbe probe;
             QEventLoop settle;
             QTimer::singleShot(50, &settle, &QEventLoop::quit);
             settle.exec();
@@ -100,7 +77,7 @@ int main(int argc, char *argv[])
             QTimer::singleShot(20, &shown, &QEventLoop::quit);
             shown.exec();
             late = probe.worstMs();
-            LatenessProbe later;
+            Bench::LatenessProbe later;
             QEventLoop loop;
             QObject::connect(model, &BatchModel::described, &loop, [&] {
                 if (model->describedCount() == rowCount)
