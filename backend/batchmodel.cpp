@@ -3,6 +3,7 @@
 #include "destinationnames.h"
 #include "mediasources.h"
 #include "progresswords.h"
+#include "sourcesummary.h"
 #include "streammapping.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,10 @@ bool waitsToStart(BatchModel::State state)
 
 } // namespace
 
-BatchModel::BatchModel(QObject *parent) : QAbstractListModel(parent) {}
+BatchModel::BatchModel(QObject *parent) : QAbstractListModel(parent)
+{
+    connect(this, &BatchModel::countChanged, this, &BatchModel::headlineChanged);
+}
 
 int BatchModel::rowCount(const QModelIndex &parent) const
 {
@@ -34,9 +38,10 @@ int BatchModel::rowCount(const QModelIndex &parent) const
 
 QHash<int, QByteArray> BatchModel::roleNames() const
 {
-    return {{SourceRole, "source"}, {NameRole, "name"},       {DestinationRole, "destination"},
-            {StateRole, "state"},   {PercentRole, "percent"}, {DetailRole, "detail"},
-            {SizeRole, "size"},     {CauseRole, "cause"},     {OutputRole, "output"}};
+    return {{SourceRole, "source"},   {NameRole, "name"},       {DestinationRole, "destination"},
+            {StateRole, "state"},     {PercentRole, "percent"}, {DetailRole, "detail"},
+            {SizeRole, "size"},       {CauseRole, "cause"},     {OutputRole, "output"},
+            {SummaryRole, "summary"}, {StatusRole, "status"},   {ResultRole, "result"}};
 }
 
 QVariant BatchModel::data(const QModelIndex &index, int role) const
@@ -66,11 +71,26 @@ QVariant BatchModel::data(const QModelIndex &index, int role) const
         return row.cause;
     case OutputRole:
         return row.output;
+    case SummaryRole:
+        return row.description.readable || !row.description.problemLine.isEmpty()
+                   ? SourceSummary::text(row.description)
+                   : QString();
+    case StatusRole:
+        return status(row);
+    case ResultRole:
+        return result(row);
     }
     return {};
 }
 
 QString BatchModel::detail(const Row &row) const
+{
+    if (row.state == Done)
+        return tr("Done · %1").arg(result(row));
+    return row.state == Failed ? result(row) : status(row);
+}
+
+QString BatchModel::status(const Row &row) const
 {
     switch (row.state) {
     case Waiting:
@@ -89,28 +109,55 @@ QString BatchModel::detail(const Row &row) const
         return progress.isEmpty() ? tr("Converting") : progress;
     }
     case Done:
-        return tr("Done · %1")
-            .arg(QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
-                                             QLocale::DataSizeSIFormat));
-    case Failed: {
-        // The tool names the file first ("/long/path/clip.mkv: Invalid data
-        // …"); the row shows the file's name already and has little room.
-        const QString named = row.source + QStringLiteral(": ");
-        if (!row.words.isEmpty())
-            return row.words.startsWith(named) ? row.words.mid(named.size()) : row.words;
-        // Rows kept by an earlier version have the cause alone: our own words
-        // in the controller's context, a line each; the tool's lines among
-        // them have no translation and stay as printed.
-        const QString cause = row.cause.startsWith(named) ? row.cause.mid(named.size()) : row.cause;
-        QStringList lines = cause.split(u'\n');
-        for (QString &line : lines)
-            line = QCoreApplication::translate("ConversionController", line.toUtf8().constData());
-        return lines.join(u'\n');
-    }
+        //: A row whose file was made.
+        return tr("Done");
+    case Failed:
+        //: A row whose file could not be made.
+        return tr("Failed");
     case Stopped:
         return tr("Stopped");
     }
     return {};
+}
+
+QString BatchModel::result(const Row &row) const
+{
+    if (row.state == Done)
+        return QLocale().formattedDataSize(std::max<qint64>(row.size, 0), 1,
+                                           QLocale::DataSizeSIFormat);
+    if (row.state != Failed)
+        return {};
+    // The tool names the file first ("/long/path/clip.mkv: Invalid data
+    // …"); the row shows the file's name already and has little room.
+    const QString named = row.source + QStringLiteral(": ");
+    if (!row.words.isEmpty())
+        return row.words.startsWith(named) ? row.words.mid(named.size()) : row.words;
+    // Rows kept by an earlier version have the cause alone: our own words
+    // in the controller's context, a line each; the tool's lines among
+    // them have no translation and stay as printed.
+    const QString cause = row.cause.startsWith(named) ? row.cause.mid(named.size()) : row.cause;
+    QStringList lines = cause.split(u'\n');
+    for (QString &line : lines)
+        line = QCoreApplication::translate("ConversionController", line.toUtf8().constData());
+    return lines.join(u'\n');
+}
+
+QString BatchModel::headline() const
+{
+    qint64 msecs = 0;
+    qint64 bytes = 0;
+    for (const Row &row : rows) {
+        bytes += row.sourceBytes;
+        if (row.description.readable && row.description.durationMsecs > 0)
+            msecs += row.description.durationMsecs;
+    }
+    //: The head of a list: how many files, then their length and size ("40 files · 1:02:13 · 1.2
+    //: GB").
+    QString line = tr("%n files", nullptr, int(rows.size()));
+    if (msecs > 0)
+        line += QStringLiteral(" · ") + SourceSummary::duration(msecs);
+    return line + QStringLiteral(" · ") +
+           QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
 int BatchModel::unfinished() const
@@ -208,6 +255,7 @@ void BatchModel::append(const QString &source, State state, const QString &cause
     row.state = state;
     row.cause = cause;
     row.words = words;
+    row.sourceBytes = QFileInfo(source).size();
     row.destination = nameFor(row, *taken);
     taken->insert(DestinationNames::key(row.destination));
     rows.append(row);
@@ -343,8 +391,11 @@ void BatchModel::setDescription(quint64 id, const MediaDescription &description)
         return;
     rows[i].description = description;
     rows[i].describing = false;
+    changed(i, {SummaryRole});
     emit described(id);
     emit descriptionsChanged();
+    if (description.durationMsecs > 0)
+        emit headlineChanged();
 }
 
 int BatchModel::describedCount() const
@@ -497,8 +548,11 @@ void BatchModel::setStopped(quint64 id)
     changed(i, {StateRole, PercentRole, DetailRole});
 }
 
-void BatchModel::changed(int i, const QList<int> &roles)
+void BatchModel::changed(int i, QList<int> roles)
 {
+    // The state's word and the result are the detail said in two columns.
+    if (roles.contains(DetailRole))
+        roles << StatusRole << ResultRole;
     const QModelIndex at = index(i);
     emit dataChanged(at, at, roles);
     if (roles.contains(StateRole))

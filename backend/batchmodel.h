@@ -23,6 +23,8 @@ class BatchModel : public QAbstractListModel
     Q_PROPERTY(int unfinished READ unfinished NOTIFY statesChanged)
     // Changes as descriptions arrive, so that what is said of them follows.
     Q_PROPERTY(int described READ describedCount NOTIFY descriptionsChanged)
+    // The list in one line: how many files, their length and size.
+    Q_PROPERTY(QString headline READ headline NOTIFY headlineChanged)
 
 public:
     enum State { Waiting, Converting, Done, Failed, Stopped };
@@ -39,6 +41,9 @@ public:
         SizeRole,   // bytes of the converted file; -1 until done
         CauseRole,  // why the row failed
         OutputRole, // what the tool printed, for a failed row
+        SummaryRole, // what the source holds (SourceSummary); empty until described
+        StatusRole,  // the state in a word or two: "Waiting", "42 % · 1:10 left", "Done"
+        ResultRole,  // what came of it: the new file's size, or the cause
     };
     Q_ENUM(Role)
 
@@ -65,6 +70,8 @@ public:
         // description is still to come.
         MediaDescription description;
         bool describing = false;
+        // The source's size on disk when it was added.
+        qint64 sourceBytes = 0;
     };
 
     // How far a run of the list has come: its rows that have ended (done or
@@ -94,6 +101,8 @@ public:
     QString folder() const { return destinationFolder; }
     int skipped() const { return skippedFiles; }
     int unfinished() const;
+    // "40 files · 1:02:13 · 1.2 GB": the length counts the files described so far.
+    QString headline() const;
     // The extension (".mkv") and the folder (empty: beside each source) of
     // the rows still to convert; their names are made anew.
     void setContainer(const QString &ext);
@@ -176,15 +185,18 @@ signals:
     // The row's description arrived.
     void described(quint64 id);
     void descriptionsChanged();
+    void headlineChanged();
 
 private:
     void append(const QString &source, State state, const QString &cause, const QString &words,
                 QSet<QString> *taken);
     void rename();
-    void changed(int index, const QList<int> &roles);
+    void changed(int index, QList<int> roles);
     // The destinations of all rows but one (-1: all), as DestinationNames keys.
     QSet<QString> namesBesides(int index) const;
     QString detail(const Row &row) const;
+    QString status(const Row &row) const;
+    QString result(const Row &row) const;
     QString nameFor(const Row &row, const QSet<QString> &taken) const;
 
     QList<Row> rows;

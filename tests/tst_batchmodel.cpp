@@ -1,5 +1,6 @@
 #include "batchmodel.h"
 #include "runstatus.h"
+#include "sourcesummary.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -38,6 +39,7 @@ private slots:
     void init();
     void states_data();
     void states();
+    void headlineAndContents();
     void namesFollowTheChoices();
     void claimChecksAgain();
     void addSkipsWhatIsListed();
@@ -72,48 +74,91 @@ void tst_BatchModel::states_data()
     QTest::addColumn<bool>("lastAccepted");
     QTest::addColumn<int>("state"); // -1: the row is gone
     QTest::addColumn<QString>("detail");
+    // The same said in the list's two columns: the state, and what came of it.
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("result");
 
     using M = BatchModel;
-    QTest::addRow("fresh") << QStringList() << true << int(M::Waiting) << "Waiting";
+    QTest::addRow("fresh") << QStringList() << true << int(M::Waiting) << "Waiting"
+                           << "Waiting"
+                           << "";
     QTest::addRow("converting, nothing reported yet")
-        << QStringList{"convert"} << true << int(M::Converting) << "Converting";
+        << QStringList{"convert"} << true << int(M::Converting) << "Converting"
+        << "Converting"
+        << "";
     QTest::addRow("converting with progress")
-        << QStringList{"convert", "progress"} << true << int(M::Converting) << "50 % · 0:10 left";
+        << QStringList{"convert", "progress"} << true << int(M::Converting) << "50 % · 0:10 left"
+        << "50 % · 0:10 left"
+        << "";
     QTest::addRow("done") << QStringList{"convert", "progress", "done"} << true << int(M::Done)
-                          << "Done · 3.4 MB";
+                          << "Done · 3.4 MB"
+                          << "Done"
+                          << "3.4 MB";
     QTest::addRow("failed") << QStringList{"convert", "fail"} << true << int(M::Failed)
+                            << "Invalid data found when processing input"
+                            << "Failed"
                             << "Invalid data found when processing input";
     QTest::addRow("failed, the tool naming the file")
         << QStringList{"convert", "fail named"} << true << int(M::Failed)
+        << "Invalid data found when processing input"
+        << "Failed"
         << "Invalid data found when processing input";
     QTest::addRow("stopped") << QStringList{"convert", "stop"} << true << int(M::Stopped)
-                             << "Stopped";
+                             << "Stopped"
+                             << "Stopped"
+                             << "";
     QTest::addRow("stopped waits again at Start")
-        << QStringList{"convert", "stop", "resume"} << true << int(M::Waiting) << "Waiting";
+        << QStringList{"convert", "stop", "resume"} << true << int(M::Waiting) << "Waiting"
+        << "Waiting"
+        << "";
     QTest::addRow("failed is tried again")
-        << QStringList{"convert", "fail", "retry"} << true << int(M::Waiting) << "Waiting";
+        << QStringList{"convert", "fail", "retry"} << true << int(M::Waiting) << "Waiting"
+        << "Waiting"
+        << "";
     QTest::addRow("a waiting row is not retried")
-        << QStringList{"retry"} << false << int(M::Waiting) << "Waiting";
+        << QStringList{"retry"} << false << int(M::Waiting) << "Waiting"
+        << "Waiting"
+        << "";
     QTest::addRow("a done row is not retried")
-        << QStringList{"convert", "done", "retry"} << false << int(M::Done) << "Done · 3.4 MB";
-    QTest::addRow("removed while waiting") << QStringList{"remove"} << true << -1 << "";
+        << QStringList{"convert", "done", "retry"} << false << int(M::Done) << "Done · 3.4 MB"
+        << "Done"
+        << "3.4 MB";
+    QTest::addRow("removed while waiting") << QStringList{"remove"} << true << -1 << ""
+                                           << ""
+                                           << "";
     QTest::addRow("not removed while converting")
-        << QStringList{"convert", "remove"} << false << int(M::Converting) << "Converting";
+        << QStringList{"convert", "remove"} << false << int(M::Converting) << "Converting"
+        << "Converting"
+        << "";
     QTest::addRow("removed after failing")
-        << QStringList{"convert", "fail", "remove"} << true << -1 << "";
+        << QStringList{"convert", "fail", "remove"} << true << -1 << ""
+        << ""
+        << "";
     // A paused list's row keeps its share and shows no time left while nothing moves.
     QTest::addRow("paused") << QStringList{"convert", "progress", "pause"} << true
-                            << int(M::Converting) << "Paused · 50 %";
+                            << int(M::Converting) << "Paused · 50 %"
+                            << "Paused · 50 %"
+                            << "";
     QTest::addRow("paused before any report")
-        << QStringList{"convert", "pause"} << true << int(M::Converting) << "Paused";
+        << QStringList{"convert", "pause"} << true << int(M::Converting) << "Paused"
+        << "Paused"
+        << "";
     QTest::addRow("going on") << QStringList{"convert", "progress", "pause", "go on"} << true
-                              << int(M::Converting) << "50 % · 0:10 left";
+                              << int(M::Converting) << "50 % · 0:10 left"
+                              << "50 % · 0:10 left"
+                              << "";
     QTest::addRow("a waiting row of a paused list")
-        << QStringList{"pause"} << true << int(M::Waiting) << "Waiting";
+        << QStringList{"pause"} << true << int(M::Waiting) << "Waiting"
+        << "Waiting"
+        << "";
     QTest::addRow("stopped while paused")
-        << QStringList{"convert", "pause", "stop"} << true << int(M::Stopped) << "Stopped";
+        << QStringList{"convert", "pause", "stop"} << true << int(M::Stopped) << "Stopped"
+        << "Stopped"
+        << "";
     QTest::addRow("progress after the end changes nothing")
         << QStringList{"convert", "fail", "progress"} << true << int(M::Failed)
+        << "Invalid data found when processing input"
+        << "Failed"
         << "Invalid data found when processing input";
 }
 
@@ -123,6 +168,8 @@ void tst_BatchModel::states()
     QFETCH(bool, lastAccepted);
     QFETCH(int, state);
     QFETCH(QString, detail);
+    QFETCH(QString, status);
+    QFETCH(QString, result);
 
     BatchModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -172,10 +219,59 @@ void tst_BatchModel::states()
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(stateAt(model, 0), state);
     QCOMPARE(detailAt(model, 0), detail);
+    QCOMPARE(model.data(model.index(0), BatchModel::StatusRole).toString(), status);
+    QCOMPARE(model.data(model.index(0), BatchModel::ResultRole).toString(), result);
     QCOMPARE(model.nextWaiting(), state == BatchModel::Waiting ? id : quint64(0));
     QCOMPARE(model.data(model.index(0), BatchModel::NameRole).toString(), "clip.mkv");
     // Only a failed row keeps what the tool printed.
     QCOMPARE(model.outputAt(0).isEmpty(), state != BatchModel::Failed);
+}
+
+// The list's head counts every row's size at once and each length as it is
+// described; a row's contents come with its description.
+void tst_BatchModel::headlineAndContents()
+{
+    const QString a = dir->filePath(QStringLiteral("a.wav"));
+    const QString b = dir->filePath(QStringLiteral("b.wav"));
+    for (const auto &[path, bytes] : {std::pair{a, 1500}, std::pair{b, 2500}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(bytes, 'x')) == bytes);
+    }
+    BatchModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy headline(&model, &BatchModel::headlineChanged);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QCOMPARE(model.add({a, b}), 2);
+    QCOMPARE(headline.count(), 1);
+    QCOMPARE(model.headline(), "2 files · 4.0 kB");
+    QCOMPARE(model.data(model.index(1), BatchModel::SummaryRole).toString(), "");
+
+    MediaDescription described;
+    described.readable = true;
+    described.problem = MediaDescription::Problem::None;
+    described.durationMsecs = 65'000;
+    MediaStream sound;
+    sound.index = 0;
+    sound.kind = MediaStream::Kind::Audio;
+    sound.codec = QStringLiteral("pcm_s16le");
+    sound.channels = 2;
+    sound.sampleRate = 44100;
+    described.streams = {sound};
+    model.setDescription(model.idAt(1), described);
+    QCOMPARE(headline.count(), 2);
+    QCOMPARE(model.headline(), "2 files · 1:05 · 4.0 kB");
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(changed.last().at(0).toModelIndex().row(), 1);
+    QVERIFY(changed.last().at(2).value<QList<int>>().contains(BatchModel::SummaryRole));
+    QCOMPARE(model.data(model.index(1), BatchModel::SummaryRole).toString(),
+             SourceSummary::text(described));
+    QVERIFY(model.data(model.index(1), BatchModel::SummaryRole).toString().startsWith("1:05"));
+    QCOMPARE(model.data(model.index(0), BatchModel::SummaryRole).toString(), "");
+
+    QVERIFY(model.remove(0));
+    // (English says "1 file" through its plural forms, which this test does not load.)
+    QVERIFY(model.headline().endsWith(" · 1:05 · 2.5 kB"));
 }
 
 void tst_BatchModel::namesFollowTheChoices()
