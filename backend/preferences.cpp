@@ -46,6 +46,10 @@ Preferences::Preferences(QObject *parent) : QObject(parent)
     d.quality = text(settings.value("choices/quality"));
     d.picture = text(settings.value("choices/picture"));
     d.runsAtOnce = SettingsFile::runsAtOnce(settings);
+    const QSize size = settings.value("window/listSize").toSize();
+    // A size no screen has is a damaged file's.
+    if (size.width() > 0 && size.height() > 0 && size.width() <= 16384 && size.height() <= 16384)
+        d.listSize = size;
 }
 
 QString Preferences::location()
@@ -136,4 +140,13 @@ void Preferences::setRunsAtOnce(int value)
     d.runsAtOnce = value;
     store(SettingsFile::runsAtOnceKey, value);
     emit runsAtOnceChanged();
+}
+
+void Preferences::setListSize(const QSize &value)
+{
+    if (d.listSize == value || value.isEmpty())
+        return;
+    d.listSize = value;
+    store("window/listSize", value);
+    emit listSizeChanged();
 }

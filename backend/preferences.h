@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +24,9 @@ class Preferences : public QObject
     Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY pictureChanged)
     Q_PROPERTY(QString fileName READ fileName CONSTANT)
     Q_PROPERTY(int runsAtOnce READ runsAtOnce WRITE setRunsAtOnce NOTIFY runsAtOnceChanged)
+    // The window's size while it shows a list, as the user left it; empty
+    // until then. One file's form keeps a size of its own.
+    Q_PROPERTY(QSize listSize READ listSize WRITE setListSize NOTIFY listSizeChanged)
 
 public:
     explicit Preferences(QObject *parent = nullptr);
@@ -37,6 +41,7 @@ public:
     QString fileName() const;
     // Rows of a list converted at once; 0 lets the codecs decide.
     int runsAtOnce() const { return d.runsAtOnce; }
+    QSize listSize() const { return d.listSize; }
 
     void setOpenFolder(const QUrl &value);
     void setSaveFolder(const QUrl &value);
@@ -46,6 +51,7 @@ public:
     void setQuality(const QString &value);
     void setPicture(const QString &value);
     void setRunsAtOnce(int value);
+    void setListSize(const QSize &value);
 
     // Where the settings live: "Ostrevan/Ostrevan.ini" in the user's configuration folder.
     static QString location();
@@ -59,6 +65,7 @@ signals:
     void qualityChanged();
     void pictureChanged();
     void runsAtOnceChanged();
+    void listSizeChanged();
 
 private:
     void store(const char *key, const QVariant &value);
@@ -74,5 +81,6 @@ private:
         QString quality;
         QString picture;
         int runsAtOnce = 0;
+        QSize listSize;
     } d;
 };
