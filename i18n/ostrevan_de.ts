@@ -72,6 +72,24 @@
         <source>Paused · %1</source>
         <translation>Pausiert · %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A row whose file was made.</extracomment>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A row whose file could not be made.</extracomment>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n Datei</numerusform>
+            <numerusform>%n Dateien</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -109,6 +127,61 @@
     <message>
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>Der Abschnitt beginnt bei %1, dem nächstgelegenen Schlüsselbild.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>Container:</source>
+        <translation>Container:</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <source>Video codec:</source>
+        <translation>Video-Codec:</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Video-Codec</translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation>Audio-Codec:</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Audio-Codec</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Abschnitt:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
     </message>
 </context>
 <context>
@@ -315,6 +388,61 @@
     </message>
 </context>
 <context>
+    <name>FileFields</name>
+    <message>
+        <source>Source File:</source>
+        <translation>Quelldatei:</translation>
+    </message>
+    <message>
+        <source>Enter source file name</source>
+        <translation>Namen der Quelldatei eingeben</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Quelldatei</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen…</translation>
+    </message>
+    <message>
+        <source>Browse for the source file</source>
+        <translation>Quelldatei suchen</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Zielordner:</translation>
+    </message>
+    <message>
+        <source>Destination File:</source>
+        <translation>Zieldatei:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Neben jeder Quelldatei</translation>
+    </message>
+    <message>
+        <source>Enter destination file name</source>
+        <translation>Namen der Zieldatei eingeben</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Zielordner</translation>
+    </message>
+    <message>
+        <source>Destination file</source>
+        <translation>Zieldatei</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Zielordner auswählen</translation>
+    </message>
+    <message>
+        <source>Browse for the destination file</source>
+        <translation>Zieldatei auswählen</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>Remove</source>
@@ -331,6 +459,10 @@
     <message>
         <source>Try again</source>
         <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>
@@ -456,6 +588,47 @@
     </message>
 </context>
 <context>
+    <name>ListKeeping</name>
+    <message>
+        <source>List not restored</source>
+        <translation>Liste nicht wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Writes %1 · video %2 · audio %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
+        <translation>Schreibt %1 · Video %2 · Audio %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n ausgelassen, kein Medium</numerusform>
+            <numerusform>%n ausgelassen, keine Medien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The column that says what a file holds: its length, its video and audio.</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
     <name>ListSummary</name>
     <message>
         <source>None converted</source>
@@ -513,146 +686,6 @@
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
         <translation>Die angegebene Quelldatei existiert nicht.</translation>
-    </message>
-    <message>
-        <source>Source File:</source>
-        <translation>Quelldatei:</translation>
-    </message>
-    <message>
-        <source>Enter source file name</source>
-        <translation>Namen der Quelldatei eingeben</translation>
-    </message>
-    <message>
-        <source>Source file</source>
-        <translation>Quelldatei</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Durchsuchen…</translation>
-    </message>
-    <message>
-        <source>Browse for the source file</source>
-        <translation>Quelldatei suchen</translation>
-    </message>
-    <message>
-        <source>Destination File:</source>
-        <translation>Zieldatei:</translation>
-    </message>
-    <message>
-        <source>Enter destination file name</source>
-        <translation>Namen der Zieldatei eingeben</translation>
-    </message>
-    <message>
-        <source>Destination file</source>
-        <translation>Zieldatei</translation>
-    </message>
-    <message>
-        <source>Browse for the destination file</source>
-        <translation>Zieldatei auswählen</translation>
-    </message>
-    <message>
-        <source>Container:</source>
-        <translation>Container:</translation>
-    </message>
-    <message>
-        <source>Container</source>
-        <translation>Container</translation>
-    </message>
-    <message>
-        <source>Video codec:</source>
-        <translation>Video-Codec:</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Video-Codec</translation>
-    </message>
-    <message>
-        <source>Audio codec:</source>
-        <translation>Audio-Codec:</translation>
-    </message>
-    <message>
-        <source>Audio codec</source>
-        <translation>Audio-Codec</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>List not restored</source>
-        <translation>Liste nicht wiederhergestellt</translation>
-    </message>
-    <message>
-        <source>Output folder:</source>
-        <translation>Zielordner:</translation>
-    </message>
-    <message>
-        <source>Beside each source</source>
-        <translation>Neben jeder Quelldatei</translation>
-    </message>
-    <message>
-        <source>Destination folder</source>
-        <translation>Zielordner</translation>
-    </message>
-    <message>
-        <source>Browse for the destination folder</source>
-        <translation>Zielordner auswählen</translation>
-    </message>
-    <message>
-        <source>Starting point:</source>
-        <translation>Ausgangspunkt:</translation>
-    </message>
-    <message>
-        <source>Starting point</source>
-        <translation>Ausgangspunkt</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Qualität:</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Qualität</translation>
-    </message>
-    <message>
-        <source>Picture size</source>
-        <translation>Bildgröße</translation>
-    </message>
-    <message>
-        <source>Picture size:</source>
-        <translation>Bildgröße:</translation>
-    </message>
-    <message>
-        <source>Part:</source>
-        <translation>Abschnitt:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Bis</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausieren</translation>
-    </message>
-    <message>
-        <source>Go on with the list</source>
-        <translation>Liste fortsetzen</translation>
-    </message>
-    <message>
-        <source>Pause the list</source>
-        <translation>Liste pausieren</translation>
     </message>
 </context>
 <context>
@@ -728,6 +761,33 @@
     <message>
         <source>Small</source>
         <translation>Klein</translation>
+    </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Liste fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Liste pausieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
     </message>
 </context>
 <context>
@@ -849,6 +909,17 @@
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
         <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StartingPointRow</name>
+    <message>
+        <source>Starting point:</source>
+        <translation>Ausgangspunkt:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Ausgangspunkt</translation>
     </message>
 </context>
 <context>

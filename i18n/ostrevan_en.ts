@@ -24,6 +24,25 @@
             <numerusform>%n more files lose other streams.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n left out, not media</numerusform>
+            <numerusform>%n left out, not media</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ListSummary</name>

@@ -72,6 +72,24 @@
         <source>Paused · %1</source>
         <translation>En pausa · %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A row whose file was made.</extracomment>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A row whose file could not be made.</extracomment>
+        <translation>Falló</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n archivo</numerusform>
+            <numerusform>%n archivos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -109,6 +127,61 @@
     <message>
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>La parte empieza en %1, el fotograma clave más cercano.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>Container:</source>
+        <translation>Contenedor:</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Contenedor</translation>
+    </message>
+    <message>
+        <source>Video codec:</source>
+        <translation>Códec de vídeo:</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Códec de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation>Códec de audio:</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Códec de audio</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Resolución:</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamaño de imagen</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Parte:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
     </message>
 </context>
 <context>
@@ -315,6 +388,61 @@
     </message>
 </context>
 <context>
+    <name>FileFields</name>
+    <message>
+        <source>Source File:</source>
+        <translation>Origen:</translation>
+    </message>
+    <message>
+        <source>Enter source file name</source>
+        <translation>Nombre del archivo de origen</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Archivo de origen</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Examinar…</translation>
+    </message>
+    <message>
+        <source>Browse for the source file</source>
+        <translation>Elegir el archivo de origen</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>Destination File:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Junto a cada origen</translation>
+    </message>
+    <message>
+        <source>Enter destination file name</source>
+        <translation>Nombre del archivo de destino</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Destination file</source>
+        <translation>Archivo de destino</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Elegir la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Browse for the destination file</source>
+        <translation>Elegir el archivo de destino</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>Remove</source>
@@ -331,6 +459,10 @@
     <message>
         <source>Try again</source>
         <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
     </message>
 </context>
 <context>
@@ -456,6 +588,47 @@
     </message>
 </context>
 <context>
+    <name>ListKeeping</name>
+    <message>
+        <source>List not restored</source>
+        <translation>Lista no restaurada</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Writes %1 · video %2 · audio %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
+        <translation>Escribe %1 · vídeo %2 · audio %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n omitido, no es multimedia</numerusform>
+            <numerusform>%n omitidos, no son multimedia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The column that says what a file holds: its length, its video and audio.</extracomment>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
     <name>ListSummary</name>
     <message>
         <source>None converted</source>
@@ -513,146 +686,6 @@
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
         <translation>El archivo de origen indicado no existe.</translation>
-    </message>
-    <message>
-        <source>Source File:</source>
-        <translation>Origen:</translation>
-    </message>
-    <message>
-        <source>Enter source file name</source>
-        <translation>Nombre del archivo de origen</translation>
-    </message>
-    <message>
-        <source>Source file</source>
-        <translation>Archivo de origen</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Examinar…</translation>
-    </message>
-    <message>
-        <source>Browse for the source file</source>
-        <translation>Elegir el archivo de origen</translation>
-    </message>
-    <message>
-        <source>Destination File:</source>
-        <translation>Destino:</translation>
-    </message>
-    <message>
-        <source>Enter destination file name</source>
-        <translation>Nombre del archivo de destino</translation>
-    </message>
-    <message>
-        <source>Destination file</source>
-        <translation>Archivo de destino</translation>
-    </message>
-    <message>
-        <source>Browse for the destination file</source>
-        <translation>Elegir el archivo de destino</translation>
-    </message>
-    <message>
-        <source>Container:</source>
-        <translation>Contenedor:</translation>
-    </message>
-    <message>
-        <source>Container</source>
-        <translation>Contenedor</translation>
-    </message>
-    <message>
-        <source>Video codec:</source>
-        <translation>Códec de vídeo:</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Códec de vídeo</translation>
-    </message>
-    <message>
-        <source>Audio codec:</source>
-        <translation>Códec de audio:</translation>
-    </message>
-    <message>
-        <source>Audio codec</source>
-        <translation>Códec de audio</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>List not restored</source>
-        <translation>Lista no restaurada</translation>
-    </message>
-    <message>
-        <source>Output folder:</source>
-        <translation>Guardar en:</translation>
-    </message>
-    <message>
-        <source>Beside each source</source>
-        <translation>Junto a cada origen</translation>
-    </message>
-    <message>
-        <source>Destination folder</source>
-        <translation>Carpeta de destino</translation>
-    </message>
-    <message>
-        <source>Browse for the destination folder</source>
-        <translation>Elegir la carpeta de destino</translation>
-    </message>
-    <message>
-        <source>Starting point:</source>
-        <translation>Punto de partida:</translation>
-    </message>
-    <message>
-        <source>Starting point</source>
-        <translation>Punto de partida</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Calidad:</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Calidad</translation>
-    </message>
-    <message>
-        <source>Picture size</source>
-        <translation>Tamaño de imagen</translation>
-    </message>
-    <message>
-        <source>Picture size:</source>
-        <translation>Resolución:</translation>
-    </message>
-    <message>
-        <source>Part:</source>
-        <translation>Parte:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Go on with the list</source>
-        <translation>Continuar la lista</translation>
-    </message>
-    <message>
-        <source>Pause the list</source>
-        <translation>Pausar la lista</translation>
     </message>
 </context>
 <context>
@@ -728,6 +761,33 @@
     <message>
         <source>Small</source>
         <translation>Reducida</translation>
+    </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Continuar la lista</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Pausar la lista</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -849,6 +909,17 @@
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
         <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StartingPointRow</name>
+    <message>
+        <source>Starting point:</source>
+        <translation>Punto de partida:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Punto de partida</translation>
     </message>
 </context>
 <context>

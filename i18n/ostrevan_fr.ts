@@ -72,6 +72,24 @@
         <source>Paused · %1</source>
         <translation>En pause · %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A row whose file was made.</extracomment>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A row whose file could not be made.</extracomment>
+        <translation>Échec</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -109,6 +127,61 @@
     <message>
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>La partie commence à %1, l’image clé la plus proche.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>Container:</source>
+        <translation>Conteneur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Conteneur</translation>
+    </message>
+    <message>
+        <source>Video codec:</source>
+        <translation>Codec vidéo&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec vidéo</translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation>Codec audio&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Taille d’image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Taille de l’image</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Partie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
     </message>
 </context>
 <context>
@@ -315,6 +388,61 @@
     </message>
 </context>
 <context>
+    <name>FileFields</name>
+    <message>
+        <source>Source File:</source>
+        <translation>Source&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Enter source file name</source>
+        <translation>Nom du fichier source</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Fichier source</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir…</translation>
+    </message>
+    <message>
+        <source>Browse for the source file</source>
+        <translation>Choisir le fichier source</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Dossier cible :</translation>
+    </message>
+    <message>
+        <source>Destination File:</source>
+        <translation>Destination&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>À côté de chaque source</translation>
+    </message>
+    <message>
+        <source>Enter destination file name</source>
+        <translation>Nom du fichier de destination</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Dossier de destination</translation>
+    </message>
+    <message>
+        <source>Destination file</source>
+        <translation>Fichier de destination</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <source>Browse for the destination file</source>
+        <translation>Choisir le fichier de destination</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>Remove</source>
@@ -331,6 +459,10 @@
     <message>
         <source>Try again</source>
         <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
     </message>
 </context>
 <context>
@@ -456,6 +588,47 @@
     </message>
 </context>
 <context>
+    <name>ListKeeping</name>
+    <message>
+        <source>List not restored</source>
+        <translation>Liste non restaurée</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Writes %1 · video %2 · audio %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
+        <translation>Écrit en %1 · vidéo %2 · audio %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n écarté, pas un média</numerusform>
+            <numerusform>%n écartés, pas des médias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The column that says what a file holds: its length, its video and audio.</extracomment>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
+        <translation>Résultat</translation>
+    </message>
+</context>
+<context>
     <name>ListSummary</name>
     <message>
         <source>None converted</source>
@@ -513,146 +686,6 @@
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
         <translation>Le fichier source indiqué n’existe pas.</translation>
-    </message>
-    <message>
-        <source>Source File:</source>
-        <translation>Source&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Enter source file name</source>
-        <translation>Nom du fichier source</translation>
-    </message>
-    <message>
-        <source>Source file</source>
-        <translation>Fichier source</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Parcourir…</translation>
-    </message>
-    <message>
-        <source>Browse for the source file</source>
-        <translation>Choisir le fichier source</translation>
-    </message>
-    <message>
-        <source>Destination File:</source>
-        <translation>Destination&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Enter destination file name</source>
-        <translation>Nom du fichier de destination</translation>
-    </message>
-    <message>
-        <source>Destination file</source>
-        <translation>Fichier de destination</translation>
-    </message>
-    <message>
-        <source>Browse for the destination file</source>
-        <translation>Choisir le fichier de destination</translation>
-    </message>
-    <message>
-        <source>Container:</source>
-        <translation>Conteneur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Container</source>
-        <translation>Conteneur</translation>
-    </message>
-    <message>
-        <source>Video codec:</source>
-        <translation>Codec vidéo&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec vidéo</translation>
-    </message>
-    <message>
-        <source>Audio codec:</source>
-        <translation>Codec audio&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Audio codec</source>
-        <translation>Codec audio</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>List not restored</source>
-        <translation>Liste non restaurée</translation>
-    </message>
-    <message>
-        <source>Output folder:</source>
-        <translation>Dossier cible :</translation>
-    </message>
-    <message>
-        <source>Beside each source</source>
-        <translation>À côté de chaque source</translation>
-    </message>
-    <message>
-        <source>Destination folder</source>
-        <translation>Dossier de destination</translation>
-    </message>
-    <message>
-        <source>Browse for the destination folder</source>
-        <translation>Choisir le dossier de destination</translation>
-    </message>
-    <message>
-        <source>Starting point:</source>
-        <translation>Point de départ&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Starting point</source>
-        <translation>Point de départ</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Qualité&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Qualité</translation>
-    </message>
-    <message>
-        <source>Picture size</source>
-        <translation>Taille de l’image</translation>
-    </message>
-    <message>
-        <source>Picture size:</source>
-        <translation>Taille d’image&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Part:</source>
-        <translation>Partie&#xa0;:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>À</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>Reprendre</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Go on with the list</source>
-        <translation>Reprendre la liste</translation>
-    </message>
-    <message>
-        <source>Pause the list</source>
-        <translation>Mettre la liste en pause</translation>
     </message>
 </context>
 <context>
@@ -728,6 +761,33 @@
     <message>
         <source>Small</source>
         <translation>Réduite</translation>
+    </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Reprendre la liste</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Mettre la liste en pause</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
@@ -849,6 +909,17 @@
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
         <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StartingPointRow</name>
+    <message>
+        <source>Starting point:</source>
+        <translation>Point de départ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Point de départ</translation>
     </message>
 </context>
 <context>

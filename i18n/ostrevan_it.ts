@@ -72,6 +72,24 @@
         <source>Paused · %1</source>
         <translation>In pausa · %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A row whose file was made.</extracomment>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A row whose file could not be made.</extracomment>
+        <translation>Non riuscito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n file</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -109,6 +127,61 @@
     <message>
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>La parte inizia a %1, il fotogramma chiave più vicino.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>Container:</source>
+        <translation>Contenitore:</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Contenitore</translation>
+    </message>
+    <message>
+        <source>Video codec:</source>
+        <translation>Codec video:</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec video</translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation>Codec audio:</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Codec audio</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualità:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Risoluzione:</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Dimensione dell’immagine</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Parte:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Da</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -315,6 +388,61 @@
     </message>
 </context>
 <context>
+    <name>FileFields</name>
+    <message>
+        <source>Source File:</source>
+        <translation>File di origine:</translation>
+    </message>
+    <message>
+        <source>Enter source file name</source>
+        <translation>Nome del file di origine</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>File di origine</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Sfoglia…</translation>
+    </message>
+    <message>
+        <source>Browse for the source file</source>
+        <translation>Scegli il file di origine</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Salva in:</translation>
+    </message>
+    <message>
+        <source>Destination File:</source>
+        <translation>Destinazione:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Accanto a ogni origine</translation>
+    </message>
+    <message>
+        <source>Enter destination file name</source>
+        <translation>Nome del file di destinazione</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Destination file</source>
+        <translation>File di destinazione</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Scegli la cartella di destinazione</translation>
+    </message>
+    <message>
+        <source>Browse for the destination file</source>
+        <translation>Scegli il file di destinazione</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>Remove</source>
@@ -331,6 +459,10 @@
     <message>
         <source>Try again</source>
         <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -456,6 +588,47 @@
     </message>
 </context>
 <context>
+    <name>ListKeeping</name>
+    <message>
+        <source>List not restored</source>
+        <translation>Elenco non ripristinato</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Writes %1 · video %2 · audio %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
+        <translation>Scrive %1 · video %2 · audio %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n escluso, non multimediale</numerusform>
+            <numerusform>%n esclusi, non multimediali</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The column that says what a file holds: its length, its video and audio.</extracomment>
+        <translation>Contenuto</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
+        <translation>Risultato</translation>
+    </message>
+</context>
+<context>
     <name>ListSummary</name>
     <message>
         <source>None converted</source>
@@ -513,146 +686,6 @@
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
         <translation>Il file di origine indicato non esiste.</translation>
-    </message>
-    <message>
-        <source>Source File:</source>
-        <translation>File di origine:</translation>
-    </message>
-    <message>
-        <source>Enter source file name</source>
-        <translation>Nome del file di origine</translation>
-    </message>
-    <message>
-        <source>Source file</source>
-        <translation>File di origine</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Sfoglia…</translation>
-    </message>
-    <message>
-        <source>Browse for the source file</source>
-        <translation>Scegli il file di origine</translation>
-    </message>
-    <message>
-        <source>Destination File:</source>
-        <translation>Destinazione:</translation>
-    </message>
-    <message>
-        <source>Enter destination file name</source>
-        <translation>Nome del file di destinazione</translation>
-    </message>
-    <message>
-        <source>Destination file</source>
-        <translation>File di destinazione</translation>
-    </message>
-    <message>
-        <source>Browse for the destination file</source>
-        <translation>Scegli il file di destinazione</translation>
-    </message>
-    <message>
-        <source>Container:</source>
-        <translation>Contenitore:</translation>
-    </message>
-    <message>
-        <source>Container</source>
-        <translation>Contenitore</translation>
-    </message>
-    <message>
-        <source>Video codec:</source>
-        <translation>Codec video:</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec video</translation>
-    </message>
-    <message>
-        <source>Audio codec:</source>
-        <translation>Codec audio:</translation>
-    </message>
-    <message>
-        <source>Audio codec</source>
-        <translation>Codec audio</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Avvia</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ferma</translation>
-    </message>
-    <message>
-        <source>List not restored</source>
-        <translation>Elenco non ripristinato</translation>
-    </message>
-    <message>
-        <source>Output folder:</source>
-        <translation>Salva in:</translation>
-    </message>
-    <message>
-        <source>Beside each source</source>
-        <translation>Accanto a ogni origine</translation>
-    </message>
-    <message>
-        <source>Destination folder</source>
-        <translation>Cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Browse for the destination folder</source>
-        <translation>Scegli la cartella di destinazione</translation>
-    </message>
-    <message>
-        <source>Starting point:</source>
-        <translation>Punto di partenza:</translation>
-    </message>
-    <message>
-        <source>Starting point</source>
-        <translation>Punto di partenza</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Qualità:</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Qualità</translation>
-    </message>
-    <message>
-        <source>Picture size</source>
-        <translation>Dimensione dell’immagine</translation>
-    </message>
-    <message>
-        <source>Picture size:</source>
-        <translation>Risoluzione:</translation>
-    </message>
-    <message>
-        <source>Part:</source>
-        <translation>Parte:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>Da</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Go on with the list</source>
-        <translation>Continua l’elenco</translation>
-    </message>
-    <message>
-        <source>Pause the list</source>
-        <translation>Metti in pausa l’elenco</translation>
     </message>
 </context>
 <context>
@@ -728,6 +761,33 @@
     <message>
         <source>Small</source>
         <translation>Ridotta</translation>
+    </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Continua l’elenco</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Metti in pausa l’elenco</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
     </message>
 </context>
 <context>
@@ -849,6 +909,17 @@
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
         <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StartingPointRow</name>
+    <message>
+        <source>Starting point:</source>
+        <translation>Punto di partenza:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Punto di partenza</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,24 @@
         <source>Paused · %1</source>
         <translation>Pausado · %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A row whose file was made.</extracomment>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A row whose file could not be made.</extracomment>
+        <translation>Falhou</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n arquivo</numerusform>
+            <numerusform>%n arquivos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -109,6 +127,61 @@
     <message>
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>A parte começa em %1, o quadro-chave mais próximo.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>Container:</source>
+        <translation>Contêiner:</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Contêiner</translation>
+    </message>
+    <message>
+        <source>Video codec:</source>
+        <translation>Codec de vídeo:</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Codec de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation>Codec de áudio:</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Codec de áudio</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualidade:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Resolução:</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Parte:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Até</translation>
     </message>
 </context>
 <context>
@@ -315,6 +388,61 @@
     </message>
 </context>
 <context>
+    <name>FileFields</name>
+    <message>
+        <source>Source File:</source>
+        <translation>Origem:</translation>
+    </message>
+    <message>
+        <source>Enter source file name</source>
+        <translation>Nome do arquivo de origem</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Arquivo de origem</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Procurar…</translation>
+    </message>
+    <message>
+        <source>Browse for the source file</source>
+        <translation>Escolher o arquivo de origem</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>Salvar em:</translation>
+    </message>
+    <message>
+        <source>Destination File:</source>
+        <translation>Destino:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Ao lado de cada origem</translation>
+    </message>
+    <message>
+        <source>Enter destination file name</source>
+        <translation>Nome do arquivo de destino</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Pasta de destino</translation>
+    </message>
+    <message>
+        <source>Destination file</source>
+        <translation>Arquivo de destino</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Escolher a pasta de destino</translation>
+    </message>
+    <message>
+        <source>Browse for the destination file</source>
+        <translation>Escolher o arquivo de destino</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>Remove</source>
@@ -331,6 +459,10 @@
     <message>
         <source>Try again</source>
         <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
     </message>
 </context>
 <context>
@@ -456,6 +588,47 @@
     </message>
 </context>
 <context>
+    <name>ListKeeping</name>
+    <message>
+        <source>List not restored</source>
+        <translation>Lista não restaurada</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Writes %1 · video %2 · audio %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
+        <translation>Grava %1 · vídeo %2 · áudio %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n deixado de fora, não é mídia</numerusform>
+            <numerusform>%n deixados de fora, não são mídia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The column that says what a file holds: its length, its video and audio.</extracomment>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+</context>
+<context>
     <name>ListSummary</name>
     <message>
         <source>None converted</source>
@@ -513,146 +686,6 @@
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
         <translation>O arquivo de origem indicado não existe.</translation>
-    </message>
-    <message>
-        <source>Source File:</source>
-        <translation>Origem:</translation>
-    </message>
-    <message>
-        <source>Enter source file name</source>
-        <translation>Nome do arquivo de origem</translation>
-    </message>
-    <message>
-        <source>Source file</source>
-        <translation>Arquivo de origem</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Procurar…</translation>
-    </message>
-    <message>
-        <source>Browse for the source file</source>
-        <translation>Escolher o arquivo de origem</translation>
-    </message>
-    <message>
-        <source>Destination File:</source>
-        <translation>Destino:</translation>
-    </message>
-    <message>
-        <source>Enter destination file name</source>
-        <translation>Nome do arquivo de destino</translation>
-    </message>
-    <message>
-        <source>Destination file</source>
-        <translation>Arquivo de destino</translation>
-    </message>
-    <message>
-        <source>Browse for the destination file</source>
-        <translation>Escolher o arquivo de destino</translation>
-    </message>
-    <message>
-        <source>Container:</source>
-        <translation>Contêiner:</translation>
-    </message>
-    <message>
-        <source>Container</source>
-        <translation>Contêiner</translation>
-    </message>
-    <message>
-        <source>Video codec:</source>
-        <translation>Codec de vídeo:</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Codec de vídeo</translation>
-    </message>
-    <message>
-        <source>Audio codec:</source>
-        <translation>Codec de áudio:</translation>
-    </message>
-    <message>
-        <source>Audio codec</source>
-        <translation>Codec de áudio</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
-    </message>
-    <message>
-        <source>List not restored</source>
-        <translation>Lista não restaurada</translation>
-    </message>
-    <message>
-        <source>Output folder:</source>
-        <translation>Salvar em:</translation>
-    </message>
-    <message>
-        <source>Beside each source</source>
-        <translation>Ao lado de cada origem</translation>
-    </message>
-    <message>
-        <source>Destination folder</source>
-        <translation>Pasta de destino</translation>
-    </message>
-    <message>
-        <source>Browse for the destination folder</source>
-        <translation>Escolher a pasta de destino</translation>
-    </message>
-    <message>
-        <source>Starting point:</source>
-        <translation>Ponto de partida:</translation>
-    </message>
-    <message>
-        <source>Starting point</source>
-        <translation>Ponto de partida</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Qualidade:</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Qualidade</translation>
-    </message>
-    <message>
-        <source>Picture size</source>
-        <translation>Tamanho da imagem</translation>
-    </message>
-    <message>
-        <source>Picture size:</source>
-        <translation>Resolução:</translation>
-    </message>
-    <message>
-        <source>Part:</source>
-        <translation>Parte:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>De</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Até</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausar</translation>
-    </message>
-    <message>
-        <source>Go on with the list</source>
-        <translation>Continuar a lista</translation>
-    </message>
-    <message>
-        <source>Pause the list</source>
-        <translation>Pausar a lista</translation>
     </message>
 </context>
 <context>
@@ -728,6 +761,33 @@
     <message>
         <source>Small</source>
         <translation>Reduzida</translation>
+    </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Continuar a lista</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Pausar a lista</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
     </message>
 </context>
 <context>
@@ -849,6 +909,17 @@
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
         <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StartingPointRow</name>
+    <message>
+        <source>Starting point:</source>
+        <translation>Ponto de partida:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Ponto de partida</translation>
     </message>
 </context>
 <context>

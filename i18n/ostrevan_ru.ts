@@ -75,6 +75,25 @@
         <source>Paused · %1</source>
         <translation>Приостановлено · %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A row whose file was made.</extracomment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A row whose file could not be made.</extracomment>
+        <translation>Ошибка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n файл</numerusform>
+            <numerusform>%n файла</numerusform>
+            <numerusform>%n файлов</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -112,6 +131,61 @@
     <message>
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>Фрагмент начнётся с %1 — ближайшего ключевого кадра.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>Container:</source>
+        <translation>Контейнер:</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>Контейнер</translation>
+    </message>
+    <message>
+        <source>Video codec:</source>
+        <translation>Видеокодек:</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>Видеокодек</translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation>Аудиокодек:</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>Аудиокодек</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Качество:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>Размер кадра:</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>Размер изображения</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>Фрагмент:</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>По</translation>
     </message>
 </context>
 <context>
@@ -318,6 +392,61 @@
     </message>
 </context>
 <context>
+    <name>FileFields</name>
+    <message>
+        <source>Source File:</source>
+        <translation>Исходный файл:</translation>
+    </message>
+    <message>
+        <source>Enter source file name</source>
+        <translation>Имя исходного файла</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>Исходный файл</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор…</translation>
+    </message>
+    <message>
+        <source>Browse for the source file</source>
+        <translation>Выбрать исходный файл</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>В папку:</translation>
+    </message>
+    <message>
+        <source>Destination File:</source>
+        <translation>Назначение:</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>Рядом с исходными файлами</translation>
+    </message>
+    <message>
+        <source>Enter destination file name</source>
+        <translation>Имя файла назначения</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>Папка назначения</translation>
+    </message>
+    <message>
+        <source>Destination file</source>
+        <translation>Файл назначения</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>Выбрать папку назначения</translation>
+    </message>
+    <message>
+        <source>Browse for the destination file</source>
+        <translation>Выбрать файл назначения</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>Remove</source>
@@ -334,6 +463,10 @@
     <message>
         <source>Try again</source>
         <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
     </message>
 </context>
 <context>
@@ -459,6 +592,48 @@
     </message>
 </context>
 <context>
+    <name>ListKeeping</name>
+    <message>
+        <source>List not restored</source>
+        <translation>Список не восстановлен</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Writes %1 · video %2 · audio %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
+        <translation>Запись в %1 · видео %2 · аудио %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n пропущен, не медиафайл</numerusform>
+            <numerusform>%n пропущено, не медиафайлы</numerusform>
+            <numerusform>%n пропущено, не медиафайлы</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The column that says what a file holds: its length, its video and audio.</extracomment>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
+        <translation>Результат</translation>
+    </message>
+</context>
+<context>
     <name>ListSummary</name>
     <message>
         <source>None converted</source>
@@ -519,146 +694,6 @@
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
         <translation>Указанный исходный файл не существует.</translation>
-    </message>
-    <message>
-        <source>Source File:</source>
-        <translation>Исходный файл:</translation>
-    </message>
-    <message>
-        <source>Enter source file name</source>
-        <translation>Имя исходного файла</translation>
-    </message>
-    <message>
-        <source>Source file</source>
-        <translation>Исходный файл</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Обзор…</translation>
-    </message>
-    <message>
-        <source>Browse for the source file</source>
-        <translation>Выбрать исходный файл</translation>
-    </message>
-    <message>
-        <source>Destination File:</source>
-        <translation>Назначение:</translation>
-    </message>
-    <message>
-        <source>Enter destination file name</source>
-        <translation>Имя файла назначения</translation>
-    </message>
-    <message>
-        <source>Destination file</source>
-        <translation>Файл назначения</translation>
-    </message>
-    <message>
-        <source>Browse for the destination file</source>
-        <translation>Выбрать файл назначения</translation>
-    </message>
-    <message>
-        <source>Container:</source>
-        <translation>Контейнер:</translation>
-    </message>
-    <message>
-        <source>Container</source>
-        <translation>Контейнер</translation>
-    </message>
-    <message>
-        <source>Video codec:</source>
-        <translation>Видеокодек:</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>Видеокодек</translation>
-    </message>
-    <message>
-        <source>Audio codec:</source>
-        <translation>Аудиокодек:</translation>
-    </message>
-    <message>
-        <source>Audio codec</source>
-        <translation>Аудиокодек</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Начать</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Остановить</translation>
-    </message>
-    <message>
-        <source>List not restored</source>
-        <translation>Список не восстановлен</translation>
-    </message>
-    <message>
-        <source>Output folder:</source>
-        <translation>В папку:</translation>
-    </message>
-    <message>
-        <source>Beside each source</source>
-        <translation>Рядом с исходными файлами</translation>
-    </message>
-    <message>
-        <source>Destination folder</source>
-        <translation>Папка назначения</translation>
-    </message>
-    <message>
-        <source>Browse for the destination folder</source>
-        <translation>Выбрать папку назначения</translation>
-    </message>
-    <message>
-        <source>Starting point:</source>
-        <translation>Шаблон:</translation>
-    </message>
-    <message>
-        <source>Starting point</source>
-        <translation>Шаблон</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Качество:</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>Качество</translation>
-    </message>
-    <message>
-        <source>Picture size</source>
-        <translation>Размер изображения</translation>
-    </message>
-    <message>
-        <source>Picture size:</source>
-        <translation>Размер кадра:</translation>
-    </message>
-    <message>
-        <source>Part:</source>
-        <translation>Фрагмент:</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>С</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>По</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>Продолжить</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Пауза</translation>
-    </message>
-    <message>
-        <source>Go on with the list</source>
-        <translation>Продолжить список</translation>
-    </message>
-    <message>
-        <source>Pause the list</source>
-        <translation>Приостановить список</translation>
     </message>
 </context>
 <context>
@@ -734,6 +769,33 @@
     <message>
         <source>Small</source>
         <translation>Компактное</translation>
+    </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>Start</source>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>Продолжить список</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>Приостановить список</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
     </message>
 </context>
 <context>
@@ -858,6 +920,17 @@
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
         <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StartingPointRow</name>
+    <message>
+        <source>Starting point:</source>
+        <translation>Шаблон:</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>Шаблон</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,23 @@
         <source>Paused · %1</source>
         <translation>已暂停 · %1</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <extracomment>A row whose file was made.</extracomment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <extracomment>A row whose file could not be made.</extracomment>
+        <translation>失败</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files</source>
+        <extracomment>The head of a list: how many files, then their length and size (&quot;40 files · 1:02:13 · 1.2 GB&quot;).</extracomment>
+        <translation>
+            <numerusform>%n 个文件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>
@@ -106,6 +123,61 @@
     <message>
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>片段从 %1 开始，即最近的关键帧。</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <source>Container:</source>
+        <translation>容器：</translation>
+    </message>
+    <message>
+        <source>Container</source>
+        <translation>容器</translation>
+    </message>
+    <message>
+        <source>Video codec:</source>
+        <translation>视频编码：</translation>
+    </message>
+    <message>
+        <source>Video codec</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <source>Audio codec:</source>
+        <translation>音频编码：</translation>
+    </message>
+    <message>
+        <source>Audio codec</source>
+        <translation>音频编码</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>质量：</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Picture size:</source>
+        <translation>画面尺寸：</translation>
+    </message>
+    <message>
+        <source>Picture size</source>
+        <translation>画面尺寸</translation>
+    </message>
+    <message>
+        <source>Part:</source>
+        <translation>片段：</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>到</translation>
     </message>
 </context>
 <context>
@@ -312,6 +384,61 @@
     </message>
 </context>
 <context>
+    <name>FileFields</name>
+    <message>
+        <source>Source File:</source>
+        <translation>源文件：</translation>
+    </message>
+    <message>
+        <source>Enter source file name</source>
+        <translation>输入源文件名</translation>
+    </message>
+    <message>
+        <source>Source file</source>
+        <translation>源文件</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览…</translation>
+    </message>
+    <message>
+        <source>Browse for the source file</source>
+        <translation>浏览源文件</translation>
+    </message>
+    <message>
+        <source>Output folder:</source>
+        <translation>目标文件夹：</translation>
+    </message>
+    <message>
+        <source>Destination File:</source>
+        <translation>目标文件：</translation>
+    </message>
+    <message>
+        <source>Beside each source</source>
+        <translation>放在各源文件旁</translation>
+    </message>
+    <message>
+        <source>Enter destination file name</source>
+        <translation>输入目标文件名</translation>
+    </message>
+    <message>
+        <source>Destination folder</source>
+        <translation>目标文件夹</translation>
+    </message>
+    <message>
+        <source>Destination file</source>
+        <translation>目标文件</translation>
+    </message>
+    <message>
+        <source>Browse for the destination folder</source>
+        <translation>浏览目标文件夹</translation>
+    </message>
+    <message>
+        <source>Browse for the destination file</source>
+        <translation>浏览目标文件</translation>
+    </message>
+</context>
+<context>
     <name>FileList</name>
     <message>
         <source>Remove</source>
@@ -328,6 +455,10 @@
     <message>
         <source>Try again</source>
         <translation>重试</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
     </message>
 </context>
 <context>
@@ -453,6 +584,46 @@
     </message>
 </context>
 <context>
+    <name>ListKeeping</name>
+    <message>
+        <source>List not restored</source>
+        <translation>列表未恢复</translation>
+    </message>
+</context>
+<context>
+    <name>ListPanel</name>
+    <message>
+        <source>Writes %1 · video %2 · audio %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
+        <translation>写为 %1 · 视频 %2 · 音频 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out, not media</source>
+        <extracomment>Files of a folder that are not media and were not added.</extracomment>
+        <translation>
+            <numerusform>%n 个非媒体文件未添加</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The column that says what a file holds: its length, its video and audio.</extracomment>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
+        <translation>结果</translation>
+    </message>
+</context>
+<context>
     <name>ListSummary</name>
     <message>
         <source>None converted</source>
@@ -507,146 +678,6 @@
     <message>
         <source>The specified source file doesn&apos;t exists.</source>
         <translation>指定的源文件不存在。</translation>
-    </message>
-    <message>
-        <source>Source File:</source>
-        <translation>源文件：</translation>
-    </message>
-    <message>
-        <source>Enter source file name</source>
-        <translation>输入源文件名</translation>
-    </message>
-    <message>
-        <source>Source file</source>
-        <translation>源文件</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>浏览…</translation>
-    </message>
-    <message>
-        <source>Browse for the source file</source>
-        <translation>浏览源文件</translation>
-    </message>
-    <message>
-        <source>Destination File:</source>
-        <translation>目标文件：</translation>
-    </message>
-    <message>
-        <source>Enter destination file name</source>
-        <translation>输入目标文件名</translation>
-    </message>
-    <message>
-        <source>Destination file</source>
-        <translation>目标文件</translation>
-    </message>
-    <message>
-        <source>Browse for the destination file</source>
-        <translation>浏览目标文件</translation>
-    </message>
-    <message>
-        <source>Container:</source>
-        <translation>容器：</translation>
-    </message>
-    <message>
-        <source>Container</source>
-        <translation>容器</translation>
-    </message>
-    <message>
-        <source>Video codec:</source>
-        <translation>视频编码：</translation>
-    </message>
-    <message>
-        <source>Video codec</source>
-        <translation>视频编码</translation>
-    </message>
-    <message>
-        <source>Audio codec:</source>
-        <translation>音频编码：</translation>
-    </message>
-    <message>
-        <source>Audio codec</source>
-        <translation>音频编码</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>开始</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>List not restored</source>
-        <translation>列表未恢复</translation>
-    </message>
-    <message>
-        <source>Output folder:</source>
-        <translation>目标文件夹：</translation>
-    </message>
-    <message>
-        <source>Beside each source</source>
-        <translation>放在各源文件旁</translation>
-    </message>
-    <message>
-        <source>Destination folder</source>
-        <translation>目标文件夹</translation>
-    </message>
-    <message>
-        <source>Browse for the destination folder</source>
-        <translation>浏览目标文件夹</translation>
-    </message>
-    <message>
-        <source>Starting point:</source>
-        <translation>起点：</translation>
-    </message>
-    <message>
-        <source>Starting point</source>
-        <translation>起点</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>质量：</translation>
-    </message>
-    <message>
-        <source>Quality</source>
-        <translation>质量</translation>
-    </message>
-    <message>
-        <source>Picture size</source>
-        <translation>画面尺寸</translation>
-    </message>
-    <message>
-        <source>Picture size:</source>
-        <translation>画面尺寸：</translation>
-    </message>
-    <message>
-        <source>Part:</source>
-        <translation>片段：</translation>
-    </message>
-    <message>
-        <source>From</source>
-        <translation>从</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>到</translation>
-    </message>
-    <message>
-        <source>Go on</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>暂停</translation>
-    </message>
-    <message>
-        <source>Go on with the list</source>
-        <translation>继续列表</translation>
-    </message>
-    <message>
-        <source>Pause the list</source>
-        <translation>暂停列表</translation>
     </message>
 </context>
 <context>
@@ -722,6 +753,33 @@
     <message>
         <source>Small</source>
         <translation>小</translation>
+    </message>
+</context>
+<context>
+    <name>RunButtons</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Go on with the list</source>
+        <translation>继续列表</translation>
+    </message>
+    <message>
+        <source>Pause the list</source>
+        <translation>暂停列表</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
@@ -840,6 +898,17 @@
         <source> · </source>
         <comment>between the parts of a source&apos;s summary</comment>
         <translation> · </translation>
+    </message>
+</context>
+<context>
+    <name>StartingPointRow</name>
+    <message>
+        <source>Starting point:</source>
+        <translation>起点：</translation>
+    </message>
+    <message>
+        <source>Starting point</source>
+        <translation>起点</translation>
     </message>
 </context>
 <context>

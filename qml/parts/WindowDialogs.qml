@@ -39,6 +39,25 @@ Item {
         alertDlg.open()
     }
 
+    // mustAlert has no change signal, so the window's timer polls it here;
+    // clearing it first keeps the same alert from being shown by a later tick.
+    function showBackEndAlert() {
+        if (!backend.mustAlert)
+            return
+        backend.mustAlert = false
+        // What the user may want next: the new file, or why there is none.
+        let action = ""
+        if (backend.alertTitle === "Conversion done")
+            action = QT_TRANSLATE_NOOP("AlertDlg", "Show in folder")
+        else if (backend.alertTitle === "Conversion failed" && runStatus.output !== "")
+            action = QT_TRANSLATE_NOOP("AlertDlg", "Show the tool's output")
+        // Our own words are kept untranslated by the back-end, so that the
+        // checks above read them; the tool's lines have no translation.
+        showAlert(qsTranslate("ConversionController", backend.alertTitle),
+                  backend.alertDesc.split("\n").map(line => qsTranslate("ConversionController", line)).join("\n"),
+                  action)
+    }
+
     // The last run's output, opened at the line that says why.
     function showOutput() {
         made(outputLoader).showOutput(runStatus.output, runStatus.cause)

@@ -162,7 +162,7 @@ TestCase {
         backend.alertTitle = data.title
         backend.alertDesc = data.desc
         backend.mustAlert = true
-        win.doAlert()
+        child("dialogs").showBackEndAlert()
         const alert = child("alertDlg")
         tryCompare(alert, "opened", true)
         if (data.code !== "")
@@ -213,10 +213,11 @@ TestCase {
         verify(files.runNext(model, BatchModel.Stopped))
         tryCompare(child("fileList"), "count", 5)
         waitForRendering(win.contentItem)
-        compare(win.width, 510)
-        compare(win.height, 696)
-        // A row's cause may be longer than its place; its tool tip shows the whole.
-        verify(checkFits(win.contentItem, ["detail"]) >= 35)
+        compare(win.width, 860)
+        compare(win.height, 720)
+        // A row's name, contents and cause may be longer than their place;
+        // their tool tips show the whole.
+        verify(checkFits(win.contentItem, ["name", "summary", "result"]) >= 35)
         const detail = row => model.data(model.index(row, 0), BatchModel.DetailRole)
         if (data.code !== "") {
             verify(child("btnBrowseDst").Accessible.name !== "Browse for the destination folder",

@@ -115,12 +115,12 @@ TestCase {
         verify(win.listMode)
         compare(batch.model.count, 3)
         compare(batch.model.data(batch.model.index(0, 0), BatchModel.NameRole), "a.mkv")
-        tryCompare(win, "height", 696)
-        compare(win.width, 510)
+        tryCompare(win, "height", 720)
+        compare(win.width, 860)
         const list = child("fileList")
         verify(list.visible)
         tryCompare(list, "count", 3)
-        compare(child("detail", row(0)).text, "Waiting")
+        compare(child("status", row(0)).text, "Waiting")
         compare(child("action", row(1)).text, "Remove")
         // The destination field is the list's folder, empty for beside each source.
         const dest = child("txtDest")
@@ -130,6 +130,73 @@ TestCase {
         compare(batch.model.folder, fixtureDir + "/out")
         verify(child("btnStart").enabled)
         verify(!child("txtSource").enabled)
+    }
+
+    // A list is the window's main view: it takes the window's height, which
+    // the user can change and which the next list opens at; its head says
+    // what the list holds and will write; the keyboard is on its rows.
+    function test_listIsTheMainView() {
+        win.addSources(sources("main view", ["a.mkv", "b.mkv", "c.mkv"]))
+        const list = child("fileList")
+        const rect = child("mainrect")
+        tryCompare(list, "count", 3)
+        verify(win.maximumWidth > win.minimumWidth && win.maximumHeight > win.minimumHeight)
+        const bottom = () => list.mapToItem(rect, 0, list.height).y
+        compare(bottom(), rect.height)
+        win.height += 100
+        tryCompare(rect, "height", win.height - win.footer.height)
+        compare(bottom(), rect.height)
+
+        // 19 bytes each; the length counts once the rows are described.
+        compare(child("listHeadline").text, "3 files · 57 bytes")
+        files.describeRow(batch, 0, filmDescription)
+        files.describeRow(batch, 1, clipDescription)
+        tryCompare(child("listHeadline"), "text", "3 files · 1:05 · 57 bytes")
+        verify(child("summary", row(0)).text.startsWith("1:00 · H.264 1280×720"), child("summary", row(0)).text)
+        compare(child("summary", row(2)).text, "…")
+        child("comboVideo").currentIndex = child("comboVideo").find("H.264")
+        child("comboAudio").currentIndex = child("comboAudio").find("AAC")
+        compare(child("listWrites").text, "Writes .mkv · video H.264 · audio AAC")
+        // The heads stand over their columns.
+        const heads = child("listHeads")
+        for (const [i, name] of ["name", "summary", "status", "result"].entries())
+            compare(heads.children[i].mapToItem(rect, 0, 0).x, child(name, row(0)).mapToItem(rect, 0, 0).x)
+
+        // The keyboard is on the rows: arrows move, Delete removes a
+        // waiting row, Ctrl+Return starts.
+        win.requestActivate()
+        tryCompare(win, "active", true)
+        tryVerify(() => list.activeFocus, 5000, "the keyboard is not on the list")
+        keyClick(Qt.Key_Down)
+        compare(list.currentIndex, 1)
+        keyClick(Qt.Key_Delete)
+        compare(batch.model.count, 2)
+        compare(batch.model.data(batch.model.index(1, 0), BatchModel.NameRole), "c.mkv")
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        const alert = opened("alertDlg")
+        compare(alert.title, "None converted")
+        alert.close()
+        tryCompare(alert, "visible", false)
+
+        // The size the list was left at is the next list's.
+        win.width = 1000
+        win.height = 800
+        while (batch.model.count > 0)
+            verify(batch.model.remove(0))
+        tryCompare(win, "width", 510)
+        compare(win.height, 496)
+        compare(win.maximumHeight, 496)
+        win.addSources(sources("main view again", ["d.mkv", "e.mkv"]))
+        tryCompare(win, "width", 1000)
+        compare(win.height, 800)
+        win.close()
+        mouseClick(child("btnAccept", opened("quitDlg")))
+        tryCompare(win, "visible", false)
+        win = createWindow()
+        batch = child("batch")
+        win.addSources(sources("main view later", ["f.mkv", "g.mkv"]))
+        tryCompare(win, "width", 1000)
+        compare(win.height, 800)
     }
 
     function test_removeAWaitingRow() {
@@ -217,7 +284,7 @@ TestCase {
         const lines = desc.split("\n")
         compare(lines.length, 2, desc)
         for (const [i, name] of ["broken one.mkv", "broken two.mkv"].entries()) {
-            const label = child("detail", row(i))
+            const label = child("result", row(i))
             const detail = label.text
             compare(detail, "The converter, Quillrun, could not be started. Reinstall Ostrevan to "
                             + "put it back.\nQuillrun not found.")
@@ -234,7 +301,8 @@ TestCase {
         verify(!files.exists(fixtureDir + "/start/broken one.mkv.mkv"))
         // Try again puts the row back to waiting.
         mouseClick(child("retry", first))
-        compare(child("detail", row(0)).text, "Waiting")
+        compare(child("status", row(0)).text, "Waiting")
+        compare(child("result", row(0)).text, "")
         verify(start.enabled)
     }
 
@@ -450,15 +518,15 @@ TestCase {
         mouseClick(start)
         verify(batch.running)
         verify(pause.enabled)
-        compare(child("detail", row(0)).text, "Converting")
+        compare(child("status", row(0)).text, "Converting")
         mouseClick(pause)
         verify(batch.paused)
         verify(batch.running)
         compare(pause.text, "Go on")
         compare(pause.Accessible.name, "Go on with the list")
         compare(words.text, "Paused · 0 of 2 · 0 %")
-        compare(child("detail", row(0)).text, "Paused")
-        compare(child("detail", row(1)).text, "Paused")
+        compare(child("status", row(0)).text, "Paused")
+        compare(child("status", row(1)).text, "Paused")
         verify(stop.enabled)
         verify(!start.enabled)
 
@@ -473,7 +541,7 @@ TestCase {
         compare(pause.text, "Pause")
         compare(pause.Accessible.name, "Pause the list")
         compare(words.text, "0 of 2 · 0 %")
-        compare(child("detail", row(0)).text, "Converting")
+        compare(child("status", row(0)).text, "Converting")
         keyClick(Qt.Key_Return)
         verify(batch.paused)
 
@@ -483,8 +551,8 @@ TestCase {
         compare(words.text, "Stopped")
         compare(pause.text, "Pause")
         verify(!pause.enabled)
-        compare(child("detail", row(0)).text, "Stopped")
-        compare(child("detail", row(1)).text, "Stopped")
+        compare(child("status", row(0)).text, "Stopped")
+        compare(child("status", row(1)).text, "Stopped")
         tryVerify(() => start.enabled, 20000, "Start did not come back")
     }
 

@@ -103,9 +103,12 @@ TestCase {
             keyClick(text[i])
     }
 
+    // The form's labels: those on show.
     function labels() {
         const found = []
         const visit = item => {
+            if (!item.visible)
+                return
             if (item instanceof Label)
                 found.push(item)
             for (let i = 0; i < item.children.length; ++i)
@@ -1079,8 +1082,8 @@ TestCase {
 
     // A list that cannot take effect is off, and says why beside itself.
     function test_disabledReasons(data) {
-        win.selectEntry(child("comboVideo"), data.video)
-        win.selectEntry(child("comboAudio"), data.audio)
+        child("choices").selectEntry(child("comboVideo"), data.video)
+        child("choices").selectEntry(child("comboAudio"), data.audio)
         waitForRendering(win.contentItem)
         for (const [name, noteName, reason] of [["comboQuality", "noteQuality", data.quality],
                                                 ["comboPicture", "notePicture", data.picture]]) {
