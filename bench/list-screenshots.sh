@@ -89,7 +89,10 @@ start "$work/sounds" env QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 shoot list-3-dark
 finish
 
-# Ctrl+Return starts from the list; Pause sits where Stop is on one file's form.
+# Encoded to H.265, the films take long enough to pause. Ctrl+Return starts
+# from the list; Pause sits where Stop is on one file's form.
+mkdir -p "$work/home$((scene + 1))/config/Ostrevan"
+printf '[choices]\nvideoCodec=H.265\naudioCodec=AAC\n' > "$work/home$((scene + 1))/config/Ostrevan/Ostrevan.ini"
 start "$work/films" env
 xdotool key ctrl+Return
 sleep 4

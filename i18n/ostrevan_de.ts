@@ -596,11 +596,6 @@
 </context>
 <context>
     <name>ListPanel</name>
-    <message>
-        <source>Writes %1 · video %2 · audio %3</source>
-        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video H.264 · audio AAC&quot;.</extracomment>
-        <translation>Schreibt %1 · Video %2 · Audio %3</translation>
-    </message>
     <message numerus="yes">
         <source>%n left out, not media</source>
         <extracomment>Files of a folder that are not media and were not added.</extracomment>
@@ -626,6 +621,11 @@
         <source>Result</source>
         <extracomment>The column with the new file&apos;s size, or why it could not be made.</extracomment>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Writes %1 · video: %2 · audio: %3</source>
+        <extracomment>What every file of a list is written as: &quot;Writes .mkv · video: H.264 · audio: AAC&quot;.</extracomment>
+        <translation>Schreibt %1 · Video: %2 · Audio: %3</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,7 @@ ApplicationWindow {
 
     ListKeeping {
         id: listKeeping
+        objectName: "listKeeping"
         batch: batch
         dialogs: dialogs
         choices: choices
@@ -297,6 +298,7 @@ ApplicationWindow {
 
         ListPanel {
             id: listPanel
+            objectName: "listPanel"
             visible: window.listMode
             anchors.top: formArea.bottom
             anchors.bottom: parent.bottom

@@ -109,7 +109,9 @@ static int printRowsOfStart(int argc, char **argv)
         const auto windows = QGuiApplication::topLevelWindows();
         QWindow *window = windows.isEmpty() ? nullptr : windows.first();
         QObject *batch = window ? window->findChild<QObject *>(QStringLiteral("batch")) : nullptr;
-        if (!batch) {
+        QObject *keeping =
+            window ? window->findChild<QObject *>(QStringLiteral("listKeeping")) : nullptr;
+        if (!batch || !keeping) {
             std::printf("no list\n");
             QCoreApplication::exit(1);
             return;
@@ -118,7 +120,8 @@ static int printRowsOfStart(int argc, char **argv)
         if (!Startup::takeFiles({handed}, QString()))
             std::printf("not taken\n");
         printRows(batch, "handed");
-        window->setProperty("quitAgreed", true);
+        // As if the user had agreed to quit with the rows not converted.
+        keeping->setProperty("quitAgreed", true);
         window->close();
     });
     int childArgc = argc - 1;

@@ -182,7 +182,7 @@ void tst_Translations::use()
 {
     for (const QString &code : Translations::available()) {
         QVERIFY2(Translations::use(code), qPrintable(code));
-        QVERIFY2(QCoreApplication::translate("Main", "Start") != QLatin1String("Start"),
+        QVERIFY2(QCoreApplication::translate("RunButtons", "Start") != QLatin1String("Start"),
                  qPrintable(code));
         QVERIFY2(QCoreApplication::translate("RunStatus", "%1 · %2 left") !=
                      QLatin1String("%1 · %2 left"),

@@ -40,8 +40,8 @@ Column {
         Label {
             objectName: "listWrites"
             opacity: 0.75
-            //: What every file of a list is written as: "Writes .mkv · video H.264 · audio AAC".
-            text: qsTr("Writes %1 · video %2 · audio %3").arg(panel.container)
+            //: What every file of a list is written as: "Writes .mkv · video: H.264 · audio: AAC".
+            text: qsTr("Writes %1 · video: %2 · audio: %3").arg(panel.container)
                   .arg(qsTranslate("CodecList", panel.videoCodec)).arg(qsTranslate("CodecList", panel.audioCodec))
         }
         Label {

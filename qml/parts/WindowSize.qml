@@ -12,7 +12,7 @@ QtObject {
 
     readonly property size formSize: Qt.size(510, 496)
     readonly property size listMinimum: Qt.size(640, 680)
-    readonly property size listDefault: Qt.size(860, 720)
+    readonly property size listDefault: Qt.size(880, 860)
 
     // The window's size is kept while it shows a list, when the list goes
     // and when the window closes.

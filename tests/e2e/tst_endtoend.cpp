@@ -924,7 +924,8 @@ void tst_EndToEnd::driverPointsHitTheirItems()
     }
 }
 
-// Each form row's label is centred on the height of the control beside it.
+// Each form row's label is centred on the height of the control beside it
+// (one file's form: a list's heads are not on show).
 void tst_EndToEnd::labelsLevelWithTheirFields()
 {
     const auto middle = [](QQuickItem *x) {
@@ -934,7 +935,7 @@ void tst_EndToEnd::labelsLevelWithTheirFields()
     QStringList offLevel;
     WindowDriver::findItem(item("mainrect"), [&](QQuickItem *i) {
         const QList<QQuickItem *> row = i->childItems();
-        if (row.size() >= 2 && row[0]->inherits("QQuickLabel")) {
+        if (i->isVisible() && row.size() >= 2 && row[0]->inherits("QQuickLabel")) {
             const QString text = row[0]->property("text").toString();
             labels << text;
             if (!qFuzzyCompare(middle(row[0]), middle(row[1])))

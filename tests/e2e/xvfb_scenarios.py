@@ -210,8 +210,11 @@ def scenario_keyboard(app, folder):
     close_and_exit(app)
 
 
-# A point on the alert's text in the window of a list.
-LIST_ALERT_TEXT = (255, 338)
+# A point on the alert's text in the window of a list: the alert stands in
+# the middle of the window, its text just above the middle.
+def list_alert_text(app):
+    geometry = app.window.get_geometry()
+    return geometry.width // 2, geometry.height // 2 - 20
 
 
 def files_under(root):
@@ -248,7 +251,7 @@ def scenario_list(app, folder):
     no_tools_left(app, folder)
 
     # The alert's words, copied from it as a user would.
-    app.click_at(*LIST_ALERT_TEXT)
+    app.click_at(*list_alert_text(app))
     app.key("ctrl+a", "ctrl+c")
     text = poll("the alert's text on the clipboard", app.clipboard_text, 30)
     # Under its title ("2 of 3 converted") the failed file, named with the words

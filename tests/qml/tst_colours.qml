@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import OstrevanQml
 
 // The window in the desktop's light and dark palettes: the form, the notes,
 // the bar's words and the footer with its link stay readable in both.
@@ -93,6 +94,51 @@ TestCase {
                 visit(item.children[i])
         }
         visit(child("mainrect"))
+    }
+
+    // A list's head and rows, the softened contents too, on the form and on
+    // the shade of every other row.
+    function test_listReadable() {
+        const component = Qt.createComponent("qrc:/OstrevanQml/Main.qml")
+        compare(component.status, Component.Ready, component.errorString())
+        win = createTemporaryObject(component, testCase)
+        verify(win)
+        const folder = fixtureDir + "/colours"
+        files.remove(folder)
+        const paths = ["converting.mkv", "done.mkv", "failed.mkv", "waiting.mkv"].map(name => {
+            verify(files.touch(folder + "/" + name))
+            return folder + "/" + name
+        })
+        win.addSources(paths)
+        const batch = child("batch")
+        files.describeRow(batch, 3, "Input #0, matroska,webm, from 'waiting.mkv':\n"
+                          + "  Duration: 00:01:00.00, start: 0.000000, bitrate: 900 kb/s\n"
+                          + "  Stream #0:0: Video: h264 (High), yuv420p, 1280x720, 30 fps, 30 tbr, 1k tbn\n"
+                          + "At least one output file must be specified\n")
+        verify(files.runNext(batch.model, BatchModel.Converting))
+        verify(files.runNext(batch.model, BatchModel.Done))
+        verify(files.runNext(batch.model, BatchModel.Failed, "Invalid data found when processing input"))
+        tryCompare(child("fileList"), "count", 4)
+        waitForRendering(win.contentItem)
+
+        const backgrounds = [child("mainrect").color, win.palette.alternateBase]
+        let seen = 0
+        const visit = item => {
+            if (!item.visible)
+                return
+            if (item instanceof Label && item.text !== "") {
+                const c = item.color
+                for (const back of backgrounds)
+                    readable(Qt.tint(back, Qt.rgba(c.r, c.g, c.b, item.opacity)), back, item.text)
+                ++seen
+            }
+            for (let i = 0; i < item.children.length; ++i)
+                visit(item.children[i])
+        }
+        visit(child("listPanel"))
+        // The head, the columns' heads and four rows of four columns, less
+        // the waiting rows' empty results.
+        verify(seen >= 20, seen + " labels")
     }
 
     // A dark palette that keeps pure blue for links, as Qt 6.8's own does.

@@ -213,8 +213,8 @@ TestCase {
         verify(files.runNext(model, BatchModel.Stopped))
         tryCompare(child("fileList"), "count", 5)
         waitForRendering(win.contentItem)
-        compare(win.width, 860)
-        compare(win.height, 720)
+        compare(win.width, 880)
+        compare(win.height, 860)
         // A row's name, contents and cause may be longer than their place;
         // their tool tips show the whole.
         verify(checkFits(win.contentItem, ["name", "summary", "result"]) >= 35)

@@ -842,7 +842,8 @@ TestCase {
         return [
             { tag: "binary junk", contents: "\u0000\u00ff[[[=\u0001\nchoices/container\u0000=\n" },
             { tag: "wrong values", contents: "[choices]\ncontainer=.exe\nvideoCodec=@Variant(garbage)\n"
-                  + "audioCodec=1, 2, 3\nquality=Huge\npicture=@Variant(garbage)\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n" },
+                  + "audioCodec=1, 2, 3\nquality=Huge\npicture=@Variant(garbage)\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n"
+                  + "[window]\nlistSize=@Size(99999 -5)\n" },
             { tag: "a folder in its place", contents: null }
         ]
     }
@@ -860,6 +861,8 @@ TestCase {
         compare(findChild(damaged, "comboAudio").currentText, "Same as source")
         compare(findChild(damaged, "comboQuality").currentText, "Standard")
         compare(findChild(damaged, "comboPicture").currentText, "Same as source")
+        // A list would open at its usual size.
+        verify(findChild(damaged, "preferences").listSize.width <= 0)
         mouseClick(findChild(damaged, "btnBrowseSrc"))
         tryVerify(() => showing("openFileDialog", damaged))
         const dialog = findChild(damaged, "openFileDialog")
