@@ -65,7 +65,8 @@ private:
     QHash<quint64, QElapsedTimer> startedAt;
     // Sources named that are not there; they count as failed.
     int missing = 0;
-    // --describe, --estimate: sources the tool could not read.
+    // --describe, --estimate: sources the tool could not read (or, with a part
+    // that cannot be cut from them, size).
     int unreadable = 0;
     bool awaitingCheck = false;
     bool stopping = false;
