@@ -27,6 +27,7 @@ const QString overwriteName = QStringLiteral("overwrite");
 const QString jsonName = QStringLiteral("json");
 const QString listChoicesName = QStringLiteral("list-choices");
 const QString describeName = QStringLiteral("describe");
+const QString estimateName = QStringLiteral("estimate");
 const QString quietName = QStringLiteral("quiet");
 const QString helpName = QStringLiteral("help");
 const QString versionName = QStringLiteral("version");
@@ -74,6 +75,9 @@ void addOptions(QCommandLineParser &parser)
         {describeName,
          QStringLiteral("Print what each source holds and what each container would keep; "
                         "convert nothing.")},
+        {estimateName,
+         QStringLiteral("Print how large each converted file would be, with the other options' "
+                        "choices; convert nothing.")},
         {{QStringLiteral("q"), quietName}, QStringLiteral("Print failures only.")},
         {{QStringLiteral("h"), helpName}, QStringLiteral("Print this help.")},
         {versionName, QStringLiteral("Print the version.")},
@@ -140,6 +144,8 @@ CliRequest CliArguments::parse(const QStringList &arguments)
     }
     if (parser.isSet(describeName))
         request.action = CliRequest::Action::Describe;
+    else if (parser.isSet(estimateName))
+        request.action = CliRequest::Action::Estimate;
     request.sources = parser.positionalArguments();
     if (request.sources.isEmpty()) {
         reading.fail(QStringLiteral("No source given."));

@@ -10,7 +10,7 @@ class QCommandLineParser;
 // What a command line asks of ostrevan-cli, checked before anything starts.
 struct CliRequest
 {
-    enum class Action { Convert, Describe, ListChoices, Help, Version, UsageError };
+    enum class Action { Convert, Describe, Estimate, ListChoices, Help, Version, UsageError };
 
     Action action = Action::Convert;
     // Files and folders as given; folders are searched for media.

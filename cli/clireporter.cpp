@@ -97,6 +97,16 @@ QStringList pictureNames()
     return names << QStringLiteral("source");
 }
 
+// "48 MB", "4.2 MB", "420 kB": in powers of ten, as file managers count.
+QString sizeText(qint64 bytes)
+{
+    if (bytes < 1'000'000)
+        return QStringLiteral("%1 kB").arg(std::max<qint64>((bytes + 500) / 1000, 1));
+    if (bytes < 10'000'000)
+        return QStringLiteral("%1 MB").arg(double(bytes) / 1e6, 0, 'f', 1);
+    return QStringLiteral("%1 MB").arg((bytes + 500'000) / 1'000'000);
+}
+
 } // namespace
 
 CliReporter::CliReporter(Form form, bool quiet, FILE *out, QObject *parent)
@@ -269,6 +279,46 @@ void CliReporter::described(const QString &source, const MediaDescription &descr
                     .arg(container, -6)
                     .arg(note.isEmpty() ? QStringLiteral("keeps everything") : plainText(note));
     write(text);
+}
+
+void CliReporter::estimated(const QString &source, const MediaDescription &description,
+                            const SizeEstimate &estimate)
+{
+    const qint64 bytes = estimate.bytes();
+    if (form == Form::Json) {
+        QJsonObject event{{QStringLiteral("event"), QStringLiteral("estimate")},
+                          {QStringLiteral("source"), source},
+                          {QStringLiteral("readable"), description.readable},
+                          {QStringLiteral("bytes"), bytes < 0 ? QJsonValue() : QJsonValue(bytes)},
+                          {QStringLiteral("duration"), seconds(estimate.durationMsecs)}};
+        if (estimate.width > 0) {
+            event.insert(QStringLiteral("width"), estimate.width);
+            event.insert(QStringLiteral("height"), estimate.height);
+        }
+        // The streams whose size only converting tells, by the source's numbers.
+        QJsonArray unknown;
+        for (const int index : estimate.toSample())
+            unknown.append(index);
+        event.insert(QStringLiteral("unknown"), unknown);
+        if (!description.readable)
+            event.insert(QStringLiteral("summary"), plainText(SourceSummary::text(description)));
+        emitJson(event);
+        return;
+    }
+    if (quiet)
+        return;
+    if (!description.readable) {
+        write(source + QStringLiteral(": ") + plainText(SourceSummary::text(description)) +
+              QLatin1Char('\n'));
+        return;
+    }
+    QStringList parts{bytes >= 0 ? QStringLiteral("About ") + sizeText(bytes)
+                                 : QStringLiteral("Size not known before converting")};
+    if (estimate.durationMsecs >= 0)
+        parts << SourceSummary::duration(estimate.durationMsecs);
+    if (estimate.width > 0)
+        parts << QStringLiteral("%1×%2").arg(estimate.width).arg(estimate.height);
+    write(source + QStringLiteral(": ") + parts.join(QStringLiteral(" · ")) + QLatin1Char('\n'));
 }
 
 void CliReporter::started(const File &file)

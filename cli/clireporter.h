@@ -2,6 +2,7 @@
 
 #include "failureexplanation.h"
 #include "mediadescription.h"
+#include "sizeestimate.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -50,6 +51,9 @@ public:
     // JSON alone.
     void described(const QString &source, const MediaDescription &description,
                    const Keeps *keeps = nullptr);
+    // --estimate: how large the source's converted file would be.
+    void estimated(const QString &source, const MediaDescription &description,
+                   const SizeEstimate &estimate);
     void started(const File &file);
     // detail is the list's own words for the row ("42 % · 0:12 left").
     void progress(const File &file, qint64 positionMsecs, qint64 durationMsecs,

@@ -8,6 +8,7 @@
 #include "failureexplanation.h"
 #include "mediasources.h"
 #include "settingsfile.h"
+#include "sizeestimate.h"
 #include "streammapping.h"
 
 #include <QDir>
@@ -59,11 +60,14 @@ void CliSession::start()
             continue;
         }
         ++missing;
-        if (request.action == CliRequest::Action::Describe) {
+        if (request.action != CliRequest::Action::Convert) {
             MediaDescription description;
             description.problem = MediaDescription::Problem::Missing;
             static const CliReporter::Keeps none;
-            reporter->described(source, description, &none);
+            if (request.action == CliRequest::Action::Estimate)
+                reporter->estimated(source, description, SizeEstimate());
+            else
+                reporter->described(source, description, &none);
             continue;
         }
         FailureExplanation::Run run;
@@ -78,7 +82,7 @@ void CliSession::start()
         reporter->failed(file, FailureExplanation(run));
     }
     request.sources = present;
-    if (request.action == CliRequest::Action::Describe)
+    if (request.action != CliRequest::Action::Convert)
         startDescribing();
     else
         startConverting();
@@ -254,7 +258,7 @@ void CliSession::handleDescribed(quint64 id, const MediaDescription &description
     if (!row)
         return;
     const QString source = row->source;
-    if (request.action != CliRequest::Action::Describe) {
+    if (request.action == CliRequest::Action::Convert) {
         model->setDescription(id, description);
         reporter->described(source, description);
         if (awaitingCheck && queue->pending() == 0 && !stopping)
@@ -263,10 +267,41 @@ void CliSession::handleDescribed(quint64 id, const MediaDescription &description
     }
     if (!description.readable)
         ++unreadable;
-    const CliReporter::Keeps keeps = keepsOf(description);
-    reporter->described(source, description, &keeps);
+    if (request.action == CliRequest::Action::Estimate) {
+        estimate(source, description);
+    } else {
+        const CliReporter::Keeps keeps = keepsOf(description);
+        reporter->described(source, description, &keeps);
+    }
     if (queue->pending() == 0 && !stopping)
         end(unreadable + missing > 0 ? SomeFailed : Converted);
+}
+
+// The file each source would become, sized from its description; a part
+// that cannot be cut from it is said as a conversion would say it.
+void CliSession::estimate(const QString &source, const MediaDescription &description)
+{
+    ChoiceInput input = request.choices;
+    input.videoLabel = request.videoCodec;
+    input.audioLabel = request.audioCodec;
+    if (description.readable && hasPart()) {
+        const QString problem = ChoiceCheck::problem(input, true, description.durationMsecs);
+        if (!problem.isEmpty()) {
+            ++unreadable;
+            std::fprintf(stderr, "ostrevan-cli: %s: %s\n",
+                         qPrintable(QDir::toNativeSeparators(source)), qPrintable(problem));
+            return;
+        }
+    }
+    ConversionRequest conversion;
+    conversion.source = source;
+    // Only its container counts; where it would really go does not.
+    conversion.destination = QStringLiteral("estimate") + request.container;
+    conversion.videoLabel = request.videoCodec;
+    conversion.audioLabel = request.audioCodec;
+    conversion.description = description;
+    conversion.choices = ChoiceCheck::choices(input);
+    reporter->estimated(source, description, SizeEstimate::of(conversion));
 }
 
 void CliSession::stop()
@@ -277,7 +312,7 @@ void CliSession::stop()
     // The tool describing a source goes too.
     queue->clear();
     awaitingCheck = false;
-    if (request.action == CliRequest::Action::Describe || !runner->isRunning()) {
+    if (request.action != CliRequest::Action::Convert || !runner->isRunning()) {
         QTimer::singleShot(0, this, [this] { end(Stopped); });
         return;
     }

@@ -14,7 +14,8 @@ struct MediaDescription;
 
 // One run of ostrevan-cli: the files of its sources in a list, described,
 // then converted by the list's runner as the window's list converts them;
-// or, for --describe, only described. What happens is told to the reporter.
+// or, for --describe, only described; for --estimate, described and sized. What happens is told to
+// the reporter.
 class CliSession : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
     void startConverting();
     void handleRowsChanged(int first, int last);
     void handleDescribed(quint64 id, const MediaDescription &description);
+    void estimate(const QString &source, const MediaDescription &description);
     void handleRunEnded();
     // With a part asked for, every source is judged once all are described,
     // before anything is written.
@@ -63,7 +65,8 @@ private:
     QHash<quint64, QElapsedTimer> startedAt;
     // Sources named that are not there; they count as failed.
     int missing = 0;
-    // --describe: sources the tool could not read.
+    // --describe, --estimate: sources the tool could not read (or, with a part
+    // that cannot be cut from them, size).
     int unreadable = 0;
     bool awaitingCheck = false;
     bool stopping = false;

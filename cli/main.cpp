@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
         return 0;
     case CliRequest::Action::Convert:
     case CliRequest::Action::Describe:
+    case CliRequest::Action::Estimate:
         break;
     }
 

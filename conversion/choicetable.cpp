@@ -66,6 +66,13 @@ Choice levelled(Choice row, const char *option, const QStringList &values)
     return row;
 }
 
+// An encoder whose stream comes out at the rate its level sets.
+Choice heldToRate(Choice row)
+{
+    row.holdsRate = true;
+    return row;
+}
+
 // Several options per level, High first.
 Choice levelled(Choice row, const QList<QStringList> &levels)
 {
@@ -109,15 +116,17 @@ QList<Choice> makeRows()
 
     const Kind a = Kind::Audio;
     rows << copying(a) << leavingOut(a);
-    rows << levelled(encoding(a, "AAC", {"aac"}, "AAC", 1, Cores::One), "-b:a",
-                     {"192k", "160k", "96k"});
-    rows << levelled(encoding(a, "AC-3", {"ac3"}, "AC-3", 2, Cores::One), "-b:a",
-                     {"384k", "224k", "160k"});
+    rows << heldToRate(levelled(encoding(a, "AAC", {"aac"}, "AAC", 1, Cores::One), "-b:a",
+                                {"192k", "160k", "96k"}));
+    rows << heldToRate(levelled(encoding(a, "AC-3", {"ac3"}, "AC-3", 2, Cores::One), "-b:a",
+                                {"384k", "224k", "160k"}));
     rows << encoding(a, "FLAC", {"flac"}, "FLAC", 3, Cores::One);
     rows << encoding(a, "G.711", {"pcm_mulaw"}, "G.711", 5, Cores::One);
     rows << levelled(encoding(a, "MP3", {"libmp3lame"}, "MP3", 6, Cores::One), "-q:a",
                      {"2", "4", "6"});
     // libopus rather than ffmpeg's own encoder, which is still experimental.
+    // Its rate is an average it varies with the sound (a third below it on
+    // noise), so it is not held to it.
     rows << levelled(encoding(a, "Opus", {"libopus"}, "Opus", 4, Cores::One), "-b:a",
                      {"160k", "128k", "64k"});
     rows << levelled(encoding(a, "Vorbis", {"libvorbis"}, "Vorbis", 7, Cores::One), "-q:a",

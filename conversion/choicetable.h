@@ -33,6 +33,9 @@ struct Choice
     // Codecs: the encoder keeps several cores busy. Copying, leaving out and
     // the audio encoders use one, so such jobs can run side by side.
     bool multiThreaded = false;
+    // Encoders: the stream comes out at the rate its level sets ("-b:a"),
+    // whatever it holds, so that its size is known before it is encoded.
+    bool holdsRate = false;
     // In the window's list. A row that is not still maps its label.
     bool offered = true;
     // Encoders: the options of each quality level, High first; empty where

@@ -95,6 +95,18 @@ double parseRate(QStringView text)
     return ok ? value * scale : 0;
 }
 
+// "1411 kb/s" in bits per second; 0 for anything else ("N/A", "max. 9800 kb/s",
+// which is a ceiling and not the stream's rate).
+qint64 parseBitRate(QStringView text)
+{
+    if (!text.endsWith(u" kb/s"))
+        return 0;
+    text.chop(5);
+    qsizetype at = 0;
+    const qint64 kilobits = readNumber(text, &at);
+    return kilobits > 0 && at == text.size() ? kilobits * 1000 : 0;
+}
+
 int channelCount(QStringView layout)
 {
     if (const qsizetype paren = layout.indexOf(u'('); paren > 0)
@@ -334,6 +346,10 @@ void DescriptionReader::handleLine(QStringView line)
         const QStringView value = body.mid(10);
         const qsizetype comma = value.indexOf(u',');
         result.durationMsecs = parseClock(comma >= 0 ? value.left(comma) : value);
+        // "…, start: 0.000000, bitrate: 520 kb/s"
+        static const QLatin1StringView rate(", bitrate: ");
+        if (const qsizetype at = value.indexOf(rate); at >= 0)
+            result.bitRate = parseBitRate(value.mid(at + rate.size()).trimmed());
         lineOwner = Owner::Other;
     } else if (body.startsWith(u"Stream #")) {
         handleStreamLine(body);
@@ -414,6 +430,9 @@ void DescriptionReader::handleStreamLine(QStringView text)
     }
     for (qsizetype i = 1; i < parts.size(); ++i) {
         const QStringView part = parts[i];
+        // Audio and video lines alike: "…, s16, 1411 kb/s", "…, 5722 kb/s, 25 fps, …".
+        if (stream.bitRate == 0)
+            stream.bitRate = parseBitRate(part);
         if (stream.kind == MediaStream::Kind::Video || stream.kind == MediaStream::Kind::Subtitle) {
             qsizetype p = 0;
             const qint64 w = readNumber(part, &p);

@@ -22,6 +22,8 @@ struct MediaStream
     double frameRate = 0; // frames per second; 0 when not given
     int channels = 0;
     int sampleRate = 0;
+    // Bits per second as the tool gives them ("1411 kb/s"); 0 when not given.
+    qint64 bitRate = 0;
     bool isDefault = false;
     bool attachedPicture = false; // a cover picture, not a moving video
 
@@ -56,6 +58,8 @@ struct MediaDescription
 
     QString format;            // the demuxer's names, e.g. "matroska,webm"
     qint64 durationMsecs = -1; // -1 when the tool does not know it
+    // The whole source's bits per second ("bitrate: 520 kb/s"); 0 for "N/A".
+    qint64 bitRate = 0;
     QString title;
     QList<MediaStream> streams;
     QList<MediaChapter> chapters;

@@ -75,3 +75,9 @@ ostrevan_allow_long_functions(tst_choiceconversions)
 
 # Starting points: data applied by one function, "Custom" when changed by hand.
 ostrevan_add_test(tst_startingpoints tst_startingpoints.cpp)
+
+# The size of a destination before converting, against real files the job writes.
+ostrevan_add_test(tst_sizeestimate CORE tst_sizeestimate.cpp)
+target_link_libraries(tst_sizeestimate PRIVATE ostrevan_test_support)
+add_dependencies(tst_sizeestimate Quillrun)
+target_compile_definitions(tst_sizeestimate PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")

@@ -75,6 +75,10 @@ void tst_CliArguments::readsCommandLine_data()
         << QStringLiteral("-vn -c:a flac");
     QTest::addRow("describe") << QStringList{"--describe", "a.mkv"} << Action::Describe
                               << QStringLiteral(".mkv|%1|%1|0||").arg(same) << QString();
+    QTest::addRow("estimate") << QStringList{"--estimate", "--video", "None",  "--audio",
+                                             "AAC",        "-o",      "x.m4a", "a.wav"}
+                              << Action::Estimate << QStringLiteral(".m4a|None|AAC|0|x.m4a|")
+                              << QStringLiteral("-vn -c:a aac -b:a 160k");
     QTest::addRow("list choices") << QStringList{"--list-choices"} << Action::ListChoices
                                   << QString() << QString();
     QTest::addRow("help") << QStringList{"-h"} << Action::Help << QString() << QString();
@@ -156,7 +160,7 @@ void tst_CliArguments::readsCommandLine()
     QVERIFY2(request.error.isEmpty(), qPrintable(request.error));
     if (action == Action::Help)
         QVERIFY(request.helpText.contains(QLatin1String("--list-choices")));
-    if (action != Action::Convert && action != Action::Describe)
+    if (action != Action::Convert && action != Action::Describe && action != Action::Estimate)
         return;
     const QString read = QStringList{request.container,  request.videoCodec,
                                      request.audioCodec, QString::number(request.jobs),

@@ -27,6 +27,8 @@ private slots:
     void severalInputs();
     void fieldsOfAStreamLine_data();
     void fieldsOfAStreamLine();
+    void bitRates_data();
+    void bitRates();
     void summary_data();
     void summary();
     void languageNames_data();
@@ -283,24 +285,35 @@ void tst_MediaDescription::fieldsOfAStreamLine_data()
     QTest::addColumn<int>("channels");
     QTest::addColumn<double>("frameRate");
     QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<qint64>("bitRate");
 
     // Lines of sources the recordings do not hold.
     QTest::addRow("eac3 7.1, default and forced")
         << QStringLiteral("  Stream #0:1[0x1100](deu): Audio: eac3 ([135][0][0][0] / 0x0087), "
                           "48000 Hz, 7.1, fltp, 768 kb/s (default) (forced)")
-        << QStringLiteral("eac3") << QStringLiteral("deu") << 8 << 0.0 << true;
+        << QStringLiteral("eac3") << QStringLiteral("deu") << 8 << 0.0 << true << qint64(768000);
     QTest::addRow("unnamed channels")
         << QStringLiteral("  Stream #0:2(und): Audio: pcm_s24le, 96000 Hz, 3 channels, s32, "
                           "6912 kb/s")
-        << QStringLiteral("pcm_s24le") << QString() << 3 << 0.0 << false;
+        << QStringLiteral("pcm_s24le") << QString() << 3 << 0.0 << false << qint64(6912000);
     QTest::addRow("NTSC rate, side data after")
         << QStringLiteral("  Stream #0:0[0x1](und): Video: hevc (Main 10) (hvc1 / 0x31637668), "
                           "yuv420p10le(tv, bt2020nc/bt2020/smpte2084), 3840x2160 [SAR 1:1 DAR "
                           "16:9], 23.98 fps, 23.98 tbr, 24k tbn (default)")
-        << QStringLiteral("hevc") << QString() << 0 << 23.98 << true;
+        << QStringLiteral("hevc") << QString() << 0 << 23.98 << true << qint64(0);
     QTest::addRow("mov_text tag is no disposition")
         << QStringLiteral("  Stream #0:3(eng): Subtitle: mov_text (tx3g / 0x67337874), 0 kb/s")
-        << QStringLiteral("mov_text") << QStringLiteral("eng") << 0 << 0.0 << false;
+        << QStringLiteral("mov_text") << QStringLiteral("eng") << 0 << 0.0 << false << qint64(0);
+    // A ceiling is no rate of the stream's own.
+    QTest::addRow("a maximum rate only")
+        << QStringLiteral("  Stream #0:0[0x1e0]: Video: mpeg2video (Main), yuv420p(tv, top first), "
+                          "720x576 [SAR 64:45 DAR 16:9], max. 9800 kb/s, 25 fps, 25 tbr, 90k tbn")
+        << QStringLiteral("mpeg2video") << QString() << 0 << 25.0 << false << qint64(0);
+    QTest::addRow("video rate before the frame rate")
+        << QStringLiteral("  Stream #0:0[0x1](und): Video: h264 (High) (avc1 / 0x31637661), "
+                          "yuv420p(progressive), 1280x720 [SAR 1:1 DAR 16:9], 2345 kb/s, 29.97 "
+                          "fps, 29.97 tbr, 30k tbn (default)")
+        << QStringLiteral("h264") << QString() << 0 << 29.97 << true << qint64(2345000);
 }
 
 void tst_MediaDescription::fieldsOfAStreamLine()
@@ -311,6 +324,7 @@ void tst_MediaDescription::fieldsOfAStreamLine()
     QFETCH(int, channels);
     QFETCH(double, frameRate);
     QFETCH(bool, isDefault);
+    QFETCH(qint64, bitRate);
 
     const MediaDescription d = read(
         QStringLiteral("s.mkv"),
@@ -320,6 +334,7 @@ void tst_MediaDescription::fieldsOfAStreamLine()
         1);
     QVERIFY(d.readable);
     QCOMPARE(d.durationMsecs, ((1 * 60 + 2) * 60 + 3) * 1000 + 400);
+    QCOMPARE(d.bitRate, qint64(0)); // "bitrate: N/A"
     QCOMPARE(d.streams.size(), 1);
     QCOMPARE(d.streams[0].codec, codec);
     QCOMPARE(d.streams[0].language, language);
@@ -327,6 +342,54 @@ void tst_MediaDescription::fieldsOfAStreamLine()
     QCOMPARE(d.streams[0].frameRate, frameRate);
     QCOMPARE(d.streams[0].isDefault, isDefault);
     QCOMPARE(d.streams[0].title, QStringLiteral("T"));
+    QCOMPARE(d.streams[0].bitRate, bitRate);
+}
+
+void tst_MediaDescription::bitRates_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("overall");        // kb/s
+    QTest::addColumn<QList<int>>("streams"); // kb/s, 0 where the line gives none
+
+    // As each version prints them; ffprobe's truth in the manifest holds no rates.
+    QTest::addRow("multitrack, no stream rates in Matroska")
+        << QStringLiteral("multitrack") << 520 << QList<int>{0, 0, 0, 0};
+    QTest::addRow("prores_mov") << QStringLiteral("prores_mov") << 6436 << QList<int>{5722, 705};
+    QTest::addRow("mp4_text") << QStringLiteral("mp4_text") << 289 << QList<int>{207, 69, 0, 0};
+    QTest::addRow("program_ts") << QStringLiteral("program_ts") << 944 << QList<int>{0, 384, 96};
+    QTest::addRow("wav") << QStringLiteral("wav") << 1411 << QList<int>{1411};
+    // Tags that hold a Duration line and stream lines change nothing.
+    QTest::addRow("words_in_names") << QStringLiteral("words_in_names") << 236 << QList<int>{0, 0};
+}
+
+void tst_MediaDescription::bitRates()
+{
+    QFETCH(QString, caseName);
+    QFETCH(int, overall);
+    QFETCH(QList<int>, streams);
+
+    const QDir dir(QStringLiteral(OSTREVAN_DESCRIPTIONS));
+    QFile manifestFile(dir.filePath(QStringLiteral("manifest.json")));
+    QVERIFY(manifestFile.open(QIODevice::ReadOnly));
+    QString source;
+    for (const QJsonValue entry :
+         QJsonDocument::fromJson(manifestFile.readAll()).object().value(u"cases").toArray()) {
+        if (entry.toObject().value(u"name").toString() == caseName)
+            source = entry.toObject().value(u"source").toString();
+    }
+    int versions = 0;
+    for (const char *version : {"4.1", "5.1", "7.1"}) {
+        QFile file(dir.filePath(QLatin1String(version) + u'/' + caseName + QStringLiteral(".txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        ++versions;
+        const MediaDescription d = read(source, QString::fromUtf8(file.readAll()), 61);
+        QCOMPARE(d.bitRate, qint64(overall) * 1000);
+        QCOMPARE(d.streams.size(), streams.size());
+        for (qsizetype i = 0; i < streams.size(); ++i)
+            QCOMPARE(d.streams.at(i).bitRate, qint64(streams.at(i)) * 1000);
+    }
+    QVERIFY(versions >= 2);
 }
 
 void tst_MediaDescription::summary_data()

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -31,6 +32,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void jsonEvents();
+    void estimates();
     void stopSignal_data();
     void stopSignal();
     void loadsQtCoreOnly();
@@ -281,9 +283,8 @@ void tst_Cli::usageErrors()
 
 void tst_Cli::jsonEvents()
 {
-    const Result result =
-        run({"--json", "--video", "None", "--audio", "FLAC", "--container", ".flac", "-o",
-             work->path(), sound, film});
+    const Result result = run({"--json", "--video", "None", "--audio", "FLAC", "--container",
+                               ".flac", "-o", work->path(), sound, film});
     QVERIFY2(result.code == 0, result.out + result.err);
     QVERIFY2(result.err.isEmpty(), result.err);
     const QList<QJsonObject> list = events(result.out);
@@ -335,6 +336,46 @@ void tst_Cli::jsonEvents()
     QCOMPARE(sources, QStringList{film});
     // Nothing written besides the two converted files.
     QCOMPARE(leftovers().size(), 2);
+}
+
+// How large each file would be, converting nothing: known for a sound held
+// to its rate, not before converting for an encoded picture.
+void tst_Cli::estimates()
+{
+    const QStringList options{"--estimate",  "--video", "H.264", "--audio",   "AAC",
+                              "--container", "mp4",     "-o",    work->path()};
+    const Result json = run(QStringList{"--json"} + options + QStringList{sound, film});
+    QVERIFY2(json.code == 0, json.out + json.err);
+    QVERIFY2(json.err.isEmpty(), json.err);
+    const QList<QJsonObject> list = events(json.out);
+    QCOMPARE(list.size(), 2);
+    for (const QJsonObject &event : list) {
+        QCOMPARE(event.value("event").toString(), QStringLiteral("estimate"));
+        QVERIFY(qAbs(event.value("duration").toDouble() - 1.0) < 0.1);
+        if (event.value("source").toString() == sound) {
+            // AAC at Standard's 160 kb/s for a second, and what the MP4 adds.
+            const double bytes = event.value("bytes").toDouble();
+            QVERIFY2(bytes > 20000 && bytes < 20000 * 1.1, qPrintable(QString::number(bytes)));
+            QCOMPARE(event.value("unknown").toArray(), QJsonArray());
+        } else {
+            QCOMPARE(event.value("source").toString(), film);
+            QVERIFY(event.value("bytes").isNull());
+            QCOMPARE(event.value("unknown").toArray(), QJsonArray{0});
+            QCOMPARE(event.value("width").toInt(), 160);
+            QCOMPARE(event.value("height").toInt(), 120);
+        }
+    }
+
+    const Result plain = run(options + QStringList{sound, film});
+    QVERIFY2(plain.code == 0, plain.out + plain.err);
+    const QString out = QString::fromUtf8(plain.out);
+    QVERIFY2(out.contains(sound + QStringLiteral(": About 2")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral(" kB · 0:01\n")), qPrintable(out));
+    QVERIFY2(out.contains(film + QStringLiteral(": Size not known before converting · 0:01 · "
+                                                "160×120\n")),
+             qPrintable(out));
+    // Nothing converted.
+    QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers().join(u' ')));
 }
 
 void tst_Cli::stopSignal_data()

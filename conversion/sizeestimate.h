@@ -1,0 +1,80 @@
+#pragma once
+
+#include "mediadescription.h"
+#include "toolarguments.h"
+
+#include <QList>
+#include <QString>
+
+// What one stream of the destination weighs a second, and how that is known.
+struct StreamSize
+{
+    enum class Basis {
+        Copied,       // the source's own rate, or its share of the source's overall rate
+        ConstantRate, // an encoder held to the rate its quality level sets
+        Uncompressed, // PCM: samples a second × channels × bytes a sample
+        Sampled,      // known only by encoding pieces of the source
+    };
+
+    int index = -1; // the source's stream number, as in "-map 0:<index>"
+    MediaStream::Kind kind = MediaStream::Kind::Other;
+    bool coverPicture = false; // one picture, not a stream of them
+    Basis basis = Basis::Sampled;
+    // Bits per second; 0 while it is to be sampled.
+    qint64 bitRate = 0;
+};
+
+// How large a conversion's destination will be, worked out from the source's
+// description and the choices before anything runs. Exact where the streams'
+// rates are known (copies, encoders held to a rate, PCM); streams whose size
+// depends on their content are listed to be sampled, and once their rates are
+// given (setSampledRate) the estimate is whole.
+struct SizeEstimate
+{
+    // The destination's container (".mkv") and length; -1 when the source's
+    // length is unknown.
+    QString container;
+    qint64 durationMsecs = -1;
+    // The destination's picture; 0 without moving video.
+    int width = 0;
+    int height = 0;
+    // The destination's streams in its order; empty when the source is not
+    // described or its streams cannot be planned.
+    QList<StreamSize> streams;
+
+    static SizeEstimate of(const ConversionRequest &request);
+
+    // The source's stream numbers whose rates only an encode can tell.
+    QList<int> toSample() const;
+    void setSampledRate(int index, qint64 bitsPerSecond);
+    // Every stream's rate and the length are known.
+    bool isKnown() const;
+    // The streams of one kind (Video or Audio), in bytes; -1 when one of them
+    // is still to be sampled or the length is unknown.
+    qint64 streamBytes(MediaStream::Kind kind) const;
+    // What the container adds to the streams (headers, indexes, packet framing).
+    qint64 overheadBytes() const;
+    // The whole file; -1 while not isKnown().
+    qint64 bytes() const;
+};
+
+// The arithmetic of a size limit: what the video may spend once the audio
+// and the container have theirs.
+namespace SizeLimit {
+
+// Below this a picture is not worth having at any size.
+constexpr qint64 minimumVideoBitRate = 100'000;
+
+struct VideoRate
+{
+    // Bits per second for the video; 0 when the limit is too small.
+    qint64 bitsPerSecond = 0;
+    // The smallest limit in bytes that leaves minimumVideoBitRate.
+    qint64 smallestLimitBytes = 0;
+    bool fits() const { return bitsPerSecond > 0; }
+};
+
+VideoRate videoRate(qint64 limitBytes, qint64 durationMsecs, qint64 audioBytes,
+                    qint64 overheadBytes);
+
+} // namespace SizeLimit
