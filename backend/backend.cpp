@@ -4,6 +4,7 @@
 #include "codecsupport.h"
 #include "destinationnames.h"
 #include "outputfile.h"
+#include "sizeestimate.h"
 #include "sourcesummary.h"
 #include "startingpoints.h"
 #include "streamcheck.h"
@@ -114,6 +115,29 @@ void BackEnd::updateRefusal()
             : StreamCheck::beforeRun(description, u'.' + suffix, d.dstVideoCodec, d.dstAudioCodec);
     if (assign(refusal, text))
         emit startRefusalChanged();
+    updateEstimate();
+}
+
+void BackEnd::updateEstimate()
+{
+    const ChoiceInput input = choiceInput();
+    QString text;
+    if (described && description.readable && !ToolArguments::container(d.dstFileName).isEmpty() &&
+        ChoiceCheck::problem(input, true, sourceLength()).isEmpty()) {
+        ConversionRequest request;
+        request.source = d.srcFileName;
+        request.destination = d.dstFileName;
+        request.videoLabel = d.dstVideoCodec;
+        request.audioLabel = d.dstAudioCodec;
+        request.description = description;
+        request.choices = ChoiceCheck::choices(input);
+        const SizeEstimate size = SizeEstimate::of(request);
+        // Nothing of the source would go in: there is no file to size.
+        if (!size.streams.isEmpty())
+            text = size.text();
+    }
+    if (assign(estimate, text))
+        emit sizeEstimateChanged();
 }
 
 QString BackEnd::streamNote(const QString &container, const QString &videoLabel,
@@ -148,26 +172,34 @@ void BackEnd::setDstAudioCodec(const QString &value)
 
 void BackEnd::setQuality(const QString &value)
 {
-    if (assign(d.quality, value))
-        emit qualityChanged();
+    if (!assign(d.quality, value))
+        return;
+    updateEstimate();
+    emit qualityChanged();
 }
 
 void BackEnd::setPicture(const QString &value)
 {
-    if (assign(d.picture, value))
-        emit pictureChanged();
+    if (!assign(d.picture, value))
+        return;
+    updateEstimate();
+    emit pictureChanged();
 }
 
 void BackEnd::setPartFrom(const QString &value)
 {
-    if (assign(d.partFrom, value))
-        emit partFromChanged();
+    if (!assign(d.partFrom, value))
+        return;
+    updateEstimate();
+    emit partFromChanged();
 }
 
 void BackEnd::setPartTo(const QString &value)
 {
-    if (assign(d.partTo, value))
-        emit partToChanged();
+    if (!assign(d.partTo, value))
+        return;
+    updateEstimate();
+    emit partToChanged();
 }
 
 void BackEnd::setKeyframeNote(const QString &value)

@@ -49,6 +49,10 @@ class BackEnd : public QObject
     // Why Start does not run with the choices made: a stream that was asked
     // for would be left out. Empty when it runs.
     Q_PROPERTY(QString startRefusal READ startRefusal NOTIFY startRefusalChanged)
+    // How large the destination will be with the choices made ("About 48 MB ·
+    // 1:32 · 1280×720"); empty while the source is not described, cannot be
+    // read, or the choices cannot run.
+    Q_PROPERTY(QString sizeEstimate READ sizeEstimate NOTIFY sizeEstimateChanged)
 
 public:
     explicit BackEnd(QObject *parent = nullptr);
@@ -99,6 +103,7 @@ public:
 
     QString sourceSummary() const { return summary; }
     QString startRefusal() const { return refusal; }
+    QString sizeEstimate() const { return estimate; }
     // The description of the source as it is named now; not readable until
     // the tool has described it.
     const MediaDescription &sourceDescription() const { return description; }
@@ -121,6 +126,7 @@ signals:
     void btnStop();
     void sourceSummaryChanged();
     void startRefusalChanged();
+    void sizeEstimateChanged();
     void qualityChanged();
     void pictureChanged();
     void partFromChanged();
@@ -230,8 +236,11 @@ private:
     QString summary;
     QString refusal;
     QString keyframe;
+    QString estimate;
 
+    // What follows from the source and the choices: the refusal and the estimate.
     void updateRefusal();
+    void updateEstimate();
     QString droppedPath(const QList<QUrl> &urls) const;
     // The described source's length; -1 when unknown.
     qint64 sourceLength() const;

@@ -97,16 +97,6 @@ QStringList pictureNames()
     return names << QStringLiteral("source");
 }
 
-// "48 MB", "4.2 MB", "420 kB": in powers of ten, as file managers count.
-QString sizeText(qint64 bytes)
-{
-    if (bytes < 1'000'000)
-        return QStringLiteral("%1 kB").arg(std::max<qint64>((bytes + 500) / 1000, 1));
-    if (bytes < 10'000'000)
-        return QStringLiteral("%1 MB").arg(double(bytes) / 1e6, 0, 'f', 1);
-    return QStringLiteral("%1 MB").arg((bytes + 500'000) / 1'000'000);
-}
-
 } // namespace
 
 CliReporter::CliReporter(Form form, bool quiet, FILE *out, QObject *parent)
@@ -312,13 +302,7 @@ void CliReporter::estimated(const QString &source, const MediaDescription &descr
               QLatin1Char('\n'));
         return;
     }
-    QStringList parts{bytes >= 0 ? QStringLiteral("About ") + sizeText(bytes)
-                                 : QStringLiteral("Size not known before converting")};
-    if (estimate.durationMsecs >= 0)
-        parts << SourceSummary::duration(estimate.durationMsecs);
-    if (estimate.width > 0)
-        parts << QStringLiteral("%1×%2").arg(estimate.width).arg(estimate.height);
-    write(source + QStringLiteral(": ") + parts.join(QStringLiteral(" · ")) + QLatin1Char('\n'));
+    write(source + QStringLiteral(": ") + estimate.text() + QLatin1Char('\n'));
 }
 
 void CliReporter::started(const File &file)

@@ -1,9 +1,12 @@
 #include "sizeestimate.h"
 
 #include "choicetable.h"
+#include "sourcesummary.h"
 #include "streammapping.h"
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -311,3 +314,28 @@ VideoRate videoRate(qint64 limitBytes, qint64 durationMsecs, qint64 audioBytes,
 }
 
 } // namespace SizeLimit
+
+QString SizeEstimate::sizeText(qint64 bytes)
+{
+    if (bytes < 1'000'000)
+        return QCoreApplication::translate("SizeEstimate", "%1 kB")
+            .arg(std::max<qint64>((bytes + 500) / 1000, 1));
+    if (bytes < 10'000'000)
+        return QCoreApplication::translate("SizeEstimate", "%1 MB")
+            .arg(double(bytes) / 1e6, 0, 'f', 1);
+    return QCoreApplication::translate("SizeEstimate", "%1 MB").arg((bytes + 500'000) / 1'000'000);
+}
+
+QString SizeEstimate::text() const
+{
+    const qint64 size = bytes();
+    QStringList parts{
+        size >= 0
+            ? QCoreApplication::translate("SizeEstimate", "About %1").arg(sizeText(size))
+            : QCoreApplication::translate("SizeEstimate", "Size not known before converting")};
+    if (durationMsecs >= 0)
+        parts << SourceSummary::duration(durationMsecs);
+    if (width > 0)
+        parts << QStringLiteral("%1×%2").arg(width).arg(height);
+    return parts.join(QStringLiteral(" · "));
+}

@@ -56,6 +56,14 @@ struct SizeEstimate
     qint64 overheadBytes() const;
     // The whole file; -1 while not isKnown().
     qint64 bytes() const;
+
+    // The line the user reads: "About 48 MB · 1:32 · 1280×720", or "Size not
+    // known before converting · 1:32 · 852×480" while a stream is still to be
+    // sampled. In the installed translator's language; English where none is
+    // installed, as in ostrevan-cli.
+    QString text() const;
+    // "48 MB", "3.4 MB", "820 kB": MB are 10^6 bytes, as file managers count them.
+    static QString sizeText(qint64 bytes);
 };
 
 // The arithmetic of a size limit: what the video may spend once the audio

@@ -288,6 +288,7 @@ ApplicationWindow {
             }
 
             RunButtons {
+                width: parent.width
                 backend: backend
                 batch: batch
                 listMode: window.listMode

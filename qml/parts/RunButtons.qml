@@ -50,4 +50,16 @@ Row {
                 buttons.backend.onBtnStop()
         }
     }
+    // How large the file will be, beside the buttons that make it; a list
+    // says its own.
+    CutLabel {
+        objectName: "sizeEstimate"
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, buttons.width - buttons.rightPadding - x)
+        visible: !buttons.listMode && text !== ""
+        text: buttons.backend.sizeEstimate
+        font.pixelSize: 11
+        opacity: 0.75
+        Accessible.role: Accessible.StaticText
+    }
 }

@@ -949,6 +949,51 @@ TestCase {
         verify(line.text !== "" && !line.text.includes("AAC"), line.text)
     }
 
+    // A source whose streams say their rates: 1872 + 128 kb/s for 60 s.
+    readonly property string ratedDescription:
+        "Input #0, matroska,webm, from 'rated.mkv':\n" +
+        "  Duration: 00:01:00.00, start: 0.000000, bitrate: 2000 kb/s\n" +
+        "  Stream #0:0: Video: h264 (High), yuv420p(progressive), 1280x720, 1872 kb/s, 30 fps, 30 tbr, 1k tbn (default)\n" +
+        "  Stream #0:1(eng): Audio: aac (LC), 48000 Hz, stereo, fltp, 128 kb/s (default)\n" +
+        "At least one output file must be specified\n"
+
+    function test_sizeEstimate_data() {
+        return [
+            // 15 000 000 bytes of streams and the .mkv's 31 kB round to 15 MB.
+            { tag: "copied into .mkv", described: true, video: "Same as source",
+              text: "About 15 MB · 1:00 · 1280×720" },
+            { tag: "H.264 encoded", described: true, video: "H.264",
+              text: "Size not known before converting · 1:00 · 1280×720" },
+            { tag: "not described", described: false, video: "Same as source", text: "" }
+        ]
+    }
+
+    // Beside the buttons, how large the file will be with the choices made.
+    function test_sizeEstimate(data) {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        const video = child("comboVideo")
+        video.currentIndex = video.find(data.video)
+        const line = child("sizeEstimate")
+        compare(line.text, "")
+        verify(!line.visible)
+        if (data.described)
+            files.describe(backend, ratedDescription)
+        compare(line.text, data.text)
+        compare(line.visible, data.text !== "")
+        compare(line.Accessible.name, data.text)
+        if (!line.visible)
+            return
+        // Right of Stop, inside the window, and nothing moves for it.
+        const stop = child("btnStop")
+        verify(line.mapToItem(win.contentItem, 0, 0).x >= stop.mapToItem(win.contentItem, stop.width, 0).x)
+        verify(line.mapToItem(win.contentItem, line.width, 0).x <= win.width)
+        compare(stop.mapToItem(win.contentItem, 0, 0).y, 442)
+        // A shorter part is a smaller file.
+        backend.partFrom = "0:30"
+        compare(line.text, data.text.replace("About 15 MB", "About 7.5 MB").replace("1:00", "0:30"))
+    }
+
     function test_streamNote_data() {
         return [
             { tag: "everything into .mkv", container: 0, video: 0, audio: 0, note: "" },
