@@ -820,6 +820,25 @@
     </message>
 </context>
 <context>
+    <name>SizeEstimate</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Circa %1</translation>
+    </message>
+    <message>
+        <source>Size not known before converting</source>
+        <translation>Dimensione non nota prima della conversione</translation>
+    </message>
+</context>
+<context>
     <name>SourceSummary</name>
     <message>
         <source>%1 %2</source>

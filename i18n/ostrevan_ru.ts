@@ -828,6 +828,25 @@
     </message>
 </context>
 <context>
+    <name>SizeEstimate</name>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Около %1</translation>
+    </message>
+    <message>
+        <source>Size not known before converting</source>
+        <translation>Размер неизвестен до преобразования</translation>
+    </message>
+</context>
+<context>
     <name>SourceSummary</name>
     <message>
         <source>%1 %2</source>

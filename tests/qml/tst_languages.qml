@@ -192,6 +192,36 @@ TestCase {
         prompt.close()
     }
 
+    function test_estimateFits_data() {
+        return languageRows()
+    }
+
+    // The longest estimate, beside Stop: cut to its place, the rest in its
+    // tool tip, and the buttons where they were.
+    function test_estimateFits(data) {
+        open(data.code)
+        const backend = child("backend")
+        backend.srcFileName = "/film.mkv"
+        backend.dstFileName = "/film converted.mkv"
+        backend.dstVideoCodec = "H.264"
+        files.describe(backend,
+                       "Input #0, matroska,webm, from 'film.mkv':\n" +
+                       "  Duration: 01:32:00.00, start: 0.000000, bitrate: 900 kb/s\n" +
+                       "  Stream #0:0: Video: h264 (High), yuv420p(progressive), 1920x1080, 24 fps, 24 tbr, 1k tbn\n" +
+                       "  Stream #0:1: Audio: aac (LC), 48000 Hz, stereo, fltp\n" +
+                       "At least one output file must be specified\n")
+        const line = child("sizeEstimate")
+        verify(line.visible)
+        verify(line.text.endsWith("1:32:00 · 1920×1080"), line.text)
+        if (data.code !== "")
+            verify(!line.text.startsWith("Size not known"), "not translated")
+        waitForRendering(win.contentItem)
+        checkFits(win.contentItem, ["sizeEstimate", "lblSourceSummary"])
+        compare(child("btnStop").mapToItem(win.contentItem, 0, 0).y, 442)
+        compare(win.width, 510)
+        compare(win.height, 496)
+    }
+
     function test_listFits_data() {
         return languageRows()
     }
