@@ -76,6 +76,7 @@ void tst_BackEnd::freshValues()
     QCOMPARE(b.isConverting(), false);
     QCOMPARE(b.mustAlert(), false);
     QCOMPARE(b.sourceSummary(), QString());
+    QCOMPARE(b.sizeEstimate(), QString());
     QVERIFY(!b.sourceDescribed());
     QCOMPARE(b.quality(), QStringLiteral("Standard"));
     QCOMPARE(b.picture(), QStringLiteral("Same as source"));
@@ -93,7 +94,9 @@ void tst_BackEnd::freshValues()
                                   // What the converter said of the source.
                                   "sourceSummary",
                                   // Why Start does not run.
-                                  "startRefusal"};
+                                  "startRefusal",
+                                  // How large the file will be.
+                                  "sizeEstimate"};
     const QMetaObject *mo = b.metaObject();
     QStringList names;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
@@ -143,6 +146,7 @@ void tst_BackEnd::descriptionBelongsToItsSource()
     b.setSrcFileName(QStringLiteral("/films/b.mkv"));
     QCOMPARE(summary.count(), 2);
     QCOMPARE(b.sourceSummary(), QString());
+    QCOMPARE(b.sizeEstimate(), QString());
     QVERIFY(!b.sourceDescribed());
     QCOMPARE(b.streamNote(QStringLiteral(".wav"), QStringLiteral("None"),
                           QStringLiteral("Same as source")),

@@ -201,6 +201,8 @@ TestCase {
     function test_estimateFits(data) {
         open(data.code)
         const backend = child("backend")
+        const stop = child("btnStop")
+        const stopAt = stop.mapToItem(win.contentItem, 0, 0)
         backend.srcFileName = "/film.mkv"
         backend.dstFileName = "/film converted.mkv"
         backend.dstVideoCodec = "H.264"
@@ -215,9 +217,11 @@ TestCase {
         verify(line.text.endsWith("1:32:00 · 1920×1080"), line.text)
         if (data.code !== "")
             verify(!line.text.startsWith("Size not known"), "not translated")
+        tryVerify(() => line.mapToItem(win.contentItem, 0, 0).x >= stop.mapToItem(win.contentItem, stop.width, 0).x)
         waitForRendering(win.contentItem)
         checkFits(win.contentItem, ["sizeEstimate", "lblSourceSummary"])
-        compare(child("btnStop").mapToItem(win.contentItem, 0, 0).y, 442)
+        compare(stop.mapToItem(win.contentItem, 0, 0).x, stopAt.x)
+        compare(stop.mapToItem(win.contentItem, 0, 0).y, stopAt.y)
         compare(win.width, 510)
         compare(win.height, 496)
     }

@@ -977,6 +977,9 @@ TestCase {
         const line = child("sizeEstimate")
         compare(line.text, "")
         verify(!line.visible)
+        const stop = child("btnStop")
+        waitForRendering(win.contentItem)
+        const stopAt = stop.mapToItem(win.contentItem, 0, 0)
         if (data.described)
             files.describe(backend, ratedDescription)
         compare(line.text, data.text)
@@ -985,10 +988,10 @@ TestCase {
         if (!line.visible)
             return
         // Right of Stop, inside the window, and nothing moves for it.
-        const stop = child("btnStop")
-        verify(line.mapToItem(win.contentItem, 0, 0).x >= stop.mapToItem(win.contentItem, stop.width, 0).x)
+        tryVerify(() => line.mapToItem(win.contentItem, 0, 0).x >= stop.mapToItem(win.contentItem, stop.width, 0).x)
         verify(line.mapToItem(win.contentItem, line.width, 0).x <= win.width)
-        compare(stop.mapToItem(win.contentItem, 0, 0).y, 442)
+        compare(stop.mapToItem(win.contentItem, 0, 0).x, stopAt.x)
+        compare(stop.mapToItem(win.contentItem, 0, 0).y, stopAt.y)
         // A shorter part is a smaller file.
         backend.partFrom = "0:30"
         compare(line.text, data.text.replace("About 15 MB", "About 7.5 MB").replace("1:00", "0:30"))
