@@ -679,14 +679,6 @@
         <source>Ostrevan</source>
         <translation>Ostrevan</translation>
     </message>
-    <message>
-        <source>File not found</source>
-        <translation>Archivo no encontrado</translation>
-    </message>
-    <message>
-        <source>The specified source file doesn&apos;t exists.</source>
-        <translation>El archivo de origen indicado no existe.</translation>
-    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -788,6 +780,14 @@
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>The specified source file doesn&apos;t exists.</source>
+        <translation>El archivo de origen indicado no existe.</translation>
     </message>
 </context>
 <context>

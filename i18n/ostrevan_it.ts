@@ -679,14 +679,6 @@
         <source>Ostrevan</source>
         <translation>Ostrevan</translation>
     </message>
-    <message>
-        <source>File not found</source>
-        <translation>File non trovato</translation>
-    </message>
-    <message>
-        <source>The specified source file doesn&apos;t exists.</source>
-        <translation>Il file di origine indicato non esiste.</translation>
-    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -788,6 +780,14 @@
     <message>
         <source>Stop</source>
         <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>The specified source file doesn&apos;t exists.</source>
+        <translation>Il file di origine indicato non esiste.</translation>
     </message>
 </context>
 <context>

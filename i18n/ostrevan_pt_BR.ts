@@ -679,14 +679,6 @@
         <source>Ostrevan</source>
         <translation>Ostrevan</translation>
     </message>
-    <message>
-        <source>File not found</source>
-        <translation>Arquivo não encontrado</translation>
-    </message>
-    <message>
-        <source>The specified source file doesn&apos;t exists.</source>
-        <translation>O arquivo de origem indicado não existe.</translation>
-    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -788,6 +780,14 @@
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>The specified source file doesn&apos;t exists.</source>
+        <translation>O arquivo de origem indicado não existe.</translation>
     </message>
 </context>
 <context>

@@ -687,14 +687,6 @@
         <source>Ostrevan</source>
         <translation>Ostrevan</translation>
     </message>
-    <message>
-        <source>File not found</source>
-        <translation>Файл не найден</translation>
-    </message>
-    <message>
-        <source>The specified source file doesn&apos;t exists.</source>
-        <translation>Указанный исходный файл не существует.</translation>
-    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -796,6 +788,14 @@
     <message>
         <source>Stop</source>
         <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>The specified source file doesn&apos;t exists.</source>
+        <translation>Указанный исходный файл не существует.</translation>
     </message>
 </context>
 <context>

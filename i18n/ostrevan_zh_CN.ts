@@ -671,14 +671,6 @@
         <source>Ostrevan</source>
         <translation>Ostrevan</translation>
     </message>
-    <message>
-        <source>File not found</source>
-        <translation>找不到文件</translation>
-    </message>
-    <message>
-        <source>The specified source file doesn&apos;t exists.</source>
-        <translation>指定的源文件不存在。</translation>
-    </message>
 </context>
 <context>
     <name>OutputDlg</name>
@@ -780,6 +772,14 @@
     <message>
         <source>Stop</source>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>The specified source file doesn&apos;t exists.</source>
+        <translation>指定的源文件不存在。</translation>
     </message>
 </context>
 <context>

@@ -43,10 +43,6 @@ ApplicationWindow {
         listKeeping.closeAsked(close)
     }
 
-    function made(loader) {
-        return dialogs.made(loader)
-    }
-
     // A source set by a dialog, a drop or the command line proposes a
     // destination; a typed one only when its edit ends.
     function sourceChanged() {
@@ -62,36 +58,6 @@ ApplicationWindow {
     function setDestination(path) {
         choices.selectContainer(backend.getFileExtension(path))
         backend.dstFileName = path
-    }
-
-    function enableBtnStart() {
-        return !backend.isConverting && backend.startRefusal === ""
-                && backend.formComplete(backend.srcFileName, backend.dstFileName, choices.videoCodec,
-                                        choices.audioCodec)
-                && choices.partProblem === ""
-    }
-
-    readonly property bool canStart: listMode ? !busy && batch.model.unfinished > 0 && choices.partProblem === ""
-                                              : enableBtnStart()
-
-    function start() {
-        if (listMode) {
-            batch.start(choices.videoCodec, choices.audioCodec, choices.quality, choices.picture,
-                        choices.from, choices.to)
-            return
-        }
-        switch (backend.checkStart()) {
-        case BackEnd.SourceMissing:
-            dialogs.showAlert(qsTr("File not found"), qsTr("The specified source file doesn't exists."), "")
-            break
-        case BackEnd.DestinationExists:
-            dialogs.askOverwrite()
-            break
-        case BackEnd.ChoiceRefused:
-            break
-        default:
-            backend.onBtnStart()
-        }
     }
 
     // Return in a text field only ends the edit (the container follows the
@@ -112,8 +78,7 @@ ApplicationWindow {
                 return
             }
         }
-        if (canStart)
-            start()
+        runButtons.startIfAble()
     }
 
     // Files opened, dropped or named at start: one is the source as ever;
@@ -129,16 +94,6 @@ ApplicationWindow {
         if (!listMode && backend.checkSrcFileExists())
             all = [backend.srcFileName].concat(paths)
         batch.model.add(all)
-    }
-
-    // One file as a source may be; several files or a folder for a list.
-    function droppedPaths(urls) {
-        const one = backend.droppedSource(urls)
-        if (one !== "")
-            return [one]
-        if (!urls.every(url => String(url).startsWith("file:")))
-            return []
-        return urls.map(url => backend.localPath(url)).filter(path => path !== "")
     }
 
     function doTimer() {
@@ -228,21 +183,13 @@ ApplicationWindow {
         Keys.onReturnPressed: event => window.returnPressed(event)
         Keys.onEnterPressed: event => window.returnPressed(event)
 
-        // Files dropped anywhere on the window become the source or rows;
-        // the destination field has a drop area of its own above this one.
-        DropArea {
+        // The destination field has a drop area of its own above this one.
+        SourceDrop {
             objectName: "dropSource"
             anchors.fill: parent
             enabled: form.enabled
-            onEntered: drag => drag.accepted = window.droppedPaths(drag.urls).length > 0
-            onDropped: drop => {
-                const paths = window.droppedPaths(drop.urls)
-                if (paths.length === 0)
-                    return
-                window.addSources(paths)
-                // Never a move: the file manager would delete the source.
-                drop.accept(Qt.CopyAction)
-            }
+            backend: backend
+            onPathsDropped: paths => window.addSources(paths)
         }
 
         Column {
@@ -288,12 +235,14 @@ ApplicationWindow {
             }
 
             RunButtons {
+                id: runButtons
+                objectName: "runButtons"
                 width: parent.width
                 backend: backend
                 batch: batch
+                choices: choices
+                dialogs: dialogs
                 listMode: window.listMode
-                canStart: window.canStart
-                onStartWanted: window.start()
             }
         }
 

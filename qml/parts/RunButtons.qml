@@ -2,27 +2,63 @@ import QtQuick
 import QtQuick.Controls
 import OstrevanQml
 
-// Start, Pause (a list's) and Stop, for one file or a list alike.
+// Start, Pause (a list's) and Stop, for one file or a list alike. One file
+// is checked before it starts: a missing source is said, an existing
+// destination asked about.
 Row {
     id: buttons
 
     required property BackEnd backend
     required property BatchList batch
+    required property ChoicesPanel choices
+    required property WindowDialogs dialogs
     required property bool listMode
-    required property bool canStart
 
-    signal startWanted()
+    readonly property bool busy: backend.isConverting || batch.running
+    readonly property bool canStart: listMode ? !busy && batch.model.unfinished > 0 && choices.partProblem === ""
+                                              : enableBtnStart()
+
+    function enableBtnStart() {
+        return !backend.isConverting && backend.startRefusal === ""
+                && backend.formComplete(backend.srcFileName, backend.dstFileName, choices.videoCodec,
+                                        choices.audioCodec)
+                && choices.partProblem === ""
+    }
+
+    function startIfAble() {
+        if (canStart)
+            start()
+    }
+
+    function start() {
+        if (listMode) {
+            batch.start(choices.videoCodec, choices.audioCodec, choices.quality, choices.picture,
+                        choices.from, choices.to)
+            return
+        }
+        switch (backend.checkStart()) {
+        case BackEnd.SourceMissing:
+            dialogs.showAlert(qsTr("File not found"), qsTr("The specified source file doesn't exists."), "")
+            break
+        case BackEnd.DestinationExists:
+            dialogs.askOverwrite()
+            break
+        case BackEnd.ChoiceRefused:
+            break
+        default:
+            backend.onBtnStart()
+        }
+    }
 
     spacing: 10
     padding: 10
 
     Button {
-        id: btnStart
         objectName: "btnStart"
         text: qsTr("Start")
         enabled: buttons.canStart
         Accessible.name: qsTr("Start")
-        onClicked: buttons.startWanted()
+        onClicked: buttons.start()
     }
     // A running list can wait (its tools held where they are) and go on.
     Button {
@@ -41,7 +77,7 @@ Row {
     Button {
         objectName: "btnStop"
         text: qsTr("Stop")
-        enabled: buttons.backend.isConverting || buttons.batch.running
+        enabled: buttons.busy
         Accessible.name: qsTr("Stop")
         onClicked: {
             if (buttons.batch.running)

@@ -182,7 +182,7 @@ TestCase {
         alert.close()
         tryCompare(alert, "visible", false)
 
-        win.made(child("promptDlgLoader")).open()
+        child("dialogs").made(child("promptDlgLoader")).open()
         const prompt = child("promptDlg")
         tryCompare(prompt, "opened", true)
         checkFits(prompt.contentItem)

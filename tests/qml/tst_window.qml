@@ -63,7 +63,7 @@ TestCase {
 
     // A dialog made the way the window makes it, e.g. to set it up.
     function made(name) {
-        return win.made(child(name + "Loader"))
+        return child("dialogs").made(child(name + "Loader"))
     }
 
     function showing(name, window = win) {
@@ -304,7 +304,7 @@ TestCase {
 
         compare(child("txtSource").text, data.src)
         compare(child("txtDest").text, data.dst)
-        compare(win.enableBtnStart(), data.enabled)
+        compare(child("runButtons").enableBtnStart(), data.enabled)
         compare(child("btnStart").enabled, data.enabled)
     }
 

@@ -70,10 +70,11 @@ bool WindowDriver::isShowing(const char *dialog) const
 QObject *WindowDriver::dialog(const char *name) const
 {
     QObject *loader = object((QByteArray(name) + "Loader").constData());
-    if (!loader)
+    QObject *dialogs = object("dialogs");
+    if (!loader || !dialogs)
         return nullptr;
     QVariant made;
-    QMetaObject::invokeMethod(view, "made", Q_RETURN_ARG(QVariant, made),
+    QMetaObject::invokeMethod(dialogs, "made", Q_RETURN_ARG(QVariant, made),
                               Q_ARG(QVariant, QVariant::fromValue(loader)));
     return made.value<QObject *>();
 }
