@@ -81,3 +81,11 @@ ostrevan_add_test(tst_sizeestimate CORE tst_sizeestimate.cpp)
 target_link_libraries(tst_sizeestimate PRIVATE ostrevan_test_support)
 add_dependencies(tst_sizeestimate Quillrun)
 target_compile_definitions(tst_sizeestimate PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+
+# What depends on the content, sized from encoded pieces of generated sources
+# against real conversions; a sampling dropped part way leaves no tool.
+ostrevan_add_test(tst_sizesampler CORE tst_sizesampler.cpp)
+target_link_libraries(tst_sizesampler PRIVATE ostrevan_test_support)
+add_dependencies(tst_sizesampler Quillrun)
+target_compile_definitions(tst_sizesampler PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+set_tests_properties(tst_sizesampler PROPERTIES TIMEOUT 900)
