@@ -5,13 +5,14 @@
 #include "conversioncontroller.h"
 #include "descriptionqueue.h"
 #include "desktopsession.h"
+#include "listsizing.h"
 #include "runstatus.h"
 
 #include <QDir>
 
 BatchList::BatchList(QObject *parent)
     : QObject(parent), rows(new BatchModel(this)), queue(new DescriptionQueue(this)),
-      runner(new BatchRunner(rows, this))
+      runner(new BatchRunner(rows, this)), sizing(new ListSizing(rows, this))
 {
     connect(rows, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex &, int first, int last) {
@@ -31,6 +32,9 @@ BatchList::BatchList(QObject *parent)
     connect(rows, &QAbstractItemModel::modelAboutToBeReset, queue, &DescriptionQueue::clear);
     connect(queue, &DescriptionQueue::described, rows, &BatchModel::setDescription);
     connect(runner, &BatchRunner::runningChanged, this, &BatchList::runningChanged);
+    // Sizing would only slow a run down; it goes on once the run has ended.
+    connect(runner, &BatchRunner::runningChanged, this,
+            [this] { sizing->setHeld(runner->isRunning()); });
     connect(runner, &BatchRunner::finished, this, &BatchList::handleFinished);
     connect(runner, &BatchRunner::pausedChanged, this, &BatchList::pausedChanged);
     // A row's progress, a row that ends, a waiting row removed.
@@ -167,6 +171,7 @@ void BatchList::setToolLocations(const QString &primary, const QString &fallback
 {
     queue->setToolLocations(primary, fallback);
     runner->setToolLocations(primary, fallback);
+    sizing->setToolLocations(primary, fallback);
 }
 
 QString BatchList::save(const QString &videoCodec, const QString &audioCodec)

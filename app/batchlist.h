@@ -8,6 +8,7 @@
 
 class BatchRunner;
 class DescriptionQueue;
+class ListSizing;
 
 // The window's list of files: its rows and the runner that converts them. A
 // run of the list is followed on the window's bar and title (RunStatus) and
@@ -49,6 +50,7 @@ public:
     // VideoFileConverter).
     void setToolLocations(const QString &primary, const QString &fallback);
     DescriptionQueue *descriptions() const { return queue; }
+    ListSizing *sizes() const { return sizing; }
 
     // Unfinished rows kept for the next start, or the file removed when none.
     // Rows of the last session not yet taken back or discarded are kept too.
@@ -80,6 +82,8 @@ private:
     // Each row is described as it comes, so that its run keeps every track.
     DescriptionQueue *queue;
     BatchRunner *runner;
+    // What the rows will weigh, where only encoding pieces of them tells.
+    ListSizing *sizing;
     // Between Start and the run's end or Stop.
     bool following = false;
     bool loaded = false;

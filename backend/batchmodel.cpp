@@ -174,7 +174,9 @@ QString BatchModel::sizeEstimate() const
             continue;
         ++files;
         longest = std::max(longest, row.description.durationMsecs);
-        const qint64 size = row.state == Done ? row.size : estimatedBytes(row);
+        qint64 size = row.state == Done ? row.size : estimatedBytes(row);
+        if (size < 0)
+            size = row.sampledBytes;
         if (size >= 0) {
             bytes += size;
             ++known;
@@ -207,18 +209,59 @@ qint64 BatchModel::estimatedBytes(const Row &row) const
     row.estimated = true;
     row.estimatedBytes = -1;
     if (ChoiceCheck::problem(choices, true, row.description.durationMsecs).isEmpty()) {
-        ConversionRequest request;
-        request.source = row.source;
-        request.destination = row.destination;
-        request.videoLabel = choices.videoLabel;
-        request.audioLabel = choices.audioLabel;
-        request.description = row.description;
-        request.choices = ChoiceCheck::choices(choices);
-        const SizeEstimate size = SizeEstimate::of(request);
+        const SizeEstimate size = SizeEstimate::of(requestFor(row));
         if (!size.streams.isEmpty())
             row.estimatedBytes = size.bytes();
     }
     return row.estimatedBytes;
+}
+
+ConversionRequest BatchModel::requestFor(const Row &row) const
+{
+    ConversionRequest request;
+    request.source = row.source;
+    request.destination = row.destination;
+    request.videoLabel = choices.videoLabel;
+    request.audioLabel = choices.audioLabel;
+    request.description = row.description;
+    request.choices = ChoiceCheck::choices(choices);
+    return request;
+}
+
+quint64 BatchModel::nextToSample() const
+{
+    // Nothing is encoded for choices no one has made.
+    if (!choicesGiven)
+        return 0;
+    for (const Row &row : rows) {
+        if ((row.state == Waiting || row.state == Stopped) && row.description.readable &&
+            !row.sampled && row.description.durationMsecs > 0 && estimatedBytes(row) < 0 &&
+            ChoiceCheck::problem(choices, true, row.description.durationMsecs).isEmpty() &&
+            !SizeEstimate::of(requestFor(row)).streams.isEmpty())
+            return row.id;
+    }
+    return 0;
+}
+
+ConversionRequest BatchModel::sizingRequest(quint64 id) const
+{
+    const Row *row = rowById(id);
+    return row ? requestFor(*row) : ConversionRequest();
+}
+
+void BatchModel::setSampled(quint64 id, qint64 bytes)
+{
+    const int i = indexOf(id);
+    if (i < 0)
+        return;
+    rows[i].sampled = true;
+    rows[i].sampledBytes = bytes;
+    emit sizeEstimateChanged();
+}
+
+bool BatchModel::isDescribing() const
+{
+    return std::any_of(rows.cbegin(), rows.cend(), [](const Row &row) { return row.describing; });
 }
 
 void BatchModel::setChoices(const QString &videoLabel, const QString &audioLabel,
@@ -226,18 +269,23 @@ void BatchModel::setChoices(const QString &videoLabel, const QString &audioLabel
                             const QString &to)
 {
     const ChoiceInput input{videoLabel, audioLabel, quality, picture, from, to};
-    if (input.videoLabel == choices.videoLabel && input.audioLabel == choices.audioLabel &&
-        input.quality == choices.quality && input.picture == choices.picture &&
-        input.from == choices.from && input.to == choices.to)
+    if (choicesGiven && input.videoLabel == choices.videoLabel &&
+        input.audioLabel == choices.audioLabel && input.quality == choices.quality &&
+        input.picture == choices.picture && input.from == choices.from && input.to == choices.to)
         return;
     choices = input;
+    choicesGiven = true;
     forgetEstimates();
 }
 
 void BatchModel::forgetEstimates()
 {
-    for (const Row &row : rows)
+    for (Row &row : rows) {
         row.estimated = false;
+        row.sampled = false;
+        row.sampledBytes = -1;
+    }
+    emit estimatesForgotten();
     emit sizeEstimateChanged();
 }
 
@@ -289,6 +337,8 @@ void BatchModel::setGivenName(quint64 id, const QString &path)
     rows[i].given = path;
     rows[i].destination = nameFor(rows.at(i), namesBesides(i));
     rows[i].estimated = false;
+    rows[i].sampled = false;
+    rows[i].sampledBytes = -1;
     changed(i, {DestinationRole});
     emit sizeEstimateChanged();
 }
@@ -476,6 +526,8 @@ void BatchModel::setDescription(quint64 id, const MediaDescription &description)
     rows[i].description = description;
     rows[i].describing = false;
     rows[i].estimated = false;
+    rows[i].sampled = false;
+    rows[i].sampledBytes = -1;
     changed(i, {SummaryRole});
     emit sizeEstimateChanged();
     emit described(id);

@@ -3,6 +3,7 @@
 #include "choicecheck.h"
 #include "listsummary.h"
 #include "mediadescription.h"
+#include "toolarguments.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -81,6 +82,10 @@ public:
         // once the choices or the description change.
         mutable qint64 estimatedBytes = -1;
         mutable bool estimated = false;
+        // What encoding pieces of the source found, where the choices leave
+        // the size to the content: -1 until then, or when it could not be told.
+        qint64 sampledBytes = -1;
+        bool sampled = false;
     };
 
     // How far a run of the list has come: its rows that have ended (done or
@@ -116,6 +121,14 @@ public:
     // real size, failed ones not at all.
     QString sizeEstimate() const;
     // The choices every row is converted with, for the estimate.
+    // For sizing by sampling: a described row waiting to convert whose size
+    // depends on its content and has not been sampled (0: none), what its
+    // conversion asks for, and what sampling found (-1: nothing).
+    quint64 nextToSample() const;
+    ConversionRequest sizingRequest(quint64 id) const;
+    void setSampled(quint64 id, qint64 bytes);
+    // A row's source is being described.
+    bool isDescribing() const;
     Q_INVOKABLE void setChoices(const QString &videoLabel, const QString &audioLabel,
                                 const QString &quality, const QString &picture, const QString &from,
                                 const QString &to);
@@ -203,6 +216,8 @@ signals:
     void descriptionsChanged();
     void headlineChanged();
     void sizeEstimateChanged();
+    // The choices or the container changed: what was sized is sized again.
+    void estimatesForgotten();
 
 private:
     void append(const QString &source, State state, const QString &cause, const QString &words,
@@ -217,6 +232,7 @@ private:
     QString nameFor(const Row &row, const QSet<QString> &taken) const;
     void forgetEstimates();
     qint64 estimatedBytes(const Row &row) const;
+    ConversionRequest requestFor(const Row &row) const;
 
     QList<Row> rows;
     quint64 lastId = 0;
@@ -226,4 +242,5 @@ private:
     bool replaceFiles = false;
     bool paused = false;
     ChoiceInput choices;
+    bool choicesGiven = false;
 };

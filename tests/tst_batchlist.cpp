@@ -2,6 +2,7 @@
 #include "batchmodel.h"
 #include "descriptionqueue.h"
 #include "faketoolscript.h"
+#include "listsizing.h"
 #include "mediafixtures.h"
 #include "streammapping.h"
 #include "toolprocesses.h"
@@ -124,6 +125,7 @@ private slots:
     void listNote();
     void everyTrackKept_data();
     void everyTrackKept();
+    void sizedWhileNothingRuns();
 
 private:
     void verifyNoToolLeft();
@@ -629,6 +631,51 @@ void tst_BatchList::everyTrackKept()
                                                  QStringLiteral("subtitle %1 eng").arg(subtitle)}));
     const QString plainOut = model->data(model->index(1), BatchModel::DestinationRole).toString();
     QCOMPARE(probeStreams(plainOut), QStringList({"video h264", "audio aac"}));
+}
+
+// The real tool sizes the list's encoded files one at a time once they are
+// described, and only while the list does not convert: the head then says
+// the whole list's size, close to what converting writes.
+void tst_BatchList::sizedWhileNothingRuns()
+{
+    BatchList list;
+    list.setToolLocations(quillrun, missingTool);
+    BatchModel *model = list.model();
+    model->setContainer(QStringLiteral(".mkv"));
+    model->setFolder(dir->path());
+    model->setChoices(QStringLiteral("H.264"), QStringLiteral("AAC"), QStringLiteral("Standard"),
+                      QStringLiteral("Same as source"), {}, {});
+    QCOMPARE(model->add({multiTrack, plain}), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(model->sizeEstimate().startsWith(QStringLiteral("About ")) &&
+                                 model->sizeEstimate().contains(QStringLiteral(" in all")),
+                             120000);
+    QVERIFY(!list.sizes()->isBusy());
+    qint64 estimated = 0;
+    for (int i = 0; i < model->rowCount(); ++i)
+        estimated += model->rowById(model->idAt(i))->sampledBytes;
+
+    // New choices size again; Start drops the sizing under way at once.
+    model->setChoices(QStringLiteral("H.264"), QStringLiteral("AAC"), QStringLiteral("Small"),
+                      QStringLiteral("Same as source"), {}, {});
+    QVERIFY(!model->sizeEstimate().contains(QStringLiteral(" in all")));
+    QVERIFY(list.sizes()->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!ToolProcesses::leftIn(QFileInfo(plain).path()).isEmpty() ||
+                                 model->sizeEstimate().contains(QStringLiteral(" in all")),
+                             120000);
+    QSignalSpy finished(&list, &BatchList::finished);
+    list.start(QStringLiteral("H.264"), QStringLiteral("AAC"));
+    QVERIFY(!list.sizes()->isBusy());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
+    QCOMPARE(finished.at(0).at(0).toInt(), 2);
+    qint64 written = 0;
+    for (int i = 0; i < model->rowCount(); ++i)
+        written += model->data(model->index(i), BatchModel::SizeRole).toLongLong();
+    // Loose: in one-second films the sound's rate and the container weigh as
+    // much as the picture (the estimate's error is measured on real lengths).
+    QVERIFY2(qAbs(estimated - written) <= written / 2,
+             qPrintable(QStringLiteral("%1 against %2").arg(estimated).arg(written)));
+    verifyNoToolLeft();
+    QVERIFY(ToolProcesses::leftIn(QFileInfo(plain).path()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_BatchList)
