@@ -72,6 +72,8 @@ public:
         bool describing = false;
         // The source's size on disk when it was added.
         qint64 sourceBytes = 0;
+        // How many times its last run encoded it (see VideoFileConverter::encodes).
+        int encodes = 0;
     };
 
     // How far a run of the list has come: its rows that have ended (done or
@@ -154,6 +156,8 @@ public:
     void setConverting(quint64 id);
     void setProgress(quint64 id, qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
     void setDone(quint64 id, qint64 size);
+    // Set before the row ends; nothing shows it.
+    void setEncodes(quint64 id, int encodes);
     void setFailed(quint64 id, const QString &cause, const QString &output,
                    const QString &words = QString());
     void setStopped(quint64 id);

@@ -46,8 +46,8 @@ private:
     void handleDescribed(quint64 id, const MediaDescription &description);
     void estimate(const QString &source, const MediaDescription &description);
     void handleRunEnded();
-    // With a part asked for, every source is judged once all are described,
-    // before anything is written.
+    // With a part or a size limit asked for, every source is judged once all
+    // are described, before anything is written.
     bool hasPart() const;
     void checkParts();
     void end(int code);
