@@ -17,7 +17,7 @@ struct ChoiceInput
     QString to;
     // With the size limit quality: the most the file may weigh, in MB as
     // typed ("25", "8.5").
-    QString sizeLimit;
+    QString sizeLimit = QString();
 };
 
 struct MediaDescription;

@@ -379,7 +379,12 @@ void VideoFileConverter::handleProgramEnded()
     parser->finish();
     if (runIndex + 1 < runs.size()) {
         // A first pass measured the video; the file is written by the next.
-        if (parser->verdict() == OutputParser::Verdict::Completed && !stopAsked) {
+        // libvpx hands out no packets while it measures, which ffmpeg calls empty.
+        const bool measured =
+            parser->verdict() == OutputParser::Verdict::Completed ||
+            (parser->verdict() == OutputParser::Verdict::Failed &&
+             parser->message() == QLatin1String("Output file is empty, nothing was encoded"));
+        if (measured && !stopAsked) {
             ++doneRuns;
             continueRuns();
             return;

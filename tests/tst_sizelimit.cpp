@@ -247,7 +247,7 @@ void tst_SizeLimit::overshoot()
     QVERIFY(!written.exists());
     // No part file is left beside it either.
     for (const QString &name : leftIn(dir.path()))
-        QVERIFY2(!name.startsWith(u"over ") && !name.startsWith(u".over "), qPrintable(name));
+        QVERIFY2(!name.startsWith(u'.' + destination.chopped(4)), qPrintable(name));
 }
 
 void tst_SizeLimit::refusedBeforeStart_data()
