@@ -200,6 +200,8 @@ Column {
             SmallNote {
                 id: noteQuality
                 objectName: "noteQuality"
+                // The field takes its share of the row's room for notes.
+                width: panel.limited ? 210 - txtSizeLimit.width - parent.parent.spacing : 210
                 // What stands in the way of the limit is said where it is typed.
                 quiet: panel.backend.limitProblem === ""
                 text: panel.backend.limitProblem !== "" ? panel.backend.limitProblem
