@@ -3,6 +3,7 @@
 #include "destinationnames.h"
 #include "mediasources.h"
 #include "progresswords.h"
+#include "sizeestimate.h"
 #include "sourcesummary.h"
 #include "streammapping.h"
 
@@ -29,6 +30,8 @@ bool waitsToStart(BatchModel::State state)
 BatchModel::BatchModel(QObject *parent) : QAbstractListModel(parent)
 {
     connect(this, &BatchModel::countChanged, this, &BatchModel::headlineChanged);
+    // Rows that come, go, end or fail change what the list will weigh.
+    connect(this, &BatchModel::statesChanged, this, &BatchModel::sizeEstimateChanged);
 }
 
 int BatchModel::rowCount(const QModelIndex &parent) const
@@ -160,6 +163,84 @@ QString BatchModel::headline() const
            QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
 }
 
+QString BatchModel::sizeEstimate() const
+{
+    qint64 bytes = 0;
+    qint64 longest = -1;
+    int files = 0;
+    int known = 0;
+    for (const Row &row : rows) {
+        if (row.state == Failed || !row.description.readable)
+            continue;
+        ++files;
+        longest = std::max(longest, row.description.durationMsecs);
+        const qint64 size = row.state == Done ? row.size : estimatedBytes(row);
+        if (size >= 0) {
+            bytes += size;
+            ++known;
+        }
+    }
+    if (files == 0)
+        return {};
+    QString line;
+    if (known == files)
+        line = tr("About %1 in all").arg(SizeEstimate::sizeText(bytes));
+    else if (known > 0)
+        //: Some files of a list can be sized before converting, others not:
+        //: "About 120 MB for 12 of 40 files".
+        line = tr("About %1 for %2 of %3 files")
+                   .arg(SizeEstimate::sizeText(bytes))
+                   .arg(known)
+                   .arg(files);
+    else
+        line = QCoreApplication::translate("SizeEstimate", "Size not known before converting");
+    if (longest > 0)
+        //: The length of the longest file of a list.
+        line += QStringLiteral(" · ") + tr("longest %1").arg(SourceSummary::duration(longest));
+    return line;
+}
+
+qint64 BatchModel::estimatedBytes(const Row &row) const
+{
+    if (row.estimated)
+        return row.estimatedBytes;
+    row.estimated = true;
+    row.estimatedBytes = -1;
+    if (ChoiceCheck::problem(choices, true, row.description.durationMsecs).isEmpty()) {
+        ConversionRequest request;
+        request.source = row.source;
+        request.destination = row.destination;
+        request.videoLabel = choices.videoLabel;
+        request.audioLabel = choices.audioLabel;
+        request.description = row.description;
+        request.choices = ChoiceCheck::choices(choices);
+        const SizeEstimate size = SizeEstimate::of(request);
+        if (!size.streams.isEmpty())
+            row.estimatedBytes = size.bytes();
+    }
+    return row.estimatedBytes;
+}
+
+void BatchModel::setChoices(const QString &videoLabel, const QString &audioLabel,
+                            const QString &quality, const QString &picture, const QString &from,
+                            const QString &to)
+{
+    const ChoiceInput input{videoLabel, audioLabel, quality, picture, from, to};
+    if (input.videoLabel == choices.videoLabel && input.audioLabel == choices.audioLabel &&
+        input.quality == choices.quality && input.picture == choices.picture &&
+        input.from == choices.from && input.to == choices.to)
+        return;
+    choices = input;
+    forgetEstimates();
+}
+
+void BatchModel::forgetEstimates()
+{
+    for (const Row &row : rows)
+        row.estimated = false;
+    emit sizeEstimateChanged();
+}
+
 int BatchModel::unfinished() const
 {
     return int(std::count_if(rows.cbegin(), rows.cend(), [](const Row &row) {
@@ -179,6 +260,7 @@ void BatchModel::setContainer(const QString &ext)
         return;
     containerExt = ext;
     rename();
+    forgetEstimates();
     emit containerChanged();
 }
 
@@ -206,7 +288,9 @@ void BatchModel::setGivenName(quint64 id, const QString &path)
         return;
     rows[i].given = path;
     rows[i].destination = nameFor(rows.at(i), namesBesides(i));
+    rows[i].estimated = false;
     changed(i, {DestinationRole});
+    emit sizeEstimateChanged();
 }
 
 QString BatchModel::nameFor(const Row &row, const QSet<QString> &taken) const
@@ -391,7 +475,9 @@ void BatchModel::setDescription(quint64 id, const MediaDescription &description)
         return;
     rows[i].description = description;
     rows[i].describing = false;
+    rows[i].estimated = false;
     changed(i, {SummaryRole});
+    emit sizeEstimateChanged();
     emit described(id);
     emit descriptionsChanged();
     if (description.durationMsecs > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "choicecheck.h"
 #include "listsummary.h"
 #include "mediadescription.h"
 
@@ -25,6 +26,9 @@ class BatchModel : public QAbstractListModel
     Q_PROPERTY(int described READ describedCount NOTIFY descriptionsChanged)
     // The list in one line: how many files, their length and size.
     Q_PROPERTY(QString headline READ headline NOTIFY headlineChanged)
+    // How large the list's files will be, and its longest one; empty until a
+    // file is described.
+    Q_PROPERTY(QString sizeEstimate READ sizeEstimate NOTIFY sizeEstimateChanged)
 
 public:
     enum State { Waiting, Converting, Done, Failed, Stopped };
@@ -74,6 +78,11 @@ public:
         qint64 sourceBytes = 0;
         // How many times its last run encoded it (see VideoFileConverter::encodes).
         int encodes = 0;
+        // The converted file's size as estimated with the list's choices:
+        // -1 while it cannot be told before converting; worked out again
+        // once the choices or the description change.
+        mutable qint64 estimatedBytes = -1;
+        mutable bool estimated = false;
     };
 
     // How far a run of the list has come: its rows that have ended (done or
@@ -105,6 +114,13 @@ public:
     int unfinished() const;
     // "40 files · 1:02:13 · 1.2 GB": the length counts the files described so far.
     QString headline() const;
+    // "About 760 MB in all · longest 1:32:10": done files count with their
+    // real size, failed ones not at all.
+    QString sizeEstimate() const;
+    // The choices every row is converted with, for the estimate.
+    Q_INVOKABLE void setChoices(const QString &videoLabel, const QString &audioLabel,
+                                const QString &quality, const QString &picture, const QString &from,
+                                const QString &to);
     // The extension (".mkv") and the folder (empty: beside each source) of
     // the rows still to convert; their names are made anew.
     void setContainer(const QString &ext);
@@ -190,6 +206,7 @@ signals:
     void described(quint64 id);
     void descriptionsChanged();
     void headlineChanged();
+    void sizeEstimateChanged();
 
 private:
     void append(const QString &source, State state, const QString &cause, const QString &words,
@@ -202,6 +219,8 @@ private:
     QString status(const Row &row) const;
     QString result(const Row &row) const;
     QString nameFor(const Row &row, const QSet<QString> &taken) const;
+    void forgetEstimates();
+    qint64 estimatedBytes(const Row &row) const;
 
     QList<Row> rows;
     quint64 lastId = 0;
@@ -210,4 +229,5 @@ private:
     int skippedFiles = 0;
     bool replaceFiles = false;
     bool paused = false;
+    ChoiceInput choices;
 };

@@ -90,6 +90,20 @@
             <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
+    <message>
+        <source>About %1 in all</source>
+        <translation>Etwa %1 insgesamt</translation>
+    </message>
+    <message>
+        <source>About %1 for %2 of %3 files</source>
+        <extracomment>Some files of a list can be sized before converting, others not: &quot;About 120 MB for 12 of 40 files&quot;.</extracomment>
+        <translation>Etwa %1 für %2 von %3 Dateien</translation>
+    </message>
+    <message>
+        <source>longest %1</source>
+        <extracomment>The length of the longest file of a list.</extracomment>
+        <translation>längste Datei %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -90,6 +90,20 @@
             <numerusform>%n arquivos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>About %1 in all</source>
+        <translation>Cerca de %1 no total</translation>
+    </message>
+    <message>
+        <source>About %1 for %2 of %3 files</source>
+        <extracomment>Some files of a list can be sized before converting, others not: &quot;About 120 MB for 12 of 40 files&quot;.</extracomment>
+        <translation>Cerca de %1 para %2 de %3 arquivos</translation>
+    </message>
+    <message>
+        <source>longest %1</source>
+        <extracomment>The length of the longest file of a list.</extracomment>
+        <translation>o mais longo %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -94,6 +94,20 @@
             <numerusform>%n файлов</numerusform>
         </translation>
     </message>
+    <message>
+        <source>About %1 in all</source>
+        <translation>Около %1 всего</translation>
+    </message>
+    <message>
+        <source>About %1 for %2 of %3 files</source>
+        <extracomment>Some files of a list can be sized before converting, others not: &quot;About 120 MB for 12 of 40 files&quot;.</extracomment>
+        <translation>Около %1 для %2 из %3 файлов</translation>
+    </message>
+    <message>
+        <source>longest %1</source>
+        <extracomment>The length of the longest file of a list.</extracomment>
+        <translation>самый длинный %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -86,6 +86,20 @@
             <numerusform>%n 个文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>About %1 in all</source>
+        <translation>共约 %1</translation>
+    </message>
+    <message>
+        <source>About %1 for %2 of %3 files</source>
+        <extracomment>Some files of a list can be sized before converting, others not: &quot;About 120 MB for 12 of 40 files&quot;.</extracomment>
+        <translation>%3 个文件中的 %2 个约 %1</translation>
+    </message>
+    <message>
+        <source>longest %1</source>
+        <extracomment>The length of the longest file of a list.</extracomment>
+        <translation>最长 %1</translation>
+    </message>
 </context>
 <context>
     <name>BatchStore</name>

@@ -257,6 +257,10 @@ ApplicationWindow {
             container: choices.container
             videoCodec: choices.videoCodec
             audioCodec: choices.audioCodec
+            quality: choices.quality
+            picture: choices.picture
+            from: choices.from
+            to: choices.to
             onOutputWanted: row => dialogs.showRowOutput(batch.model.outputAt(row), "")
             onFolderWanted: destination => Qt.openUrlExternally(backend.folderAddress(destination))
         }

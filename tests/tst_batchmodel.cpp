@@ -1,5 +1,6 @@
 #include "batchmodel.h"
 #include "runstatus.h"
+#include "sizeestimate.h"
 #include "sourcesummary.h"
 
 #include <QAbstractItemModelTester>
@@ -40,6 +41,7 @@ private slots:
     void states_data();
     void states();
     void headlineAndContents();
+    void sizeEstimate();
     void namesFollowTheChoices();
     void claimChecksAgain();
     void addSkipsWhatIsListed();
@@ -272,6 +274,86 @@ void tst_BatchModel::headlineAndContents()
     QVERIFY(model.remove(0));
     // (English says "1 file" through its plural forms, which this test does not load.)
     QVERIFY(model.headline().endsWith(" · 1:05 · 2.5 kB"));
+}
+
+void tst_BatchModel::sizeEstimate()
+{
+    const QString sound = dir->filePath(QStringLiteral("sound.wav"));
+    const QString film = dir->filePath(QStringLiteral("film.mp4"));
+    QVERIFY(touch(sound));
+    QVERIFY(touch(film));
+    BatchModel model;
+    model.setContainer(QStringLiteral(".mkv"));
+    model.setChoices(QStringLiteral("H.264"), QStringLiteral("Same as source"),
+                     QStringLiteral("Standard"), QStringLiteral("Same as source"), {}, {});
+    QSignalSpy changed(&model, &BatchModel::sizeEstimateChanged);
+    QCOMPARE(model.add({sound, film}), 2);
+    QCOMPARE(model.sizeEstimate(), ""); // nothing described yet
+
+    MediaStream pcm;
+    pcm.index = 0;
+    pcm.kind = MediaStream::Kind::Audio;
+    pcm.codec = QStringLiteral("pcm_s16le");
+    pcm.channels = 2;
+    pcm.sampleRate = 48000;
+    MediaDescription soundHolds;
+    soundHolds.readable = true;
+    soundHolds.problem = MediaDescription::Problem::None;
+    soundHolds.durationMsecs = 65'000;
+    soundHolds.streams = {pcm};
+    MediaDescription filmHolds = soundHolds;
+    filmHolds.durationMsecs = 95'000;
+    MediaStream picture;
+    picture.index = 1;
+    picture.kind = MediaStream::Kind::Video;
+    picture.codec = QStringLiteral("h264");
+    picture.width = 640;
+    picture.height = 360;
+    picture.bitRate = 1'000'000;
+    filmHolds.streams << picture;
+
+    // What the sound alone weighs as the list would write it: the PCM is
+    // copied, so it is known; the film's H.264 is not before converting.
+    ConversionRequest alone{sound,
+                            model.data(model.index(0), BatchModel::DestinationRole).toString(),
+                            QStringLiteral("H.264"),
+                            QStringLiteral("Same as source"),
+                            soundHolds,
+                            {}};
+    const qint64 soundBytes = SizeEstimate::of(alone).bytes();
+    QVERIFY(soundBytes > 65 * 48000 * 4);
+
+    model.setDescription(model.idAt(0), soundHolds);
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(model.sizeEstimate(),
+             "About " + SizeEstimate::sizeText(soundBytes) + " in all · longest 1:05");
+    model.setDescription(model.idAt(1), filmHolds);
+    QCOMPARE(model.sizeEstimate(),
+             "About " + SizeEstimate::sizeText(soundBytes) + " for 1 of 2 files · longest 1:35");
+
+    // The film copied instead: both known, and a done file counts with its real size.
+    changed.clear();
+    model.setChoices(QStringLiteral("Same as source"), QStringLiteral("Same as source"),
+                     QStringLiteral("Standard"), QStringLiteral("Same as source"), {}, {});
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(model.sizeEstimate().endsWith(" in all · longest 1:35"));
+    model.setConverting(model.idAt(0));
+    model.setDone(model.idAt(0), 7'000'000);
+    ConversionRequest copied{film,
+                             model.data(model.index(1), BatchModel::DestinationRole).toString(),
+                             QStringLiteral("Same as source"),
+                             QStringLiteral("Same as source"),
+                             filmHolds,
+                             {}};
+    const qint64 filmBytes = SizeEstimate::of(copied).bytes();
+    QVERIFY(filmBytes > 95 * 1'000'000 / 8);
+    QCOMPARE(model.sizeEstimate(),
+             "About " + SizeEstimate::sizeText(7'000'000 + filmBytes) + " in all · longest 1:35");
+
+    // A failed file will weigh nothing.
+    model.setConverting(model.idAt(1));
+    model.setFailed(model.idAt(1), QStringLiteral("Invalid data found when processing input"), {});
+    QCOMPARE(model.sizeEstimate(), "About 7.0 MB in all · longest 1:05");
 }
 
 void tst_BatchModel::namesFollowTheChoices()

@@ -12,6 +12,10 @@ Column {
     required property string container
     required property string videoCodec
     required property string audioCodec
+    required property string quality
+    required property string picture
+    required property string from
+    required property string to
 
     readonly property alias view: fileList
 
@@ -26,6 +30,11 @@ Column {
 
     spacing: 4
     topPadding: 4
+
+    // The rows are sized with the choices they will be converted with.
+    readonly property var sizingChoices: [videoCodec, audioCodec, quality, picture, from, to]
+    onSizingChoicesChanged: rows.setChoices(videoCodec, audioCodec, quality, picture, from, to)
+    Component.onCompleted: rows.setChoices(videoCodec, audioCodec, quality, picture, from, to)
 
     Flow {
         x: 10
@@ -43,6 +52,12 @@ Column {
             //: What every file of a list is written as: "Writes .mkv · video: H.264 · audio: AAC".
             text: qsTr("Writes %1 · video: %2 · audio: %3").arg(panel.container)
                   .arg(qsTranslate("CodecList", panel.videoCodec)).arg(qsTranslate("CodecList", panel.audioCodec))
+        }
+        Label {
+            objectName: "listEstimate"
+            visible: text !== ""
+            opacity: 0.75
+            text: panel.rows.sizeEstimate
         }
         Label {
             objectName: "listSkipped"

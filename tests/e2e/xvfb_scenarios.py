@@ -70,10 +70,12 @@ def close_and_exit(app):
 
 
 def running_tool(app, folder):
-    """The tool's command line once it runs as the program's child."""
+    """The converting tool's command line once it runs as the program's child.
+    A tool that only describes the source (it names no file to write) may
+    still be ending on a busy machine; it is not the one looked for."""
     def found():
         tools = [args for args in descendants(app.proc.pid).values()
-                 if any(folder in a for a in args)]
+                 if sum(folder in a for a in args) >= 2]
         return tools[0] if tools else None
     return poll("the tool to start", found, 30)
 

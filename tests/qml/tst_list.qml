@@ -157,6 +157,13 @@ TestCase {
         child("comboVideo").currentIndex = child("comboVideo").find("H.264")
         child("comboAudio").currentIndex = child("comboAudio").find("AAC")
         compare(child("listWrites").text, "Writes .mkv · video: H.264 · audio: AAC")
+        // The list's size follows the form: H.264's is known only by converting,
+        // AAC's from its rate.
+        compare(child("listEstimate").text, "Size not known before converting · longest 1:00")
+        child("comboVideo").currentIndex = child("comboVideo").find("None")
+        tryVerify(() => /^About .* in all · longest 1:00$/.test(child("listEstimate").text),
+                  5000, child("listEstimate").text)
+        child("comboVideo").currentIndex = child("comboVideo").find("H.264")
         // The heads stand over their columns.
         const heads = child("listHeads")
         for (const [i, name] of ["name", "summary", "status", "result"].entries())
