@@ -5,6 +5,7 @@
 #include "destinationnames.h"
 #include "outputfile.h"
 #include "sizeestimate.h"
+#include "sizesampler.h"
 #include "sourcesummary.h"
 #include "startingpoints.h"
 #include "streamcheck.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 BackEnd *backEndInstance = nullptr;
@@ -39,9 +41,50 @@ bool assign(double &member, double value)
 
 } // namespace
 
-BackEnd::BackEnd(QObject *parent) : QObject(parent)
+namespace {
+
+// Long enough that typing a time or stepping through a list starts no
+// encode per key; short enough to feel like the answer to the last choice.
+constexpr int sampleDelayMsecs = 300;
+constexpr qsizetype sampledKept = 8;
+
+// The choices a sampled rate depends on.
+QString samplingKeyOf(const ConversionRequest &request, const SizeEstimate &size)
+{
+    QStringList key{request.source,
+                    size.container,
+                    request.videoLabel,
+                    request.audioLabel,
+                    QString::number(int(request.choices.quality)),
+                    QString::number(request.choices.pictureHeight),
+                    QString::number(request.choices.fromMsecs),
+                    QString::number(request.choices.toMsecs),
+                    QString::number(size.durationMsecs)};
+    for (const int index : size.toSample())
+        key << QString::number(index);
+    return key.join(u'\n');
+}
+
+} // namespace
+
+BackEnd::BackEnd(QObject *parent) : QObject(parent), sampler(new SizeSampler(this))
 {
     backEndInstance = this;
+    sampleDelay.setSingleShot(true);
+    sampleDelay.setInterval(sampleDelayMsecs);
+    connect(&sampleDelay, &QTimer::timeout, this,
+            [this] { sampler->sample(samplingRequest, samplingEstimate); });
+    connect(sampler, &SizeSampler::sampled, this, &BackEnd::handleSampled);
+}
+
+void BackEnd::setToolLocations(const QString &primary, const QString &fallback)
+{
+    sampler->setToolLocations(primary, fallback);
+}
+
+bool BackEnd::isSampling() const
+{
+    return sampleDelay.isActive() || sampler->isBusy();
 }
 
 QString BackEnd::normalizeFileName(const QString &name)
@@ -128,6 +171,8 @@ void BackEnd::updateEstimate()
 {
     const ChoiceInput input = choiceInput();
     QString text;
+    // The choices whose estimate is to be sampled now, if any.
+    QString wanted;
     if (described && description.readable && !ToolArguments::container(d.dstFileName).isEmpty() &&
         ChoiceCheck::problem(input, true, sourceLength()).isEmpty()) {
         ConversionRequest request;
@@ -137,13 +182,53 @@ void BackEnd::updateEstimate()
         request.audioLabel = d.dstAudioCodec;
         request.description = description;
         request.choices = ChoiceCheck::choices(input);
-        const SizeEstimate size = SizeEstimate::of(request);
+        SizeEstimate size = SizeEstimate::of(request);
+        const QList<int> toSample = size.toSample();
+        const QString key = samplingKeyOf(request, size);
+        const auto known =
+            std::find_if(sampled.cbegin(), sampled.cend(),
+                         [&key](const QPair<QString, SizeEstimate> &s) { return s.first == key; });
+        if (!toSample.isEmpty() && known != sampled.cend()) {
+            for (const StreamSize &s : std::as_const(known->second.streams)) {
+                if (toSample.contains(s.index))
+                    size.setSampledRate(s.index, s.bitRate, s.lowBitRate, s.highBitRate);
+            }
+        } else if (!toSample.isEmpty() && size.durationMsecs > 0 && !size.streams.isEmpty() &&
+                   !d.isConverting) {
+            wanted = key;
+            if (key != samplingKey) {
+                sampler->cancel();
+                samplingKey = key;
+                samplingRequest = request;
+                samplingEstimate = size;
+                sampleDelay.start();
+            }
+        }
         // Nothing of the source would go in: there is no file to size.
         if (!size.streams.isEmpty())
             text = size.text();
     }
+    // Choices that another sampling answers: the one under way is of no use.
+    if (wanted.isEmpty() || wanted != samplingKey) {
+        sampleDelay.stop();
+        sampler->cancel();
+        samplingKey.clear();
+    }
     if (assign(estimate, text))
         emit sizeEstimateChanged();
+}
+
+void BackEnd::handleSampled(const SizeEstimate &size)
+{
+    const QString key = samplingKey;
+    samplingKey.clear();
+    // Sampling that could not be done is tried again on the next change.
+    if (!size.isKnown())
+        return;
+    if (sampled.size() >= sampledKept)
+        sampled.removeFirst();
+    sampled.append({key, size});
+    updateEstimate();
 }
 
 QString BackEnd::streamNote(const QString &container, const QString &videoLabel,
@@ -318,8 +403,11 @@ void BackEnd::setAlertTitle(const QString &value)
 
 void BackEnd::setIsConverting(bool value)
 {
-    if (assign(d.isConverting, value))
-        emit isConvertingChanged();
+    if (!assign(d.isConverting, value))
+        return;
+    // A conversion has the cores to itself; sampling resumes after it.
+    updateEstimate();
+    emit isConvertingChanged();
 }
 
 bool BackEnd::checkSrcFileExists()

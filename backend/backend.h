@@ -2,14 +2,18 @@
 
 #include "choicecheck.h"
 #include "mediadescription.h"
+#include "sizeestimate.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+
+class SizeSampler;
 
 // The one object the window binds to: file names, codec choices, progress,
 // busy flag, the pending alert and the version. No conversion logic here.
@@ -119,6 +123,12 @@ public:
     bool sourceDescribed() const { return described; }
     // The tool's description of a source; kept only while that is still the source.
     void setSourceDescription(const QString &source, const MediaDescription &value);
+
+    // Where the tool that samples the size estimate is looked for; empty
+    // means beside the program.
+    void setToolLocations(const QString &primary, const QString &fallback);
+    // Whether the tool encodes pieces of the source for the estimate now.
+    bool isSampling() const;
 
     // A file dialog hands over an address; the fields want a plain path.
     static QString normalizeFileName(const QString &name);
@@ -249,10 +259,20 @@ private:
     QString limitRefusal;
     QString keyframe;
     QString estimate;
+    // The estimate's streams that depend on the content are sampled once the
+    // choices have settled; what was sampled stays while they do not change.
+    SizeSampler *sampler;
+    QTimer sampleDelay;
+    ConversionRequest samplingRequest;
+    SizeEstimate samplingEstimate;
+    QString samplingKey;
+    // The last few choices sampled, so that going back to one shows it at once.
+    QList<QPair<QString, SizeEstimate>> sampled;
 
     // What follows from the source and the choices: the refusal and the estimate.
     void updateRefusal();
     void updateEstimate();
+    void handleSampled(const SizeEstimate &size);
     QString droppedPath(const QList<QUrl> &urls) const;
     // The described source's length; -1 when unknown.
     qint64 sourceLength() const;

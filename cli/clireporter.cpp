@@ -283,6 +283,11 @@ void CliReporter::estimated(const QString &source, const MediaDescription &descr
                           {QStringLiteral("readable"), description.readable},
                           {QStringLiteral("bytes"), bytes < 0 ? QJsonValue() : QJsonValue(bytes)},
                           {QStringLiteral("duration"), seconds(estimate.durationMsecs)}};
+        // Where the sampled pieces differed a lot: the bytes likely lie between these.
+        if (estimate.hasSpread()) {
+            event.insert(QStringLiteral("low"), estimate.lowBytes());
+            event.insert(QStringLiteral("high"), estimate.highBytes());
+        }
         if (estimate.width > 0) {
             event.insert(QStringLiteral("width"), estimate.width);
             event.insert(QStringLiteral("height"), estimate.height);

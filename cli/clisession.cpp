@@ -9,6 +9,7 @@
 #include "mediasources.h"
 #include "settingsfile.h"
 #include "sizeestimate.h"
+#include "sizesampler.h"
 #include "streammapping.h"
 
 #include <QDir>
@@ -30,8 +31,10 @@ bool isThere(const QString &path)
 
 CliSession::CliSession(const CliRequest &request, CliReporter *reporter, QObject *parent)
     : QObject(parent), request(request), reporter(reporter), model(new BatchModel(this)),
-      queue(new DescriptionQueue(this)), runner(new BatchRunner(model, this))
+      queue(new DescriptionQueue(this)), runner(new BatchRunner(model, this)),
+      sampler(new SizeSampler(this))
 {
+    connect(sampler, &SizeSampler::sampled, this, &CliSession::handleSampled);
     connect(model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
                 handleRowsChanged(topLeft.row(), bottomRight.row());
@@ -47,6 +50,7 @@ void CliSession::setToolLocations(const QString &primary, const QString &fallbac
 {
     queue->setToolLocations(primary, fallback);
     runner->setToolLocations(primary, fallback);
+    sampler->setToolLocations(primary, fallback);
 }
 
 void CliSession::start()
@@ -277,8 +281,13 @@ void CliSession::handleDescribed(quint64 id, const MediaDescription &description
         const CliReporter::Keeps keeps = keepsOf(description);
         reporter->described(source, description, &keeps);
     }
-    if (queue->pending() == 0 && !stopping)
+    if (allEstimated() && !stopping)
         end(unreadable + missing > 0 ? SomeFailed : Converted);
+}
+
+bool CliSession::allEstimated() const
+{
+    return queue->pending() == 0 && estimates.isEmpty();
 }
 
 // The file each source would become, sized from its description; a part
@@ -305,7 +314,34 @@ void CliSession::estimate(const QString &source, const MediaDescription &descrip
     conversion.audioLabel = request.audioCodec;
     conversion.description = description;
     conversion.choices = ChoiceCheck::choices(input);
-    reporter->estimated(source, description, SizeEstimate::of(conversion));
+    estimates.append({source, description, conversion, SizeEstimate::of(conversion)});
+    if (estimates.size() == 1)
+        nextEstimate();
+}
+
+// One source's pieces at a time: the encoders keep the cores busy.
+void CliSession::nextEstimate()
+{
+    while (!estimates.isEmpty() && !stopping) {
+        const Estimate &next = estimates.constFirst();
+        if (!next.size.toSample().isEmpty() && next.size.durationMsecs > 0) {
+            sampler->sample(next.request, next.size);
+            return;
+        }
+        reporter->estimated(next.source, next.description, next.size);
+        estimates.removeFirst();
+    }
+}
+
+void CliSession::handleSampled(const SizeEstimate &sized)
+{
+    if (estimates.isEmpty() || stopping)
+        return;
+    const Estimate done = estimates.takeFirst();
+    reporter->estimated(done.source, done.description, sized);
+    nextEstimate();
+    if (allEstimated())
+        end(unreadable + missing > 0 ? SomeFailed : Converted);
 }
 
 void CliSession::stop()
@@ -313,8 +349,10 @@ void CliSession::stop()
     if (stopping || ended)
         return;
     stopping = true;
-    // The tool describing a source goes too.
+    // The tool describing a source goes too, and one sizing it.
     queue->clear();
+    sampler->cancel();
+    estimates.clear();
     awaitingCheck = false;
     if (request.action != CliRequest::Action::Convert || !runner->isRunning()) {
         QTimer::singleShot(0, this, [this] { end(Stopped); });

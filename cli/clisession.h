@@ -10,6 +10,7 @@
 class BatchModel;
 class BatchRunner;
 class DescriptionQueue;
+class SizeSampler;
 struct MediaDescription;
 
 // One run of ostrevan-cli: the files of its sources in a list, described,
@@ -45,6 +46,11 @@ private:
     void handleRowsChanged(int first, int last);
     void handleDescribed(quint64 id, const MediaDescription &description);
     void estimate(const QString &source, const MediaDescription &description);
+    // --estimate: the next estimate in line is sampled where it needs it, then told.
+    void nextEstimate();
+    void handleSampled(const SizeEstimate &sized);
+    // Nothing is left to describe or to size.
+    bool allEstimated() const;
     void handleRunEnded();
     // With a part or a size limit asked for, every source is judged once all
     // are described, before anything is written.
@@ -59,6 +65,17 @@ private:
     BatchModel *model;
     DescriptionQueue *queue;
     BatchRunner *runner;
+    SizeSampler *sampler;
+    // --estimate: sources sized from their descriptions, told in that order
+    // once their sampling is done.
+    struct Estimate
+    {
+        QString source;
+        MediaDescription description;
+        ConversionRequest request;
+        SizeEstimate size;
+    };
+    QList<Estimate> estimates;
     QElapsedTimer clock;
     // What each row was last seen doing, and since when it converts.
     QHash<quint64, int> seenState;

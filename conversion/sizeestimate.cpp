@@ -204,6 +204,10 @@ SizeEstimate SizeEstimate::of(const ConversionRequest &request)
             size.basis = pcmBits(s.codec) > 0 ? StreamSize::Basis::Uncompressed
                          : size.bitRate > 0 || !takesPartOfOverall(s) ? StreamSize::Basis::Copied
                                                                       : StreamSize::Basis::Sampled;
+            // One picture, whatever the length: pieces of the film cannot
+            // weigh it, and beside the film it is small.
+            if (size.coverPicture && size.basis == StreamSize::Basis::Sampled)
+                size.basis = StreamSize::Basis::Copied;
         } else if (s.kind == Kind::Audio) {
             const int bits = pcmBits(audio.options.value(1));
             if (const qint64 rate = heldRate(audio, level); rate > 0) {
@@ -236,11 +240,16 @@ QList<int> SizeEstimate::toSample() const
     return indexes;
 }
 
-void SizeEstimate::setSampledRate(int index, qint64 bitsPerSecond)
+void SizeEstimate::setSampledRate(int index, qint64 bitsPerSecond, qint64 lowBitsPerSecond,
+                                  qint64 highBitsPerSecond)
 {
+    const bool spread = lowBitsPerSecond > 0 && highBitsPerSecond > lowBitsPerSecond;
     for (StreamSize &s : streams) {
-        if (s.index == index && s.basis == StreamSize::Basis::Sampled)
+        if (s.index == index && s.basis == StreamSize::Basis::Sampled) {
             s.bitRate = bitsPerSecond;
+            s.lowBitRate = spread ? lowBitsPerSecond : 0;
+            s.highBitRate = spread ? highBitsPerSecond : 0;
+        }
     }
 }
 
@@ -251,6 +260,11 @@ bool SizeEstimate::isKnown() const
 
 qint64 SizeEstimate::streamBytes(MediaStream::Kind kind) const
 {
+    return streamBytesAt(kind, Bound::Mean);
+}
+
+qint64 SizeEstimate::streamBytesAt(MediaStream::Kind kind, Bound bound) const
+{
     if (durationMsecs < 0)
         return -1;
     qint64 bits = 0;
@@ -259,7 +273,10 @@ qint64 SizeEstimate::streamBytes(MediaStream::Kind kind) const
             continue;
         if (s.basis == StreamSize::Basis::Sampled && s.bitRate == 0)
             return -1;
-        bits += s.bitRate * durationMsecs / 1000;
+        const qint64 rate = bound == Bound::Low && s.lowBitRate > 0     ? s.lowBitRate
+                            : bound == Bound::High && s.highBitRate > 0 ? s.highBitRate
+                                                                        : s.bitRate;
+        bits += rate * durationMsecs / 1000;
     }
     return bits / 8;
 }
@@ -288,11 +305,32 @@ qint64 SizeEstimate::overheadBytes() const
 
 qint64 SizeEstimate::bytes() const
 {
+    return bytesAt(Bound::Mean);
+}
+
+bool SizeEstimate::hasSpread() const
+{
+    return isKnown() && std::any_of(streams.cbegin(), streams.cend(),
+                                    [](const StreamSize &s) { return s.highBitRate > 0; });
+}
+
+qint64 SizeEstimate::lowBytes() const
+{
+    return hasSpread() ? bytesAt(Bound::Low) : -1;
+}
+
+qint64 SizeEstimate::highBytes() const
+{
+    return hasSpread() ? bytesAt(Bound::High) : -1;
+}
+
+qint64 SizeEstimate::bytesAt(Bound bound) const
+{
     if (!isKnown())
         return -1;
     qint64 total = 0;
     for (const Kind kind : {Kind::Video, Kind::Audio, Kind::Subtitle})
-        total += streamBytes(kind);
+        total += streamBytesAt(kind, bound);
     return total + overheadBytes();
 }
 
@@ -337,11 +375,36 @@ QString SizeEstimate::sizeText(qint64 bytes)
     return QCoreApplication::translate("SizeEstimate", "%1 MB").arg((bytes + 500'000) / 1'000'000);
 }
 
+QString SizeEstimate::rangeText(qint64 low, qint64 high)
+{
+    // Both in the unit and with the decimals sizeText() gives the larger one.
+    if (high < 1'000'000)
+        return QCoreApplication::translate("SizeEstimate", "%1 kB")
+            .arg(QStringLiteral("%1–%2")
+                     .arg(std::max<qint64>((low + 500) / 1000, 1))
+                     .arg(std::max<qint64>((high + 500) / 1000, 1)));
+    if (high < 10'000'000)
+        return QCoreApplication::translate("SizeEstimate", "%1 MB")
+            .arg(QStringLiteral("%1–%2")
+                     .arg(double(low) / 1e6, 0, 'f', 1)
+                     .arg(double(high) / 1e6, 0, 'f', 1));
+    return QCoreApplication::translate("SizeEstimate", "%1 MB")
+        .arg(QStringLiteral("%1–%2")
+                 .arg((low + 500'000) / 1'000'000)
+                 .arg((high + 500'000) / 1'000'000));
+}
+
 QString SizeEstimate::text() const
 {
     const qint64 size = bytes();
+    const qint64 low = lowBytes();
+    const qint64 high = highBytes();
+    // A range that rounds to one number says no more than "About".
+    const QString range = low >= 0 ? rangeText(low, high) : QString();
+    const bool ranged = !range.isEmpty() && sizeText(low) != sizeText(high);
     QStringList parts{
-        size >= 0
+        ranged ? range
+        : size >= 0
             ? QCoreApplication::translate("SizeEstimate", "About %1").arg(sizeText(size))
             : QCoreApplication::translate("SizeEstimate", "Size not known before converting")};
     if (durationMsecs >= 0)

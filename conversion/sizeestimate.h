@@ -22,6 +22,10 @@ struct StreamSize
     Basis basis = Basis::Sampled;
     // Bits per second; 0 while it is to be sampled.
     qint64 bitRate = 0;
+    // Sampled streams whose pieces differed a lot: where the rate likely
+    // lies. 0 for both when the pieces agreed or it was not sampled.
+    qint64 lowBitRate = 0;
+    qint64 highBitRate = 0;
 };
 
 // How large a conversion's destination will be, worked out from the source's
@@ -46,7 +50,9 @@ struct SizeEstimate
 
     // The source's stream numbers whose rates only an encode can tell.
     QList<int> toSample() const;
-    void setSampledRate(int index, qint64 bitsPerSecond);
+    // low and high: where the rate likely lies, when the pieces differed a lot.
+    void setSampledRate(int index, qint64 bitsPerSecond, qint64 lowBitsPerSecond = 0,
+                        qint64 highBitsPerSecond = 0);
     // Every stream's rate and the length are known.
     bool isKnown() const;
     // The streams of one kind (Video or Audio), in bytes; -1 when one of them
@@ -56,14 +62,27 @@ struct SizeEstimate
     qint64 overheadBytes() const;
     // The whole file; -1 while not isKnown().
     qint64 bytes() const;
+    // A sampled stream's pieces differed a lot: the file likely lies between
+    // lowBytes() and highBytes(), which are -1 otherwise.
+    bool hasSpread() const;
+    qint64 lowBytes() const;
+    qint64 highBytes() const;
 
-    // The line the user reads: "About 48 MB · 1:32 · 1280×720", or "Size not
+    // The line the user reads: "About 48 MB · 1:32 · 1280×720", "40–60 MB · …"
+    // with a spread, or "Size not
     // known before converting · 1:32 · 852×480" while a stream is still to be
     // sampled. In the installed translator's language; English where none is
     // installed, as in ostrevan-cli.
     QString text() const;
     // "48 MB", "3.4 MB", "820 kB": MB are 10^6 bytes, as file managers count them.
     static QString sizeText(qint64 bytes);
+    // "40–60 MB", "0.8–1.2 MB": both in the larger one's unit.
+    static QString rangeText(qint64 low, qint64 high);
+
+private:
+    enum class Bound { Low, Mean, High };
+    qint64 bytesAt(Bound bound) const;
+    qint64 streamBytesAt(MediaStream::Kind kind, Bound bound) const;
 };
 
 // The arithmetic of a size limit: what the video may spend once the audio

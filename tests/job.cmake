@@ -88,3 +88,11 @@ target_link_libraries(tst_sizelimit PRIVATE ostrevan_test_support)
 add_dependencies(tst_sizelimit Quillrun)
 target_compile_definitions(tst_sizelimit PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
 set_tests_properties(tst_sizelimit PROPERTIES TIMEOUT 900)
+
+# What depends on the content, sized from encoded pieces of generated sources
+# against real conversions; a sampling dropped part way leaves no tool.
+ostrevan_add_test(tst_sizesampler CORE tst_sizesampler.cpp)
+target_link_libraries(tst_sizesampler PRIVATE ostrevan_test_support)
+add_dependencies(tst_sizesampler Quillrun)
+target_compile_definitions(tst_sizesampler PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+set_tests_properties(tst_sizesampler PROPERTIES TIMEOUT 900)

@@ -3,8 +3,9 @@ qt_add_executable(tst_qml qml/tst_qml.cpp)
 target_link_libraries(tst_qml PRIVATE Ostrevan::window Qt6::Qml Qt6::QuickTest)
 ostrevan_skip_qml_import_scan(tst_qml)
 # A list that runs until stopped, for the buttons of a running list.
-add_dependencies(tst_qml faketool)
-target_compile_definitions(tst_qml PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>")
+add_dependencies(tst_qml faketool Quillrun)
+target_compile_definitions(tst_qml PRIVATE FAKETOOL_PATH="$<TARGET_FILE:faketool>"
+    QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
 
 foreach(view IN ITEMS window dialogs languages colours list)
     add_test(NAME tst_${view}

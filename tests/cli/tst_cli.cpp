@@ -379,7 +379,8 @@ void tst_Cli::jsonEvents()
 }
 
 // How large each file would be, converting nothing: known for a sound held
-// to its rate, not before converting for an encoded picture.
+// to its rate, and for an encoded picture once pieces of it are encoded
+// (this one is short enough to be encoded whole).
 void tst_Cli::estimates()
 {
     const QStringList options{"--estimate",  "--video", "H.264", "--audio",   "AAC",
@@ -399,8 +400,11 @@ void tst_Cli::estimates()
             QCOMPARE(event.value("unknown").toArray(), QJsonArray());
         } else {
             QCOMPARE(event.value("source").toString(), film);
-            QVERIFY(event.value("bytes").isNull());
-            QCOMPARE(event.value("unknown").toArray(), QJsonArray{0});
+            const double bytes = event.value("bytes").toDouble();
+            QVERIFY2(bytes > 1000 && bytes < 200000, qPrintable(QString::number(bytes)));
+            QCOMPARE(event.value("unknown").toArray(), QJsonArray());
+            // Encoded whole: no range.
+            QVERIFY(!event.contains("low") && !event.contains("high"));
             QCOMPARE(event.value("width").toInt(), 160);
             QCOMPARE(event.value("height").toInt(), 120);
         }
@@ -411,9 +415,8 @@ void tst_Cli::estimates()
     const QString out = QString::fromUtf8(plain.out);
     QVERIFY2(out.contains(sound + QStringLiteral(": About 2")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral(" kB · 0:01\n")), qPrintable(out));
-    QVERIFY2(out.contains(film + QStringLiteral(": Size not known before converting · 0:01 · "
-                                                "160×120\n")),
-             qPrintable(out));
+    QVERIFY2(out.contains(film + QStringLiteral(": About ")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral(" kB · 0:01 · 160×120\n")), qPrintable(out));
     // Nothing converted.
     QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers().join(u' ')));
 }

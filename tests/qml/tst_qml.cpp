@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QObject>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -119,6 +120,31 @@ public:
         reader.feed(toolOutput);
         reader.finish();
         target->model()->setDescription(id, reader.description());
+    }
+
+    // A real film made by ffmpeg, described as the tool describes it, and
+    // the stand-in tool for the back-end's size estimate: what sampling shows.
+    Q_INVOKABLE bool makeFilm(const QString &path) const
+    {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-y", "-f", "lavfi",
+                                                "-i", "testsrc2=duration=6:size=160x120:rate=25",
+                                                "-c:v", "libx264", "-preset", "ultrafast", path});
+        return ffmpeg.waitForFinished(60000) && QFileInfo(path).size() > 0;
+    }
+    Q_INVOKABLE void describeFile(QObject *backEnd) const
+    {
+        auto *target = qobject_cast<BackEnd *>(backEnd);
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-hide_banner", "-nostdin", "-i", target->srcFileName()});
+        ffmpeg.waitForFinished(60000);
+        describe(backEnd, QString::fromUtf8(ffmpeg.readAllStandardError()));
+    }
+    Q_INVOKABLE void useRealTool(QObject *backEnd) const
+    {
+        qobject_cast<BackEnd *>(backEnd)->setToolLocations(
+            QStringLiteral(QUILLRUN_PATH), QStringLiteral("/nonexistent/Quillrun/Quillrun"));
     }
 
     // The list's rows are converted by the fake tool, which prints nothing

@@ -997,6 +997,35 @@ TestCase {
         compare(line.text, data.text.replace("About 15 MB", "About 7.5 MB").replace("1:00", "0:30"))
     }
 
+    // A film whose picture is encoded: the tool encodes it in the background
+    // once the choices settle, and the line goes from unknown to a size.
+    function test_sampledEstimate() {
+        const film = fixtureDir + "/sampled.mkv"
+        verify(files.makeFilm(film))
+        files.useRealTool(backend)
+        backend.srcFileName = film
+        backend.dstFileName = fixtureDir + "/sampled out.mp4"
+        const video = child("comboVideo")
+        video.currentIndex = video.find("H.264")
+        compare(backend.dstVideoCodec, "H.264")
+        files.describeFile(backend)
+        const line = child("sizeEstimate")
+        compare(line.text, "Size not known before converting · 0:06 · 160×120")
+        tryVerify(() => line.text.startsWith("About "), 60000, line.text)
+        verify(line.text.endsWith(" kB · 0:06 · 160×120"), line.text)
+        compare(line.Accessible.name, line.text)
+        const sized = line.text
+
+        // Another quality: unknown again until it is sampled anew.
+        backend.quality = "High"
+        compare(line.text, "Size not known before converting · 0:06 · 160×120")
+        tryVerify(() => line.text.startsWith("About "), 60000, line.text)
+        // Back to the first: what was sampled for it stands at once.
+        backend.quality = "Standard"
+        compare(line.text, sized)
+        files.remove(film)
+    }
+
     function test_streamNote_data() {
         return [
             { tag: "everything into .mkv", container: 0, video: 0, audio: 0, note: "" },
