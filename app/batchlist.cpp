@@ -91,12 +91,13 @@ void BatchList::tellPaused(bool paused)
 }
 
 void BatchList::start(const QString &videoCodec, const QString &audioCodec, const QString &quality,
-                      const QString &picture, const QString &from, const QString &to)
+                      const QString &picture, const QString &from, const QString &to,
+                      const QString &sizeLimit)
 {
     if (runner->isRunning())
         return;
     runner->setCodecs(videoCodec, audioCodec);
-    runner->setChoices({videoCodec, audioCodec, quality, picture, from, to});
+    runner->setChoices({videoCodec, audioCodec, quality, picture, from, to, sizeLimit});
     rows->beginRun();
     following = true;
     if (RunStatus *status = runStatusInstance)

@@ -34,12 +34,13 @@ public:
     bool canPause() const;
 
     // Converts the waiting rows with these codec labels.
-    // Every row with the same choices; a row whose part cannot be cut fails
-    // with the reason.
+    // Every row with the same choices; a row whose part cannot be cut, or
+    // that the size limit does not fit, fails with the reason.
     Q_INVOKABLE void start(const QString &videoCodec, const QString &audioCodec,
                            const QString &quality = QStringLiteral("Standard"),
                            const QString &picture = QStringLiteral("Same as source"),
-                           const QString &from = QString(), const QString &to = QString());
+                           const QString &from = QString(), const QString &to = QString(),
+                           const QString &sizeLimit = QString());
     Q_INVOKABLE void stop();
     // A running list holds its tools and describes nothing until goOn(); the
     // desktop may suspend meanwhile. Stop and closing work as while running.

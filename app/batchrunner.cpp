@@ -194,8 +194,10 @@ void BatchRunner::launch(quint64 id)
     input.videoLabel = videoCodec;
     input.audioLabel = audioCodec;
     const BatchModel::Row *row = model->rowById(id);
-    const QString problem = ChoiceCheck::problem(
+    QString problem = ChoiceCheck::problem(
         input, true, row->description.readable ? row->description.durationMsecs : -1);
+    if (problem.isEmpty())
+        problem = ChoiceCheck::limitProblem(input, row->description, model->container());
     if (!problem.isEmpty()) {
         fail(id, problem, QString());
         scheduleFill();
@@ -219,13 +221,17 @@ void BatchRunner::launch(quint64 id)
                                run->clock.elapsed(RunClock::now()));
     });
     connect(job, &VideoFileConverter::completed, this, [this, run] {
-        if (model)
+        if (model) {
+            model->setEncodes(run->id, run->job->encodes());
             model->setDone(run->id, QFileInfo(run->destination).size());
+        }
         endRun(run);
     });
     connect(job, &VideoFileConverter::aborted, this, [this, run](const QString &err) {
-        if (model)
+        if (model) {
+            model->setEncodes(run->id, run->job->encodes());
             fail(run->id, err, run->job->output(), run->job->toolCrashed());
+        }
         endRun(run);
     });
     connect(job, &VideoFileConverter::startFailed, this, [this, run] {

@@ -152,11 +152,17 @@ void BackEnd::setSourceDescription(const QString &source, const MediaDescription
 void BackEnd::updateRefusal()
 {
     const QString suffix = QFileInfo(d.dstFileName).suffix();
-    const QString text =
+    QString text =
         !described || suffix.isEmpty()
             ? QString()
             : StreamCheck::beforeRun(description, u'.' + suffix, d.dstVideoCodec, d.dstAudioCodec);
-    if (assign(refusal, text))
+    // The limit's text and codecs count at once; its fit once the source is described.
+    const QString limit = ChoiceCheck::limitProblem(
+        choiceInput(), described ? description : MediaDescription(), u'.' + suffix);
+    if (text.isEmpty())
+        text = limit;
+    const bool limitChanged = assign(limitRefusal, limit);
+    if (assign(refusal, text) || limitChanged)
         emit startRefusalChanged();
     updateEstimate();
 }
@@ -259,7 +265,7 @@ void BackEnd::setQuality(const QString &value)
 {
     if (!assign(d.quality, value))
         return;
-    updateEstimate();
+    updateRefusal();
     emit qualityChanged();
 }
 
@@ -275,7 +281,7 @@ void BackEnd::setPartFrom(const QString &value)
 {
     if (!assign(d.partFrom, value))
         return;
-    updateEstimate();
+    updateRefusal();
     emit partFromChanged();
 }
 
@@ -283,8 +289,16 @@ void BackEnd::setPartTo(const QString &value)
 {
     if (!assign(d.partTo, value))
         return;
-    updateEstimate();
+    updateRefusal();
     emit partToChanged();
+}
+
+void BackEnd::setSizeLimit(const QString &value)
+{
+    if (!assign(d.sizeLimit, value))
+        return;
+    updateRefusal();
+    emit sizeLimitChanged();
 }
 
 void BackEnd::setKeyframeNote(const QString &value)
@@ -310,7 +324,8 @@ QStringList BackEnd::startingPointNames() const
 
 ChoiceInput BackEnd::choiceInput() const
 {
-    return {d.dstVideoCodec, d.dstAudioCodec, d.quality, d.picture, d.partFrom, d.partTo};
+    return {d.dstVideoCodec, d.dstAudioCodec, d.quality,  d.picture,
+            d.partFrom,      d.partTo,        d.sizeLimit};
 }
 
 QString BackEnd::qualityReason(const QString &videoLabel, const QString &audioLabel) const

@@ -43,6 +43,12 @@ class BackEnd : public QObject
     Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY pictureChanged)
     Q_PROPERTY(QString partFrom READ partFrom WRITE setPartFrom NOTIFY partFromChanged)
     Q_PROPERTY(QString partTo READ partTo WRITE setPartTo NOTIFY partToChanged)
+    // With the size limit quality: the most the file may weigh, in MB as typed.
+    Q_PROPERTY(QString sizeLimit READ sizeLimit WRITE setSizeLimit NOTIFY sizeLimitChanged)
+    // What stands in the way of the size limit with the source as described
+    // ("Too small for this file: at least 3.2 MB."); empty when nothing does
+    // or the quality is another. Start does not run meanwhile.
+    Q_PROPERTY(QString limitProblem READ limitProblem NOTIFY startRefusalChanged)
     Q_PROPERTY(QStringList qualityLabels READ qualityLabels CONSTANT)
     Q_PROPERTY(QStringList pictureLabels READ pictureLabels CONSTANT)
     Q_PROPERTY(QStringList startingPointNames READ startingPointNames CONSTANT)
@@ -93,6 +99,9 @@ public:
     QString picture() const { return d.picture; }
     QString partFrom() const { return d.partFrom; }
     QString partTo() const { return d.partTo; }
+    QString sizeLimit() const { return d.sizeLimit; }
+    void setSizeLimit(const QString &value);
+    QString limitProblem() const { return limitRefusal; }
     void setQuality(const QString &value);
     void setPicture(const QString &value);
     void setPartFrom(const QString &value);
@@ -141,6 +150,7 @@ signals:
     void pictureChanged();
     void partFromChanged();
     void partToChanged();
+    void sizeLimitChanged();
     void keyframeNoteChanged();
     // The program is to end without its window being closed (SIGTERM, the
     // desktop session's end): the list is kept as closing keeps it, unasked.
@@ -232,6 +242,7 @@ private:
         QString picture = QStringLiteral("Same as source");
         QString partFrom;
         QString partTo;
+        QString sizeLimit;
         QString appVersion;
         double progressValue = 0;
         bool isConverting = false;
@@ -245,6 +256,7 @@ private:
     bool described = false;
     QString summary;
     QString refusal;
+    QString limitRefusal;
     QString keyframe;
     QString estimate;
     // The estimate's streams that depend on the content are sampled once the

@@ -664,6 +664,13 @@ void BatchModel::setDone(quint64 id, qint64 size)
     changed(i, {StateRole, PercentRole, DetailRole, SizeRole});
 }
 
+void BatchModel::setEncodes(quint64 id, int encodes)
+{
+    const int i = indexOf(id);
+    if (i >= 0)
+        rows[i].encodes = encodes;
+}
+
 void BatchModel::setFailed(quint64 id, const QString &cause, const QString &output,
                            const QString &words)
 {

@@ -77,6 +77,8 @@ public:
         bool describing = false;
         // The source's size on disk when it was added.
         qint64 sourceBytes = 0;
+        // How many times its last run encoded it (see VideoFileConverter::encodes).
+        int encodes = 0;
         // The converted file's size as estimated with the list's choices:
         // -1 while it cannot be told before converting; worked out again
         // once the choices or the description change.
@@ -183,6 +185,8 @@ public:
     void setConverting(quint64 id);
     void setProgress(quint64 id, qint64 positionMsecs, qint64 durationMsecs, qint64 elapsedMsecs);
     void setDone(quint64 id, qint64 size);
+    // Set before the row ends; nothing shows it.
+    void setEncodes(quint64 id, int encodes);
     void setFailed(quint64 id, const QString &cause, const QString &output,
                    const QString &words = QString());
     void setStopped(quint64 id);

@@ -158,6 +158,9 @@ FailureExplanation::Kind FailureExplanation::classify() const
         return Kind::ToolMissing;
     if (run.streamsLeftOut)
         return Kind::StreamsLeftOut;
+    // The job's own words (VideoFileConverter), with the sizes.
+    if (run.message.startsWith(QLatin1String("The file came out at ")))
+        return Kind::AboveLimit;
 
     const QString &t = detail;
     auto says = [&](const char *phrase) { return t.contains(QLatin1String(phrase)); };
@@ -251,6 +254,10 @@ QString FailureExplanation::describe() const
                   "back.");
     case Kind::StreamsLeftOut:
         break;
+    case Kind::AboveLimit:
+        return tr("%1 came out larger than the size limit, so it was not kept. Choose a larger "
+                  "limit or a smaller picture size.")
+            .arg(fileName(run.destination));
     case Kind::ToolCrashed:
         return tr("The converter, Quillrun, crashed again and again while converting %1. Try "
                   "once more; if it keeps crashing, the source may be damaged.")
@@ -425,6 +432,7 @@ QString FailureExplanation::causeIn(const QString &output) const
     case Kind::ToolMissing:
     case Kind::ToolCrashed:
     case Kind::StreamsLeftOut:
+    case Kind::AboveLimit:
         break;
     }
     // The names may hold any words; only the rest of a line counts.

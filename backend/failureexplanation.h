@@ -46,6 +46,7 @@ public:
         ToolMissing,
         ToolCrashed,
         StreamsLeftOut,
+        AboveLimit,
     };
 
     explicit FailureExplanation(const Run &run);

@@ -2,6 +2,7 @@
 
 #include "choicetable.h"
 #include "codecsupport.h"
+#include "mediadescription.h"
 #include "parallelism.h"
 #include "startingpoints.h"
 
@@ -19,6 +20,7 @@ const QString videoName = QStringLiteral("video");
 const QString audioName = QStringLiteral("audio");
 const QString qualityName = QStringLiteral("quality");
 const QString pictureName = QStringLiteral("picture");
+const QString sizeLimitName = QStringLiteral("size-limit");
 const QString fromName = QStringLiteral("from");
 const QString toName = QStringLiteral("to");
 const QString presetName = QStringLiteral("preset");
@@ -51,6 +53,10 @@ void addOptions(QCommandLineParser &parser)
         {audioName, QStringLiteral("The same for audio."), QStringLiteral("LABEL")},
         {qualityName, QStringLiteral("high, standard (default) or small."),
          QStringLiteral("LEVEL")},
+        {sizeLimitName,
+         QStringLiteral("The most each file may weigh, in MB (\"25\", \"8.5\"): the video's "
+                        "rate follows from it, in two passes where the encoder has them."),
+         QStringLiteral("MB")},
         {pictureName,
          QStringLiteral("The frame the picture fits in: 2160p, 1440p, 1080p, 720p, 480p, 360p, "
                         "or source (default). Never enlarges."),
@@ -260,7 +266,19 @@ bool CliArguments::readChoices()
         if (!known)
             return fail(QStringLiteral("Unknown quality \"%1\". Known: high, standard, small.")
                             .arg(parser.value(qualityName)));
+        if (level == ChoiceTable::Quality::SizeLimit && !parser.isSet(sizeLimitName))
+            return fail(QStringLiteral("Give the size with --size-limit MB."));
+        if (level != ChoiceTable::Quality::SizeLimit && parser.isSet(sizeLimitName))
+            return fail(QStringLiteral("--size-limit sets the quality: leave out --quality."));
         choices.quality = ChoiceTable::qualityLabels().at(int(level));
+    }
+    if (parser.isSet(sizeLimitName)) {
+        if (ChoiceCheck::limitBytes(parser.value(sizeLimitName)) < 0)
+            return fail(QStringLiteral("--size-limit takes a size in MB, such as 25 or 8.5, not "
+                                       "\"%1\".")
+                            .arg(parser.value(sizeLimitName)));
+        choices.quality = ChoiceTable::qualityLabels().at(int(ChoiceTable::Quality::SizeLimit));
+        choices.sizeLimit = parser.value(sizeLimitName).trimmed();
     }
     if (parser.isSet(pictureName)) {
         const int height = PictureSizes::height(parser.value(pictureName).trimmed().toLower());
@@ -280,11 +298,14 @@ bool CliArguments::readChoices()
     // they are described. Only what was asked for counts: a preset's
     // quality simply goes unused with a codec that has none.
     ChoiceInput asked = choices;
-    if (!parser.isSet(qualityName))
+    if (!parser.isSet(qualityName) && !parser.isSet(sizeLimitName))
         asked.quality = ChoiceTable::qualityLabels().at(int(ChoiceTable::Quality::Standard));
     if (!parser.isSet(pictureName))
         asked.picture = PictureSizes::label(0);
-    const QString problem = ChoiceCheck::problem(asked, false, -1, true);
+    QString problem = ChoiceCheck::problem(asked, false, -1, true);
+    // The codecs now; the sources' lengths once they are described.
+    if (problem.isEmpty())
+        problem = ChoiceCheck::limitProblem(asked, MediaDescription(), request.container);
     return problem.isEmpty() || fail(problem);
 }
 

@@ -154,6 +154,8 @@ QString CliReporter::causeName(FailureExplanation::Kind kind)
         return QStringLiteral("no-streams");
     case Kind::StreamsLeftOut:
         return QStringLiteral("streams-left-out");
+    case Kind::AboveLimit:
+        return QStringLiteral("above-limit");
     case Kind::ToolMissing:
         return QStringLiteral("tool-missing");
     case Kind::ToolCrashed:
@@ -382,7 +384,8 @@ void CliReporter::done(const File &file, qint64 bytes, qint64 msecs, const QStri
                       {QStringLiteral("source"), file.source},
                       {QStringLiteral("path"), file.destination},
                       {QStringLiteral("bytes"), bytes},
-                      {QStringLiteral("seconds"), seconds(msecs)}});
+                      {QStringLiteral("seconds"), seconds(msecs)},
+                      {QStringLiteral("encodes"), file.encodes}});
         return;
     }
     if (quiet)
@@ -401,7 +404,8 @@ void CliReporter::failed(const File &file, const FailureExplanation &failure)
                   {QStringLiteral("destination"), file.destination},
                   {QStringLiteral("cause"), causeName(failure.kind())},
                   {QStringLiteral("words"), words},
-                  {QStringLiteral("line"), line}});
+                  {QStringLiteral("line"), line},
+                  {QStringLiteral("encodes"), file.encodes}});
         return;
     }
     // The alert's words, then the tool's own line under them.

@@ -35,6 +35,8 @@ public:
         int total = 0;
         QString source;
         QString destination;
+        // How many times the file was encoded, once it has ended.
+        int encodes = 0;
     };
 
     // What each container would keep of a source, by extension; an empty

@@ -151,7 +151,8 @@ void CliSession::startConverting()
 
 bool CliSession::hasPart() const
 {
-    return !request.choices.from.trimmed().isEmpty() || !request.choices.to.trimmed().isEmpty();
+    return !request.choices.from.trimmed().isEmpty() || !request.choices.to.trimmed().isEmpty() ||
+           ChoiceTable::quality(request.choices.quality) == ChoiceTable::Quality::SizeLimit;
 }
 
 void CliSession::checkParts()
@@ -165,7 +166,9 @@ void CliSession::checkParts()
         const BatchModel::Row *row = model->rowById(model->idAt(i));
         const qint64 length = row->description.readable ? row->description.durationMsecs : -1;
         const QString source = QDir::toNativeSeparators(row->source);
-        const QString problem = ChoiceCheck::problem(input, true, length);
+        QString problem = ChoiceCheck::problem(input, true, length);
+        if (problem.isEmpty())
+            problem = ChoiceCheck::limitProblem(input, row->description, model->container());
         if (!problem.isEmpty()) {
             ++bad;
             std::fprintf(stderr, "ostrevan-cli: %s: %s\n", qPrintable(source), qPrintable(problem));
@@ -194,6 +197,7 @@ CliReporter::File CliSession::fileAt(int index) const
     file.total = model->rowCount();
     file.source = row->source;
     file.destination = row->destination;
+    file.encodes = row->encodes;
     return file;
 }
 

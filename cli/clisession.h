@@ -52,8 +52,8 @@ private:
     // Nothing is left to describe or to size.
     bool allEstimated() const;
     void handleRunEnded();
-    // With a part asked for, every source is judged once all are described,
-    // before anything is written.
+    // With a part or a size limit asked for, every source is judged once all
+    // are described, before anything is written.
     bool hasPart() const;
     void checkParts();
     void end(int code);

@@ -1,7 +1,13 @@
 #include "choicecheck.h"
 
 #include "choicetable.h"
+#include "mediadescription.h"
+#include "sizeestimate.h"
+#include "toolarguments.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -58,6 +64,65 @@ QString ChoiceCheck::problem(const ChoiceInput &input, bool described, qint64 so
     return QString();
 }
 
+qint64 ChoiceCheck::limitBytes(const QString &megabytes)
+{
+    const QString text = megabytes.trimmed();
+    if (text.isEmpty())
+        return -1;
+    static const QRegularExpression size(QStringLiteral(R"(^(\d{1,6})(?:[.,](\d{0,6}))?$)"));
+    const QRegularExpressionMatch m = size.match(text);
+    if (!m.hasMatch())
+        return -2;
+    const qint64 whole = m.captured(1).toLongLong();
+    const qint64 fraction = (m.captured(2) + QStringLiteral("000000")).left(6).toLongLong();
+    const qint64 bytes = whole * 1'000'000 + fraction;
+    return bytes > 0 ? bytes : -2;
+}
+
+QString ChoiceCheck::megabytesUp(qint64 bytes)
+{
+    const qint64 tenths = (bytes + 99'999) / 100'000;
+    return tr("%1 MB").arg(QString::number(double(tenths) / 10.0, 'f', tenths % 10 ? 1 : 0));
+}
+
+QString ChoiceCheck::limitProblem(const ChoiceInput &input, const MediaDescription &description,
+                                  const QString &container)
+{
+    if (ChoiceTable::quality(input.quality) != ChoiceTable::Quality::SizeLimit)
+        return QString();
+    const qint64 limit = limitBytes(input.sizeLimit);
+    if (limit < 0)
+        return tr("Write the size limit in MB, such as 25 or 8.5.");
+    const ChoiceTable::Choice &video = ChoiceTable::codec(Kind::Video, input.videoLabel);
+    const ChoiceTable::Choice &audio = ChoiceTable::codec(Kind::Audio, input.audioLabel);
+    if (!ChoiceTable::holdsLimit(video))
+        return video.encodes ? tr("%1 cannot be held to a size.").arg(video.label)
+                             : tr("A size limit needs the video encoded: choose a video codec.");
+    if (!ChoiceTable::holdsLimit(audio))
+        return tr("%1 cannot be held to a size.").arg(audio.label);
+    if (!description.readable)
+        return QString();
+    const QList<MediaStream> videos = description.videoStreams();
+    if (std::none_of(videos.cbegin(), videos.cend(),
+                     [](const MediaStream &s) { return !s.attachedPicture; }))
+        return tr("The source has no video to hold to a size.");
+    ConversionRequest request;
+    request.destination = QStringLiteral("limit") + container;
+    request.videoLabel = input.videoLabel;
+    request.audioLabel = input.audioLabel;
+    request.description = description;
+    request.choices = choices(input);
+    if (request.choices.partMsecs(description.durationMsecs) <= 0)
+        return tr("The source's length is unknown, so it cannot be held to a size.");
+    const SizeLimit::VideoRate rate = SizeLimit::videoRate(request);
+    if (rate.smallestLimitBytes < 0)
+        return tr("The audio's size is not known before converting: choose an audio codec.");
+    if (!rate.fits())
+        return tr("Too small for this file: at least %1.")
+            .arg(megabytesUp(rate.smallestLimitBytes));
+    return QString();
+}
+
 QString ChoiceCheck::note(const ChoiceInput &input, bool described, qint64 sourceMsecs)
 {
     return described ? PartTimes::note(input.from, input.to, sourceMsecs) : QString();
@@ -79,5 +144,7 @@ OutputChoices ChoiceCheck::choices(const ChoiceInput &input)
     result.toMsecs = qMax<qint64>(PartTimes::parse(input.to), -1);
     if (result.fromMsecs == 0)
         result.fromMsecs = -1;
+    if (result.quality == ChoiceTable::Quality::SizeLimit)
+        result.sizeLimitBytes = qMax<qint64>(limitBytes(input.sizeLimit), 0);
     return result;
 }

@@ -15,7 +15,12 @@ struct ChoiceInput
     QString picture = QStringLiteral("Same as source");
     QString from;
     QString to;
+    // With the size limit quality: the most the file may weigh, in MB as
+    // typed ("25", "8.5").
+    QString sizeLimit = QString();
 };
+
+struct MediaDescription;
 
 // Whether the choices can be carried out, in the words the window shows
 // beside them and the command line prints: one place for both.
@@ -35,6 +40,17 @@ public:
     // asked for (the window disables them instead).
     static QString problem(const ChoiceInput &input, bool described, qint64 sourceMsecs,
                            bool strict = false);
+    // What stands in the way of the size limit before Start: a limit that is
+    // no size, codecs that cannot be held to one, and, once the source is
+    // described (readable), a length that is unknown or a limit too small
+    // for it. Empty without the size limit quality.
+    static QString limitProblem(const ChoiceInput &input, const MediaDescription &description,
+                                const QString &container);
+    // "25" or "8,5" MB in bytes; -1 for an empty text, -2 for one that is no size.
+    static qint64 limitBytes(const QString &megabytes);
+    // How the smallest limit that works is said: MB with one decimal, rounded up.
+    static QString megabytesUp(qint64 bytes);
+
     // What the user should know of choices that can be carried out (a To
     // past the end); empty when nothing.
     static QString note(const ChoiceInput &input, bool described, qint64 sourceMsecs);

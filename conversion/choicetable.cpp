@@ -73,6 +73,19 @@ Choice heldToRate(Choice row)
     return row;
 }
 
+// Under a size limit: the video in so many runs; audio at a rate fixed in advance.
+Choice limited(Choice row, int passes)
+{
+    row.limitPasses = passes;
+    return row;
+}
+
+Choice limited(Choice row, const QStringList &options)
+{
+    row.levels << options;
+    return row;
+}
+
 // Several options per level, High first.
 Choice levelled(Choice row, const QList<QStringList> &levels)
 {
@@ -92,12 +105,15 @@ QList<Choice> makeRows()
     const Kind v = Kind::Video;
     rows << copying(v) << leavingOut(v);
     // "264" ranks last: a label naming another codec may hold it too ("x264 or x265").
-    rows << levelled(encoding(v, "H.264", {"libx264"}, "264", 9, Cores::Several), "-crf",
-                     {"20", "23", "28"});
-    rows << levelled(encoding(v, "H.265", {"libx265"}, "265", 1, Cores::Several), "-crf",
-                     {"22", "26", "30"});
-    rows << levelled(encoding(v, "MPEG-2", {"mpeg2video"}, "MPEG-2", 2, Cores::Several), "-q:v",
-                     {"2", "4", "8"});
+    rows << limited(levelled(encoding(v, "H.264", {"libx264"}, "264", 9, Cores::Several), "-crf",
+                             {"20", "23", "28"}),
+                    2);
+    rows << limited(levelled(encoding(v, "H.265", {"libx265"}, "265", 1, Cores::Several), "-crf",
+                             {"22", "26", "30"}),
+                    2);
+    rows << limited(levelled(encoding(v, "MPEG-2", {"mpeg2video"}, "MPEG-2", 2, Cores::Several),
+                             "-q:v", {"2", "4", "8"}),
+                    2);
     rows << levelled(encoding(v, "MJPEG", {"mjpeg"}, "MJPEG", 3, Cores::Several), "-q:v",
                      {"2", "4", "8"});
     // The profile by number (HQ, standard, LT): its names differ between ffmpeg's versions.
@@ -105,30 +121,41 @@ QList<Choice> makeRows()
                      "-profile:v", {"3", "2", "1"});
     // Constant quality needs the bit rate left open; a faster setting than
     // libvpx's own keeps an encode to a few times the film's length.
-    rows << levelled(
-        encoding(v, "VP9", {"libvpx-vp9", "-row-mt", "1", "-cpu-used", "4"}, "VP9", 6,
-                 Cores::Several),
-        {{"-crf", "28", "-b:v", "0"}, {"-crf", "33", "-b:v", "0"}, {"-crf", "38", "-b:v", "0"}});
-    rows << levelled(encoding(v, "AV1", {"libsvtav1", "-preset", "8"}, "AV1", 7, Cores::Several),
-                     "-crf", {"28", "35", "42"});
+    rows << limited(levelled(encoding(v, "VP9", {"libvpx-vp9", "-row-mt", "1", "-cpu-used", "4"},
+                                      "VP9", 6, Cores::Several),
+                             {{"-crf", "28", "-b:v", "0"},
+                              {"-crf", "33", "-b:v", "0"},
+                              {"-crf", "38", "-b:v", "0"}}),
+                    2);
+    // ffmpeg's SVT-AV1 wrapper learnt two runs only after 7.1: one run at an average rate.
+    rows << limited(
+        levelled(encoding(v, "AV1", {"libsvtav1", "-preset", "8"}, "AV1", 7, Cores::Several),
+                 "-crf", {"28", "35", "42"}),
+        1);
     // Its palette and frame rate are made with the picture (see ToolArguments::picture).
     rows << encoding(v, "GIF", {"gif"}, "GIF", 8, Cores::One);
 
     const Kind a = Kind::Audio;
     rows << copying(a) << leavingOut(a);
-    rows << heldToRate(levelled(encoding(a, "AAC", {"aac"}, "AAC", 1, Cores::One), "-b:a",
-                                {"192k", "160k", "96k"}));
-    rows << heldToRate(levelled(encoding(a, "AC-3", {"ac3"}, "AC-3", 2, Cores::One), "-b:a",
-                                {"384k", "224k", "160k"}));
+    // Under a size limit an encoder is held to the rate of its Standard level.
+    rows << limited(heldToRate(levelled(encoding(a, "AAC", {"aac"}, "AAC", 1, Cores::One), "-b:a",
+                                        {"192k", "160k", "96k"})),
+                    {"-b:a", "160k"});
+    rows << limited(heldToRate(levelled(encoding(a, "AC-3", {"ac3"}, "AC-3", 2, Cores::One), "-b:a",
+                                        {"384k", "224k", "160k"})),
+                    {"-b:a", "224k"});
     rows << encoding(a, "FLAC", {"flac"}, "FLAC", 3, Cores::One);
     rows << encoding(a, "G.711", {"pcm_mulaw"}, "G.711", 5, Cores::One);
-    rows << levelled(encoding(a, "MP3", {"libmp3lame"}, "MP3", 6, Cores::One), "-q:a",
-                     {"2", "4", "6"});
+    // Given a bit rate, LAME keeps to it in every frame.
+    rows << limited(
+        levelled(encoding(a, "MP3", {"libmp3lame"}, "MP3", 6, Cores::One), "-q:a", {"2", "4", "6"}),
+        {"-b:a", "160k"});
     // libopus rather than ffmpeg's own encoder, which is still experimental.
     // Its rate is an average it varies with the sound (a third below it on
     // noise), so it is not held to it.
-    rows << levelled(encoding(a, "Opus", {"libopus"}, "Opus", 4, Cores::One), "-b:a",
-                     {"160k", "128k", "64k"});
+    rows << limited(levelled(encoding(a, "Opus", {"libopus"}, "Opus", 4, Cores::One), "-b:a",
+                             {"160k", "128k", "64k"}),
+                    {"-b:a", "128k", "-vbr", "off"});
     rows << levelled(encoding(a, "Vorbis", {"libvorbis"}, "Vorbis", 7, Cores::One), "-q:a",
                      {"6", "4", "2"});
     return rows;
@@ -182,7 +209,8 @@ QStringList qualityLabels()
 {
     return {QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "High")),
             QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "Standard")),
-            QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "Small"))};
+            QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "Small")),
+            QStringLiteral(QT_TRANSLATE_NOOP("QualityList", "Size limit"))};
 }
 
 Quality quality(const QString &name, bool *known)
@@ -204,6 +232,16 @@ QStringList qualityOptions(const Choice &row, Quality level)
 {
     const qsizetype index = qsizetype(level);
     return index < row.levels.size() ? row.levels.at(index) : QStringList();
+}
+
+bool holdsLimit(const Choice &row)
+{
+    if (row.kind == Kind::Video)
+        return row.limitPasses > 0;
+    // Copied audio keeps its own rate and G.711 has a fixed one; the rest
+    // must be given one.
+    return !row.encodes || row.options.value(1).startsWith(u"pcm_") ||
+           row.levels.size() > int(Quality::SizeLimit);
 }
 
 } // namespace ChoiceTable

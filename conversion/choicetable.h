@@ -39,12 +39,18 @@ struct Choice
     // In the window's list. A row that is not still maps its label.
     bool offered = true;
     // Encoders: the options of each quality level, High first; empty where
-    // the encoder has no levels (lossless and fixed-rate ones).
+    // the encoder has no levels (lossless and fixed-rate ones). An audio
+    // encoder that can be held to a known rate has a fourth: its options
+    // under a size limit.
     QList<QStringList> levels;
+    // Video encoders: how many runs of the tool hold the stream to a bit rate
+    // under a size limit (2: a first run only measures); 0 where it cannot be.
+    int limitPasses = 0;
 };
 
-// How good the encode is against how small; Standard is the default.
-enum class Quality { High, Standard, Small };
+// How good the encode is against how small; Standard is the default. With a
+// size limit the video's bit rate follows from the limit instead.
+enum class Quality { High, Standard, Small, SizeLimit };
 
 // All rows: containers, then video, then audio codecs, each in the window's order.
 const QList<Choice> &rows();
@@ -64,5 +70,8 @@ QStringList qualityLabels();
 Quality quality(const QString &name, bool *known = nullptr);
 // What a codec row asks of the tool at that level, after its own options.
 QStringList qualityOptions(const Choice &row, Quality level);
+// Whether a codec row can be held to a size limit: video that is encoded at
+// a bit rate, audio whose rate is known before it is encoded.
+bool holdsLimit(const Choice &row);
 
 } // namespace ChoiceTable

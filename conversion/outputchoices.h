@@ -17,6 +17,8 @@ struct OutputChoices
     // copy, fromMsecs is the keyframe the part really begins at.
     qint64 fromMsecs = -1;
     qint64 toMsecs = -1;
+    // With Quality::SizeLimit: the most the destination may weigh, in bytes.
+    qint64 sizeLimitBytes = 0;
 
     bool hasPart() const { return fromMsecs > 0 || toMsecs >= 0; }
     // How long the part is, given the source's duration (-1 when unknown).

@@ -104,7 +104,7 @@ qint64 toolRate(const QString &value)
 // The rate an encoder row holds at a level ("-b:a 160k"), where it holds one.
 qint64 heldRate(const ChoiceTable::Choice &row, ChoiceTable::Quality level)
 {
-    if (!row.holdsRate)
+    if (!row.holdsRate && level != ChoiceTable::Quality::SizeLimit)
         return 0;
     const QStringList options = ChoiceTable::qualityOptions(row, level);
     const qsizetype at = options.indexOf(QStringLiteral("-b:a"));
@@ -349,6 +349,17 @@ VideoRate videoRate(qint64 limitBytes, qint64 durationMsecs, qint64 audioBytes,
     if (bitsPerSecond >= minimumVideoBitRate)
         rate.bitsPerSecond = bitsPerSecond;
     return rate;
+}
+
+VideoRate videoRate(const ConversionRequest &request)
+{
+    const SizeEstimate estimate = SizeEstimate::of(request);
+    const qint64 audio = estimate.streamBytes(Kind::Audio);
+    const qint64 subtitles = estimate.streamBytes(Kind::Subtitle);
+    if (estimate.durationMsecs <= 0 || audio < 0 || subtitles < 0)
+        return {0, -1};
+    return videoRate(request.choices.sizeLimitBytes, estimate.durationMsecs, audio + subtitles,
+                     estimate.overheadBytes());
 }
 
 } // namespace SizeLimit

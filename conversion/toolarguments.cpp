@@ -25,6 +25,47 @@ QStringList build(const ConversionRequest &request)
     return args;
 }
 
+QList<QStringList> limitedRuns(const ConversionRequest &request, qint64 bitsPerSecond,
+                               const QString &passLog)
+{
+    const QStringList whole = build(request);
+    // The output's name and "-y" close every list.
+    const QStringList options = whole.mid(0, whole.size() - 2);
+    const QStringList destination = whole.mid(whole.size() - 2);
+    const int passes = ChoiceTable::codec(ChoiceTable::Kind::Video, request.videoLabel).limitPasses;
+    if (passes < 2)
+        return {options + rateControl(request.videoLabel, bitsPerSecond, 0, passLog) + destination};
+    // The first pass needs the picture alone; its null output takes no file name.
+    const QStringList measure =
+        options + rateControl(request.videoLabel, bitsPerSecond, 1, passLog) +
+        QStringList{QStringLiteral("-an"), QStringLiteral("-sn"),  QStringLiteral("-dn"),
+                    QStringLiteral("-f"),  QStringLiteral("null"), QStringLiteral("-")};
+    return {measure,
+            options + rateControl(request.videoLabel, bitsPerSecond, 2, passLog) + destination};
+}
+
+QStringList rateControl(const QString &videoLabel, qint64 bitsPerSecond, int pass,
+                        const QString &passLog)
+{
+    const ChoiceTable::Choice &video = ChoiceTable::codec(ChoiceTable::Kind::Video, videoLabel);
+    const QString rate = QString::number(bitsPerSecond);
+    QStringList args{QStringLiteral("-b:v"), rate};
+    if (pass == 0) {
+        // SVT-AV1 takes a ceiling equal to the rate for constant rate, which
+        // it allows only for low delay; an average is what a size needs.
+        if (video.options.value(1) != u"libsvtav1")
+            args << QStringLiteral("-maxrate") << QString::number(bitsPerSecond * 3 / 2)
+                 << QStringLiteral("-bufsize") << QString::number(bitsPerSecond * 2);
+        return args;
+    }
+    // x265 keeps its own statistics: ffmpeg's -pass does not reach it in 5.1.
+    if (video.options.value(1) == u"libx265")
+        return args << QStringLiteral("-x265-params")
+                    << QStringLiteral("pass=%1:stats=%2").arg(pass).arg(passLog);
+    return args << QStringLiteral("-pass") << QString::number(pass)
+                << QStringLiteral("-passlogfile") << passLog;
+}
+
 QString container(const QString &destination)
 {
     const QString suffix = QFileInfo(destination).suffix();

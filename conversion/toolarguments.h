@@ -28,13 +28,24 @@ namespace ToolArguments {
 
 QStringList build(const ConversionRequest &request);
 
+// Under a size limit: the runs of the tool that hold the video to
+// bitsPerSecond, in order. Where the encoder has two passes the first only
+// measures the video (into passLog, a name inside a folder of the run's own)
+// and writes no file; otherwise there is one run at an average rate that
+// its peaks may pass only briefly.
+QList<QStringList> limitedRuns(const ConversionRequest &request, qint64 bitsPerSecond,
+                               const QString &passLog);
+// What holds the video to the rate in one of those runs: pass 1 or 2, or 0
+// for the only one.
+QStringList rateControl(const QString &videoLabel, qint64 bitsPerSecond, int pass,
+                        const QString &passLog);
+
 // The container the destination's extension names (".mkv"), or empty.
 QString container(const QString &destination);
 
 // makeTimestamps: the source's packets lack timestamps of their own, which
 // are then made as it is read.
-QStringList input(const QString &source, const OutputChoices &choices,
-                  bool makeTimestamps = false);
+QStringList input(const QString &source, const OutputChoices &choices, bool makeTimestamps = false);
 // Which opening of the source the streams are read from: 1 for a part, or
 // where timestamps are made.
 int readInput(const OutputChoices &choices, bool makeTimestamps = false);

@@ -3,6 +3,7 @@
 #include "childprocess.h"
 #include "outputfile.h"
 #include "outputparser.h"
+#include "sizeestimate.h"
 #include "streamcheck.h"
 #include "toolarguments.h"
 #include "toolcontract.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +24,29 @@ constexpr qint64 assumedDurationMsecs = 60 * 60 * 1000;
 // The output kept for the user to read; a run that prints more keeps its end.
 constexpr qsizetype printedLimit = 4 * 1024 * 1024;
 
+// Encoders keep to an average rate within a few per cent; the first encode
+// aims this far below the rate the limit leaves, and one that still comes
+// out too large is encoded again this much further below its overshoot.
+constexpr double firstAim = 0.97;
+constexpr double againMargin = 0.05;
+
+// "26.1 MB": MB are 10^6 bytes; one decimal, so that a file just over its
+// limit never reads as the limit itself.
+QString sizeFigure(qint64 bytes)
+{
+    const double mb = double(bytes) / 1e6;
+    const QString shown = QString::number(mb, 'f', 1);
+    return (shown.endsWith(QLatin1String(".0")) && double(qint64(mb)) == mb ? shown.chopped(2)
+                                                                            : shown) +
+           QStringLiteral(" MB");
+}
+
+// The name a run's output is known by: the file before "-y", or the null output.
+QString outputName(const QStringList &args)
+{
+    return args.constLast() == u"-y" ? args.at(args.size() - 2) : args.constLast();
+}
+
 } // namespace
 
 VideoFileConverter::VideoFileConverter(QObject *parent) : QObject(parent), channel(new ChildProcess)
@@ -29,6 +54,10 @@ VideoFileConverter::VideoFileConverter(QObject *parent) : QObject(parent), chann
     connect(channel, &ChildProcess::dataReceived, this, &VideoFileConverter::handleDataReceived);
     connect(channel, &ChildProcess::programEnded, this, &VideoFileConverter::handleEnd);
     connect(channel, &ChildProcess::started, this, [this] {
+        if (async == Async::Continuing) {
+            async = Async::Running;
+            return;
+        }
         if (async == Async::StartingPrimary || async == Async::StartingFallback) {
             async = Async::Running;
             emit started();
@@ -74,8 +103,17 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
                                const OutputChoices &choices)
 {
     const QStringList args = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
-    if (channel->start(primaryLocation(), args) || channel->start(fallbackLocation(), args))
+    if (args.isEmpty()) {
+        // Nothing runs; the reason follows as the end of a run would.
+        QTimer::singleShot(0, this, &VideoFileConverter::refuseLimit);
         return true;
+    }
+    for (const QString &tool : {primaryLocation(), fallbackLocation()}) {
+        if (channel->start(tool, args)) {
+            runningTool = tool;
+            return true;
+        }
+    }
     outputFile.reset();
     parser.reset();
     return false;
@@ -92,10 +130,28 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
     if (cancelTimer)
         cancelTimer->stop();
     outputFile = std::make_unique<OutputFile>(dst);
-    const QStringList args =
-        buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description, choices);
+    limited = {src, outputFile->toolPath(), videoCodec, audioCodec, description, choices};
+    runs.clear();
+    runIndex = 0;
+    encodeCount = 0;
+    plannedRuns = 1;
+    doneRuns = 0;
+    passFolder.reset();
+    runningTool.clear();
+    stopAsked = false;
+    QStringList args;
+    if (choices.quality == ChoiceTable::Quality::SizeLimit && choices.sizeLimitBytes > 0) {
+        videoRate = qint64(double(SizeLimit::videoRate(limited).bitsPerSecond) * firstAim);
+        if (planLimitedRuns()) {
+            args = runs.constFirst();
+            plannedRuns = int(runs.size());
+        }
+    } else {
+        args = buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description,
+                              choices);
+    }
     // The parser knows the names as the tool was given them.
-    parser = std::make_unique<OutputParser>(src, args.at(args.size() - 2), dst);
+    parser = std::make_unique<OutputParser>(src, args.isEmpty() ? dst : outputName(args), dst);
     // The tool reports the whole source's duration; a part is measured by its own length.
     if (choices.hasPart())
         parser->setPart(choices.fromMsecs, choices.partMsecs(description.durationMsecs));
@@ -108,13 +164,67 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
     return args;
 }
 
+void VideoFileConverter::setRateOverride(std::function<qint64(int, qint64)> override)
+{
+    rateOverride = std::move(override);
+}
+
+bool VideoFileConverter::planLimitedRuns()
+{
+    if (rateOverride)
+        videoRate = rateOverride(encodeCount + 1, videoRate);
+    runs.clear();
+    runIndex = 0;
+    if (videoRate < SizeLimit::minimumVideoBitRate)
+        return false;
+    // The passes' statistics never go beside the user's files.
+    if (!passFolder) {
+        passFolder = std::make_unique<QTemporaryDir>();
+        if (!passFolder->isValid())
+            return false;
+    }
+    runs = ToolArguments::limitedRuns(limited, videoRate,
+                                      passFolder->filePath(QStringLiteral("pass")));
+    return true;
+}
+
+void VideoFileConverter::refuseLimit()
+{
+    if (!outputFile)
+        return;
+    outputFile.reset();
+    // Checked before Start; a rate below any picture still never runs.
+    emit aborted(QStringLiteral(
+        QT_TRANSLATE_NOOP("ConversionController", "The size limit is too small for this file.")));
+}
+
+void VideoFileConverter::continueRuns()
+{
+    ++runIndex;
+    const QStringList &args = runs.at(runIndex);
+    parser = std::make_unique<OutputParser>(limited.source, outputName(args),
+                                            outputFile->destinationPath());
+    if (limited.choices.hasPart())
+        parser->setPart(limited.choices.fromMsecs,
+                        limited.choices.partMsecs(limited.description.durationMsecs));
+    decoder.resetState();
+    reportedPosition = -1;
+    async = Async::Continuing;
+    channel->startAsync(runningTool, args);
+}
+
 void VideoFileConverter::startAsync(const QString &src, const QString &dst,
                                     const QString &videoCodec, const QString &audioCodec,
                                     const MediaDescription &description,
                                     const OutputChoices &choices)
 {
     asyncArguments = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
+    if (asyncArguments.isEmpty()) {
+        QTimer::singleShot(0, this, &VideoFileConverter::refuseLimit);
+        return;
+    }
     async = Async::StartingPrimary;
+    runningTool = primaryLocation();
     // May report at once, so nothing follows it here.
     channel->startAsync(primaryLocation(), asyncArguments);
 }
@@ -123,7 +233,15 @@ void VideoFileConverter::handleStartFailed()
 {
     if (async == Async::StartingPrimary) {
         async = Async::StartingFallback;
+        runningTool = fallbackLocation();
         channel->startAsync(fallbackLocation(), asyncArguments);
+        return;
+    }
+    if (async == Async::Continuing) {
+        // The tool that ran a moment ago is gone.
+        async = Async::Idle;
+        dropRun();
+        emit aborted(QStringLiteral("Quillrun not found."));
         return;
     }
     if (async != Async::StartingFallback)
@@ -180,6 +298,7 @@ void VideoFileConverter::handleEnd()
 
 bool VideoFileConverter::stop(int msecs)
 {
+    stopAsked = true;
     channel->setHeld(false);
     channel->writeChar(QLatin1Char(ToolContract::quitKey));
     return channel->waitForExit(msecs);
@@ -200,14 +319,18 @@ qint64 VideoFileConverter::toolProcessId() const
     return channel->processId();
 }
 
+// A size limit's runs each go over the whole length: the position and the
+// duration are of all of them, so that progress is one run from 0 to 100.
 qint64 VideoFileConverter::positionMsecs() const
 {
-    return parser ? std::max<qint64>(parser->positionMsecs(), 0) : 0;
+    if (!parser)
+        return 0;
+    return std::max<qint64>(parser->positionMsecs(), 0) + doneRuns * parser->durationMsecs();
 }
 
 qint64 VideoFileConverter::durationMsecs() const
 {
-    return parser ? parser->durationMsecs() : 0;
+    return parser ? parser->durationMsecs() * plannedRuns : 0;
 }
 
 QString VideoFileConverter::lastLine() const
@@ -245,7 +368,8 @@ void VideoFileConverter::handleDataReceived(QByteArray data)
     const qint64 total =
         parser->durationMsecs() > 0 ? parser->durationMsecs() : assumedDurationMsecs;
     // Audio encoders pad their last frame, so the position may pass the duration.
-    emit progress(std::clamp(double(position) / double(total), 0.0, 1.0));
+    const double share = std::clamp(double(position) / double(total), 0.0, 1.0);
+    emit progress((doneRuns + share) / plannedRuns);
 }
 
 void VideoFileConverter::handleProgramEnded()
@@ -253,8 +377,23 @@ void VideoFileConverter::handleProgramEnded()
     if (!outputFile)
         return;
     parser->finish();
+    if (runIndex + 1 < runs.size()) {
+        // A first pass measured the video; the file is written by the next.
+        // libvpx hands out no packets while it measures, which ffmpeg calls empty.
+        const bool measured =
+            parser->verdict() == OutputParser::Verdict::Completed ||
+            (parser->verdict() == OutputParser::Verdict::Failed &&
+             parser->message() == QLatin1String("Output file is empty, nothing was encoded"));
+        if (measured && !stopAsked) {
+            ++doneRuns;
+            continueRuns();
+            return;
+        }
+        runs.clear();
+    }
+    ++encodeCount;
     // The run is over whatever comes next; nothing may judge it twice.
-    const std::unique_ptr<OutputFile> written = std::move(outputFile);
+    std::unique_ptr<OutputFile> written = std::move(outputFile);
 
     QString err;
     switch (parser->verdict()) {
@@ -273,6 +412,16 @@ void VideoFileConverter::handleProgramEnded()
         if (!err.isEmpty()) {
             leftOut = true;
             break;
+        }
+        if (limited.choices.sizeLimitBytes > 0 && !stopAsked) {
+            const qint64 bytes = QFileInfo(written->toolPath()).size();
+            if (bytes > limited.choices.sizeLimitBytes) {
+                outputFile = std::move(written);
+                if (checkLimit(bytes, &err))
+                    return;
+                written = std::move(outputFile);
+                break;
+            }
         }
         if (!written->commit(&err)) {
             err = QStringLiteral("The converted file could not be saved as %1: %2")
@@ -293,4 +442,26 @@ void VideoFileConverter::handleProgramEnded()
     }
     written->discard();
     emit aborted(err);
+}
+
+bool VideoFileConverter::checkLimit(qint64 bytes, QString *err)
+{
+    const qint64 limit = limited.choices.sizeLimitBytes;
+    const qint64 lengthMsecs = limited.choices.partMsecs(limited.description.durationMsecs);
+    if (encodeCount < 2 && lengthMsecs > 0) {
+        // The video gives up what the file is over, and a margin besides.
+        const qint64 overBits = (bytes - limit) * 8 * 1000 / lengthMsecs;
+        videoRate = qint64(double(videoRate - overBits) * (1.0 - againMargin));
+        if (planLimitedRuns()) {
+            doneRuns = plannedRuns;
+            plannedRuns += int(runs.size());
+            runIndex = -1;
+            continueRuns();
+            return true;
+        }
+    }
+    // In the tool's language, as its own lines are; FailureExplanation says it plainly.
+    *err = QStringLiteral("The file came out at %1, above the limit of %2.")
+               .arg(sizeFigure(bytes), sizeFigure(limit));
+    return false;
 }

@@ -2,14 +2,17 @@
 
 #include "mediadescription.h"
 #include "outputchoices.h"
+#include "toolarguments.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringDecoder>
 
+#include <functional>
 #include <memory>
 
 class ChildProcess;
+class QTemporaryDir;
 class QTimer;
 class OutputFile;
 class OutputParser;
@@ -72,6 +75,15 @@ public:
     // Whether that run failed for leaving out a stream that was asked for;
     // its message then says so in plain words.
     bool streamsLeftOut() const { return leftOut; }
+    // How many times that run encoded the file: under a size limit a file
+    // that comes out too large is encoded once more at a lower rate. 0 while
+    // the first encode has not ended.
+    int encodes() const { return encodeCount; }
+
+    // Under a size limit: the video's rate each encode is given instead of
+    // the one worked out (encode counts from 1); for tests of what follows
+    // an encode that comes out too large.
+    void setRateOverride(std::function<qint64(int encode, qint64 rate)> override);
 
 signals:
     void progress(double val);
@@ -94,6 +106,15 @@ private:
     QStringList prepareRun(const QString &src, const QString &dst, const QString &videoCodec,
                            const QString &audioCodec, const MediaDescription &description,
                            const OutputChoices &choices);
+    // A size limit that leaves the video too little: nothing runs.
+    void refuseLimit();
+    // Starts the next of a size limit's runs with the tool that ran the last.
+    void continueRuns();
+    // The size limit's runs at videoRate; false where the rate is below any picture.
+    bool planLimitedRuns();
+    // Whether the written file keeps to the size limit; if not, an encode
+    // at a lower rate has started (true) or err says why not.
+    bool checkLimit(qint64 bytes, QString *err);
     QString primaryLocation() const;
     QString fallbackLocation() const;
     void endCancel();
@@ -114,10 +135,26 @@ private:
     } request;
     bool leftOut = false;
 
+    // Under a size limit the encode is one or two runs of the tool (see
+    // ToolArguments::limitedRuns); progress runs across them all.
+    ConversionRequest limited;
+    qint64 videoRate = 0;
+    QList<QStringList> runs;
+    int runIndex = 0;
+    int encodeCount = 0;
+    // The runs planned so far: those of each encode.
+    int plannedRuns = 1;
+    int doneRuns = 0;
+    std::unique_ptr<QTemporaryDir> passFolder;
+    QString runningTool;
+    bool stopAsked = false;
+    std::function<qint64(int, qint64)> rateOverride;
+
     QString primaryTool;
     QString fallbackTool;
 
-    enum class Async { Idle, StartingPrimary, StartingFallback, Running, Cancelling };
+    // Continuing: a size limit's next run is starting with the same tool.
+    enum class Async { Idle, StartingPrimary, StartingFallback, Continuing, Running, Cancelling };
     Async async = Async::Idle;
     QStringList asyncArguments;
     QTimer *cancelTimer = nullptr;

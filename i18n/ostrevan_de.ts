@@ -142,6 +142,38 @@
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>Der Abschnitt beginnt bei %1, dem nächstgelegenen Schlüsselbild.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Write the size limit in MB, such as 25 or 8.5.</source>
+        <translation>Geben Sie das Größenlimit in MB an, etwa 25 oder 8,5.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be held to a size.</source>
+        <translation>%1 lässt sich nicht auf eine Größe begrenzen.</translation>
+    </message>
+    <message>
+        <source>A size limit needs the video encoded: choose a video codec.</source>
+        <translation>Ein Größenlimit verlangt, dass das Video kodiert wird: Wählen Sie einen Videocodec.</translation>
+    </message>
+    <message>
+        <source>The source has no video to hold to a size.</source>
+        <translation>Die Quelle hat kein Video, das sich auf eine Größe begrenzen ließe.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so it cannot be held to a size.</source>
+        <translation>Die Länge der Quelle ist unbekannt, daher lässt sie sich nicht auf eine Größe begrenzen.</translation>
+    </message>
+    <message>
+        <source>The audio&apos;s size is not known before converting: choose an audio codec.</source>
+        <translation>Die Größe des Tons ist vor dem Umwandeln nicht bekannt: Wählen Sie einen Audiocodec.</translation>
+    </message>
+    <message>
+        <source>Too small for this file: at least %1.</source>
+        <translation>Zu klein für diese Datei: mindestens %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>
@@ -196,6 +228,14 @@
     <message>
         <source>To</source>
         <translation>Bis</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Größenlimit in MB</translation>
     </message>
 </context>
 <context>
@@ -252,6 +292,10 @@
     <message>
         <source>Quillrun not found.</source>
         <translation>Quillrun wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The size limit is too small for this file.</source>
+        <translation>Das Größenlimit ist für diese Datei zu klein.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +443,10 @@
         <source>“%1”</source>
         <comment>a file or folder named in a sentence</comment>
         <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 came out larger than the size limit, so it was not kept. Choose a larger limit or a smaller picture size.</source>
+        <translation>%1 wurde größer als das Größenlimit und wurde daher nicht behalten. Wählen Sie ein höheres Limit oder eine kleinere Bildgröße.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +815,10 @@
     <message>
         <source>Small</source>
         <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Size limit</source>
+        <translation>Größenlimit</translation>
     </message>
 </context>
 <context>

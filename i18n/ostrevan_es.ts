@@ -142,6 +142,38 @@
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>La parte empieza en %1, el fotograma clave más cercano.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Write the size limit in MB, such as 25 or 8.5.</source>
+        <translation>Escriba el límite de tamaño en MB, por ejemplo 25 o 8,5.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be held to a size.</source>
+        <translation>%1 no se puede limitar a un tamaño.</translation>
+    </message>
+    <message>
+        <source>A size limit needs the video encoded: choose a video codec.</source>
+        <translation>Un límite de tamaño requiere codificar el vídeo: elija un códec de vídeo.</translation>
+    </message>
+    <message>
+        <source>The source has no video to hold to a size.</source>
+        <translation>El origen no tiene vídeo que limitar a un tamaño.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so it cannot be held to a size.</source>
+        <translation>Se desconoce la duración del origen, así que no se puede limitar a un tamaño.</translation>
+    </message>
+    <message>
+        <source>The audio&apos;s size is not known before converting: choose an audio codec.</source>
+        <translation>El tamaño del audio no se conoce antes de convertir: elija un códec de audio.</translation>
+    </message>
+    <message>
+        <source>Too small for this file: at least %1.</source>
+        <translation>Demasiado pequeño para este archivo: al menos %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>
@@ -196,6 +228,14 @@
     <message>
         <source>To</source>
         <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Límite de tamaño en MB</translation>
     </message>
 </context>
 <context>
@@ -252,6 +292,10 @@
     <message>
         <source>Quillrun not found.</source>
         <translation>No se encontró Quillrun.</translation>
+    </message>
+    <message>
+        <source>The size limit is too small for this file.</source>
+        <translation>El límite de tamaño es demasiado pequeño para este archivo.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +443,10 @@
         <source>“%1”</source>
         <comment>a file or folder named in a sentence</comment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 came out larger than the size limit, so it was not kept. Choose a larger limit or a smaller picture size.</source>
+        <translation>%1 salió más grande que el límite de tamaño, así que no se conservó. Elija un límite mayor o un tamaño de imagen menor.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +815,10 @@
     <message>
         <source>Small</source>
         <translation>Reducida</translation>
+    </message>
+    <message>
+        <source>Size limit</source>
+        <translation>Límite de tamaño</translation>
     </message>
 </context>
 <context>

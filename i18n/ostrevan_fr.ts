@@ -142,6 +142,38 @@
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>La partie commence à %1, l’image clé la plus proche.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 Mo</translation>
+    </message>
+    <message>
+        <source>Write the size limit in MB, such as 25 or 8.5.</source>
+        <translation>Indiquez la taille maximale en Mo, par exemple 25 ou 8,5.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be held to a size.</source>
+        <translation>%1 ne peut pas être limité à une taille.</translation>
+    </message>
+    <message>
+        <source>A size limit needs the video encoded: choose a video codec.</source>
+        <translation>Une taille maximale exige d’encoder la vidéo : choisissez un codec vidéo.</translation>
+    </message>
+    <message>
+        <source>The source has no video to hold to a size.</source>
+        <translation>La source n’a pas de vidéo à limiter à une taille.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so it cannot be held to a size.</source>
+        <translation>La durée de la source est inconnue : elle ne peut pas être limitée à une taille.</translation>
+    </message>
+    <message>
+        <source>The audio&apos;s size is not known before converting: choose an audio codec.</source>
+        <translation>La taille du son n’est pas connue avant la conversion : choisissez un codec audio.</translation>
+    </message>
+    <message>
+        <source>Too small for this file: at least %1.</source>
+        <translation>Trop petit pour ce fichier : au moins %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>
@@ -196,6 +228,14 @@
     <message>
         <source>To</source>
         <translation>À</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Taille maximale en Mo</translation>
     </message>
 </context>
 <context>
@@ -252,6 +292,10 @@
     <message>
         <source>Quillrun not found.</source>
         <translation>Quillrun est introuvable.</translation>
+    </message>
+    <message>
+        <source>The size limit is too small for this file.</source>
+        <translation>La taille maximale est trop petite pour ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +443,10 @@
         <source>“%1”</source>
         <comment>a file or folder named in a sentence</comment>
         <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 came out larger than the size limit, so it was not kept. Choose a larger limit or a smaller picture size.</source>
+        <translation>%1 dépassait la taille maximale et n’a donc pas été gardé. Choisissez une limite plus grande ou une taille d’image plus petite.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +815,10 @@
     <message>
         <source>Small</source>
         <translation>Réduite</translation>
+    </message>
+    <message>
+        <source>Size limit</source>
+        <translation>Taille maximale</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,38 @@
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>La parte inizia a %1, il fotogramma chiave più vicino.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Write the size limit in MB, such as 25 or 8.5.</source>
+        <translation>Scrivi il limite di dimensione in MB, ad esempio 25 o 8,5.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be held to a size.</source>
+        <translation>%1 non può essere limitato a una dimensione.</translation>
+    </message>
+    <message>
+        <source>A size limit needs the video encoded: choose a video codec.</source>
+        <translation>Un limite di dimensione richiede di codificare il video: scegli un codec video.</translation>
+    </message>
+    <message>
+        <source>The source has no video to hold to a size.</source>
+        <translation>La sorgente non ha video da limitare a una dimensione.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so it cannot be held to a size.</source>
+        <translation>La durata della sorgente è sconosciuta, quindi non può essere limitata a una dimensione.</translation>
+    </message>
+    <message>
+        <source>The audio&apos;s size is not known before converting: choose an audio codec.</source>
+        <translation>La dimensione dell’audio non è nota prima della conversione: scegli un codec audio.</translation>
+    </message>
+    <message>
+        <source>Too small for this file: at least %1.</source>
+        <translation>Troppo piccolo per questo file: almeno %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>
@@ -196,6 +228,14 @@
     <message>
         <source>To</source>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Limite di dimensione in MB</translation>
     </message>
 </context>
 <context>
@@ -252,6 +292,10 @@
     <message>
         <source>Quillrun not found.</source>
         <translation>Quillrun non trovato.</translation>
+    </message>
+    <message>
+        <source>The size limit is too small for this file.</source>
+        <translation>Il limite di dimensione è troppo piccolo per questo file.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +443,10 @@
         <source>“%1”</source>
         <comment>a file or folder named in a sentence</comment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 came out larger than the size limit, so it was not kept. Choose a larger limit or a smaller picture size.</source>
+        <translation>%1 è risultato più grande del limite di dimensione, quindi non è stato tenuto. Scegli un limite più alto o una dimensione dell’immagine più piccola.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +815,10 @@
     <message>
         <source>Small</source>
         <translation>Ridotta</translation>
+    </message>
+    <message>
+        <source>Size limit</source>
+        <translation>Limite di dimensione</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,38 @@
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>A parte começa em %1, o quadro-chave mais próximo.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Write the size limit in MB, such as 25 or 8.5.</source>
+        <translation>Escreva o limite de tamanho em MB, por exemplo 25 ou 8,5.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be held to a size.</source>
+        <translation>%1 não pode ser limitado a um tamanho.</translation>
+    </message>
+    <message>
+        <source>A size limit needs the video encoded: choose a video codec.</source>
+        <translation>Um limite de tamanho exige codificar o vídeo: escolha um codec de vídeo.</translation>
+    </message>
+    <message>
+        <source>The source has no video to hold to a size.</source>
+        <translation>A origem não tem vídeo para limitar a um tamanho.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so it cannot be held to a size.</source>
+        <translation>A duração da origem é desconhecida, então não pode ser limitada a um tamanho.</translation>
+    </message>
+    <message>
+        <source>The audio&apos;s size is not known before converting: choose an audio codec.</source>
+        <translation>O tamanho do áudio não é conhecido antes de converter: escolha um codec de áudio.</translation>
+    </message>
+    <message>
+        <source>Too small for this file: at least %1.</source>
+        <translation>Pequeno demais para este arquivo: pelo menos %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>
@@ -196,6 +228,14 @@
     <message>
         <source>To</source>
         <translation>Até</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Limite de tamanho em MB</translation>
     </message>
 </context>
 <context>
@@ -252,6 +292,10 @@
     <message>
         <source>Quillrun not found.</source>
         <translation>Quillrun não encontrado.</translation>
+    </message>
+    <message>
+        <source>The size limit is too small for this file.</source>
+        <translation>O limite de tamanho é pequeno demais para este arquivo.</translation>
     </message>
 </context>
 <context>
@@ -399,6 +443,10 @@
         <source>“%1”</source>
         <comment>a file or folder named in a sentence</comment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 came out larger than the size limit, so it was not kept. Choose a larger limit or a smaller picture size.</source>
+        <translation>%1 ficou maior que o limite de tamanho, então não foi mantido. Escolha um limite maior ou um tamanho de imagem menor.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +815,10 @@
     <message>
         <source>Small</source>
         <translation>Reduzida</translation>
+    </message>
+    <message>
+        <source>Size limit</source>
+        <translation>Limite de tamanho</translation>
     </message>
 </context>
 <context>

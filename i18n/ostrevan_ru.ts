@@ -146,6 +146,38 @@
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>Фрагмент начнётся с %1 — ближайшего ключевого кадра.</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>Write the size limit in MB, such as 25 or 8.5.</source>
+        <translation>Укажите предел размера в МБ, например 25 или 8,5.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be held to a size.</source>
+        <translation>%1 нельзя ограничить по размеру.</translation>
+    </message>
+    <message>
+        <source>A size limit needs the video encoded: choose a video codec.</source>
+        <translation>Для предела размера видео нужно перекодировать: выберите видеокодек.</translation>
+    </message>
+    <message>
+        <source>The source has no video to hold to a size.</source>
+        <translation>В источнике нет видео, которое можно ограничить по размеру.</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so it cannot be held to a size.</source>
+        <translation>Длительность источника неизвестна, поэтому его нельзя ограничить по размеру.</translation>
+    </message>
+    <message>
+        <source>The audio&apos;s size is not known before converting: choose an audio codec.</source>
+        <translation>Размер звука до преобразования неизвестен: выберите аудиокодек.</translation>
+    </message>
+    <message>
+        <source>Too small for this file: at least %1.</source>
+        <translation>Слишком мало для этого файла: не меньше %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>
@@ -200,6 +232,14 @@
     <message>
         <source>To</source>
         <translation>По</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Предел размера в МБ</translation>
     </message>
 </context>
 <context>
@@ -256,6 +296,10 @@
     <message>
         <source>Quillrun not found.</source>
         <translation>Quillrun не найден.</translation>
+    </message>
+    <message>
+        <source>The size limit is too small for this file.</source>
+        <translation>Предел размера слишком мал для этого файла.</translation>
     </message>
 </context>
 <context>
@@ -403,6 +447,10 @@
         <source>“%1”</source>
         <comment>a file or folder named in a sentence</comment>
         <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 came out larger than the size limit, so it was not kept. Choose a larger limit or a smaller picture size.</source>
+        <translation>%1 получился больше предела размера, поэтому не сохранён. Выберите предел побольше или размер изображения поменьше.</translation>
     </message>
 </context>
 <context>
@@ -775,6 +823,10 @@
     <message>
         <source>Small</source>
         <translation>Компактное</translation>
+    </message>
+    <message>
+        <source>Size limit</source>
+        <translation>Предел размера</translation>
     </message>
 </context>
 <context>

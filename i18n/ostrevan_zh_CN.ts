@@ -138,6 +138,38 @@
         <source>The part starts at %1, the nearest keyframe.</source>
         <translation>片段从 %1 开始，即最近的关键帧。</translation>
     </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>Write the size limit in MB, such as 25 or 8.5.</source>
+        <translation>请以 MB 为单位填写大小上限，例如 25 或 8.5。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be held to a size.</source>
+        <translation>%1 无法限制在指定大小内。</translation>
+    </message>
+    <message>
+        <source>A size limit needs the video encoded: choose a video codec.</source>
+        <translation>限制大小需要重新编码视频：请选择一种视频编码。</translation>
+    </message>
+    <message>
+        <source>The source has no video to hold to a size.</source>
+        <translation>源文件没有可限制大小的视频。</translation>
+    </message>
+    <message>
+        <source>The source&apos;s length is unknown, so it cannot be held to a size.</source>
+        <translation>源文件时长未知，无法限制大小。</translation>
+    </message>
+    <message>
+        <source>The audio&apos;s size is not known before converting: choose an audio codec.</source>
+        <translation>转换前无法得知音频大小：请选择一种音频编码。</translation>
+    </message>
+    <message>
+        <source>Too small for this file: at least %1.</source>
+        <translation>对此文件而言太小：至少需要 %1。</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>
@@ -192,6 +224,14 @@
     <message>
         <source>To</source>
         <translation>到</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>大小上限（MB）</translation>
     </message>
 </context>
 <context>
@@ -248,6 +288,10 @@
     <message>
         <source>Quillrun not found.</source>
         <translation>找不到 Quillrun。</translation>
+    </message>
+    <message>
+        <source>The size limit is too small for this file.</source>
+        <translation>大小上限对此文件而言太小。</translation>
     </message>
 </context>
 <context>
@@ -395,6 +439,10 @@
         <source>“%1”</source>
         <comment>a file or folder named in a sentence</comment>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 came out larger than the size limit, so it was not kept. Choose a larger limit or a smaller picture size.</source>
+        <translation>%1 超出了大小上限，因此未保留。请选择更大的上限或更小的画面尺寸。</translation>
     </message>
 </context>
 <context>
@@ -759,6 +807,10 @@
     <message>
         <source>Small</source>
         <translation>小</translation>
+    </message>
+    <message>
+        <source>Size limit</source>
+        <translation>大小上限</translation>
     </message>
 </context>
 <context>

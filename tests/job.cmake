@@ -82,6 +82,13 @@ target_link_libraries(tst_sizeestimate PRIVATE ostrevan_test_support)
 add_dependencies(tst_sizeestimate Quillrun)
 target_compile_definitions(tst_sizeestimate PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
 
+# Conversions held to a size limit, for real through the stand-in tool.
+ostrevan_add_test(tst_sizelimit CORE tst_sizelimit.cpp)
+target_link_libraries(tst_sizelimit PRIVATE ostrevan_test_support)
+add_dependencies(tst_sizelimit Quillrun)
+target_compile_definitions(tst_sizelimit PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+set_tests_properties(tst_sizelimit PROPERTIES TIMEOUT 900)
+
 # What depends on the content, sized from encoded pieces of generated sources
 # against real conversions; a sampling dropped part way leaves no tool.
 ostrevan_add_test(tst_sizesampler CORE tst_sizesampler.cpp)

@@ -89,8 +89,10 @@ void tst_BackEnd::freshValues()
                                   // The window's lists, which never change.
                                   "containerLabels", "videoCodecLabels", "audioCodecLabels",
                                   // Quality, picture size and a part, with their lists.
-                                  "quality", "picture", "partFrom", "partTo", "qualityLabels",
-                                  "pictureLabels", "startingPointNames", "keyframeNote",
+                                  "quality", "picture", "partFrom", "partTo",
+                                  // The size limit and what stands in its way.
+                                  "sizeLimit", "limitProblem", "qualityLabels", "pictureLabels",
+                                  "startingPointNames", "keyframeNote",
                                   // What the converter said of the source.
                                   "sourceSummary",
                                   // Why Start does not run.

@@ -25,6 +25,8 @@ private slots:
     void build_data();
     void build();
     void coverKeptAsItIs();
+    void limitedRuns_data();
+    void limitedRuns();
 };
 
 namespace {
@@ -58,13 +60,13 @@ void tst_ToolArguments::input_data()
     QTest::addRow("from zero") << part(0, 5) << false
                                << QStringList{"-i", "in.mkv", "-t", "0.005", "-i", "in.mkv"};
     // The option goes before the input it is for, never before the first.
-    QTest::addRow("timestamps made") << OutputChoices() << true
-                                     << QStringList{"-i", "in.avi", "-fflags", "+genpts",
-                                                    "-i", "in.avi"};
+    QTest::addRow("timestamps made")
+        << OutputChoices() << true
+        << QStringList{"-i", "in.avi", "-fflags", "+genpts", "-i", "in.avi"};
     QTest::addRow("timestamps made, a part")
         << part(1500, 3000) << true
-        << QStringList{"-i", "in.avi", "-fflags", "+genpts", "-ss", "1.500",
-                       "-t", "1.500", "-i", "in.avi"};
+        << QStringList{"-i",    "in.avi", "-fflags", "+genpts", "-ss",
+                       "1.500", "-t",     "1.500",   "-i",      "in.avi"};
 }
 
 void tst_ToolArguments::input()
@@ -239,6 +241,77 @@ void tst_ToolArguments::coverKeptAsItIs()
                      "-map",        "0:2",      "-map_metadata", "0",    "-map_chapters", "0",
                      "-c:v",        "libx264",  "-c:a",          "flac", "-crf",          "23",
                      "-filter:v:0", fit1080,    "-c:v:1",        "copy", "song.mp4",      "-y"}));
+}
+
+// Under a size limit: the audio held to its Standard rate, the video to the
+// rate given; two runs where the encoder measures first (the first writes no
+// file and no sound), one otherwise.
+void tst_ToolArguments::limitedRuns_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QString>("audio");
+    QTest::addColumn<QList<QStringList>>("expected");
+
+    const QStringList in{"-i", "in.mkv"};
+    const QStringList out{"out.mkv", "-y"};
+    const QStringList measure{"-an", "-sn", "-dn", "-f", "null", "-"};
+    const auto passes = [](int pass) {
+        return QStringList{"-b:v",         "800000",       "-pass", QString::number(pass),
+                           "-passlogfile", "/tmp/run/pass"};
+    };
+    const QStringList x264 = in + QStringList{"-c:v", "libx264", "-c:a", "aac", "-b:a", "160k"};
+    QTest::addRow("H.264: two passes")
+        << "H.264"
+        << "AAC" << QList<QStringList>{x264 + passes(1) + measure, x264 + passes(2) + out};
+    const QStringList vp9 =
+        in + QStringList{"-c:v", "libvpx-vp9", "-row-mt", "1",    "-cpu-used", "4",
+                         "-c:a", "libopus",    "-b:a",    "128k", "-vbr",      "off"};
+    QTest::addRow("VP9: two passes, no constant quality")
+        << "VP9"
+        << "Opus" << QList<QStringList>{vp9 + passes(1) + measure, vp9 + passes(2) + out};
+    const QStringList mpeg2 = in + QStringList{"-c:v", "mpeg2video", "-c:a", "ac3", "-b:a", "224k"};
+    QTest::addRow("MPEG-2: two passes")
+        << "MPEG-2"
+        << "AC-3" << QList<QStringList>{mpeg2 + passes(1) + measure, mpeg2 + passes(2) + out};
+    // x265 keeps its own statistics.
+    const QStringList x265 = in + QStringList{"-c:v", "libx265", "-c:a",   "libmp3lame",  "-b:a",
+                                              "160k", "-b:v",    "800000", "-x265-params"};
+    QTest::addRow("H.265: two passes of its own")
+        << "H.265"
+        << "MP3"
+        << QList<QStringList>{x265 + QStringList{"pass=1:stats=/tmp/run/pass"} + measure,
+                              x265 + QStringList{"pass=2:stats=/tmp/run/pass"} + out};
+    // One run at an average rate; no ceiling, which SVT-AV1 takes for constant rate.
+    QTest::addRow("AV1: one run") << "AV1"
+                                  << "AAC"
+                                  << QList<QStringList>{in +
+                                                        QStringList{"-c:v", "libsvtav1", "-preset",
+                                                                    "8", "-c:a", "aac", "-b:a",
+                                                                    "160k", "-b:v", "800000"} +
+                                                        out};
+    // Uncompressed sound keeps its own rate.
+    QTest::addRow("G.711 at its own rate")
+        << "H.264"
+        << "G.711"
+        << QList<QStringList>{
+               in + QStringList{"-c:v", "libx264", "-c:a", "pcm_mulaw"} + passes(1) + measure,
+               in + QStringList{"-c:v", "libx264", "-c:a", "pcm_mulaw"} + passes(2) + out};
+}
+
+void tst_ToolArguments::limitedRuns()
+{
+    QFETCH(QString, video);
+    QFETCH(QString, audio);
+    QFETCH(QList<QStringList>, expected);
+    ConversionRequest request;
+    request.source = QStringLiteral("in.mkv");
+    request.destination = QStringLiteral("out.mkv");
+    request.videoLabel = video;
+    request.audioLabel = audio;
+    request.choices.quality = Quality::SizeLimit;
+    request.choices.sizeLimitBytes = 10'000'000;
+    QCOMPARE(ToolArguments::limitedRuns(request, 800'000, QStringLiteral("/tmp/run/pass")),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(tst_ToolArguments)

@@ -22,6 +22,9 @@ Column {
     readonly property string picture: comboPicture.currentText
     readonly property string from: txtFrom.text
     readonly property string to: txtTo.text
+    // In MB as typed; counts only with the size limit quality.
+    readonly property string sizeLimit: txtSizeLimit.text
+    readonly property bool limited: comboQuality.currentIndex === 3
     readonly property alias containerIndex: comboContainer.currentIndex
     readonly property alias containers: comboContainer.model
 
@@ -176,6 +179,18 @@ Column {
                     panel.preferences.quality = panel.backend.quality
             }
         }
+        // The size limit, in MB; the video's rate follows from it.
+        TextField {
+            id: txtSizeLimit
+            objectName: "txtSizeLimit"
+            visible: panel.limited
+            width: 70
+            placeholderText: qsTr("MB")
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            Accessible.name: qsTr("Size limit in MB")
+            Accessible.description: noteQuality.text
+            onTextChanged: panel.backend.sizeLimit = text
+        }
         // The note may take more lines than its list's height, over the
         // row's margins; the row stays as high as the others.
         Item {
@@ -185,7 +200,12 @@ Column {
             SmallNote {
                 id: noteQuality
                 objectName: "noteQuality"
-                text: panel.backend.qualityReason(panel.videoCodec, panel.audioCodec)
+                // The field takes its share of the row's room for notes.
+                width: panel.limited ? 210 - txtSizeLimit.width - parent.parent.spacing : 210
+                // What stands in the way of the limit is said where it is typed.
+                quiet: panel.backend.limitProblem === ""
+                text: panel.backend.limitProblem !== "" ? panel.backend.limitProblem
+                      : panel.backend.qualityReason(panel.videoCodec, panel.audioCodec)
             }
         }
     }

@@ -16,6 +16,7 @@ Row {
 
     readonly property bool busy: backend.isConverting || batch.running
     readonly property bool canStart: listMode ? !busy && batch.model.unfinished > 0 && choices.partProblem === ""
+                                                && backend.limitProblem === ""
                                               : enableBtnStart()
 
     function enableBtnStart() {
@@ -33,7 +34,7 @@ Row {
     function start() {
         if (listMode) {
             batch.start(choices.videoCodec, choices.audioCodec, choices.quality, choices.picture,
-                        choices.from, choices.to)
+                        choices.from, choices.to, choices.sizeLimit)
             return
         }
         switch (backend.checkStart()) {

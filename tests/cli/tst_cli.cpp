@@ -32,6 +32,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void jsonEvents();
+    void sizeLimit();
     void estimates();
     void stopSignal_data();
     void stopSignal();
@@ -242,6 +243,15 @@ void tst_Cli::usageErrors_data()
         << QStringList{"--audio", "FLAC", "--container", "flac", "--from", "0:05"}
         << QStringLiteral(
                "a tone, été.wav: The source is only 0:01.00 long: From is past its end.");
+    QTest::addRow("size limit that is no size")
+        << QStringList{"--video", "H.264", "--size-limit", "big"}
+        << QStringLiteral("--size-limit takes a size in MB, such as 25 or 8.5, not \"big\".");
+    QTest::addRow("size limit on a copy")
+        << QStringList{"--audio", "AAC", "--size-limit", "5"}
+        << QStringLiteral("A size limit needs the video encoded: choose a video codec.");
+    QTest::addRow("size limit beside another quality")
+        << QStringList{"--video", "H.264", "--quality", "small", "--size-limit", "5"}
+        << QStringLiteral("--size-limit sets the quality: leave out --quality.");
 }
 
 // A part of the source, exact with an encode; a To past the end is said and
@@ -279,6 +289,36 @@ void tst_Cli::usageErrors()
     QVERIFY2(result.out.isEmpty(), result.out);
     // Said before anything started.
     QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers().join(u' ')));
+}
+
+// A limit too small is refused with the smallest that works, before
+// anything is written; one that fits is kept to, and the end says how many
+// encodes it took.
+void tst_Cli::sizeLimit()
+{
+    const QStringList codecs{"--video", "H.264", "--audio", "AAC"};
+    const Result refused =
+        run(codecs + QStringList{"--size-limit", "0.01", "-o", work->path(), film});
+    QCOMPARE(refused.code, 2);
+    QVERIFY2(QString::fromUtf8(refused.err)
+                 .contains(QStringLiteral("film, two languages.mkv: Too small for this file: at "
+                                          "least 0.1 MB.")),
+             refused.err);
+    QVERIFY2(leftovers().isEmpty(), qPrintable(leftovers().join(u' ')));
+
+    const Result held = run(QStringList{"--json"} + codecs +
+                            QStringList{"--size-limit", "0.1", "-o", work->path(), film});
+    QVERIFY2(held.code == 0, held.out + held.err);
+    bool done = false;
+    for (const QJsonObject &event : events(held.out)) {
+        if (event.value("event").toString() != QLatin1String("done"))
+            continue;
+        done = true;
+        QVERIFY(event.value("bytes").toDouble() <= 100'000);
+        QVERIFY2(event.value("encodes").toInt() == 1 || event.value("encodes").toInt() == 2,
+                 held.out);
+    }
+    QVERIFY2(done, held.out);
 }
 
 void tst_Cli::jsonEvents()

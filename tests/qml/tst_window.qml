@@ -1254,6 +1254,55 @@ TestCase {
         compare(backend.startRefusal, "")
     }
 
+    // A size limit is typed beside its quality; one too small for the film's
+    // sound is refused before Start with the smallest that works, which does.
+    function test_sizeLimit_data() {
+        // 60 s of two tracks at AAC's 160 kb/s, Matroska's own bytes and 100 kb/s of picture.
+        return [
+            {tag: "no size yet", text: "", note: "Write the size limit in MB, such as 25 or 8.5."},
+            {tag: "no size at all", text: "0", note: "Write the size limit in MB, such as 25 or 8.5."},
+            {tag: "too small", text: "3.2", note: "Too small for this file: at least 3.3 MB."},
+            {tag: "the smallest that works", text: "3.3", note: ""},
+            {tag: "decimal comma", text: "25,5", note: ""}
+        ]
+    }
+
+    function test_sizeLimit(data) {
+        backend.srcFileName = existingSource
+        backend.dstFileName = fixtureDir + "/out.mkv"
+        child("comboVideo").currentIndex = 2
+        child("comboAudio").currentIndex = 2
+        files.describe(backend, filmDescription)
+        const field = child("txtSizeLimit")
+        const start = child("btnStart")
+        verify(!field.visible)
+        verify(start.enabled)
+        child("comboQuality").currentIndex = 3
+        compare(backend.quality, "Size limit")
+        verify(field.visible)
+        activateWindow()
+        field.forceActiveFocus()
+        typeText(data.text)
+        compare(backend.sizeLimit, data.text)
+        const note = child("noteQuality")
+        compare(note.text, data.note)
+        compare(backend.limitProblem, data.note)
+        compare(start.enabled, data.note === "")
+        if (data.note === "")
+            return
+        // It warns, in full, within the window.
+        verify(!note.quiet)
+        verify(!note.truncated, "cut off")
+        verify(note.mapToItem(win.contentItem, note.width, 0).x <= win.width)
+        mouseClick(start)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        compare(startSpy.count, 0)
+        // Another quality asks nothing of the limit.
+        child("comboQuality").currentIndex = 1
+        tryCompare(start, "enabled", true)
+        compare(note.text, "")
+    }
+
     function test_accessibleNames() {
         const expected = {
             txtSource: "Source file", btnBrowseSrc: "Browse for the source file",
