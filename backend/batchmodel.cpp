@@ -266,9 +266,9 @@ bool BatchModel::isDescribing() const
 
 void BatchModel::setChoices(const QString &videoLabel, const QString &audioLabel,
                             const QString &quality, const QString &picture, const QString &from,
-                            const QString &to)
+                            const QString &to, const QString &sizeLimit)
 {
-    const ChoiceInput input{videoLabel, audioLabel, quality, picture, from, to};
+    const ChoiceInput input{videoLabel, audioLabel, quality, picture, from, to, sizeLimit};
     if (choicesGiven && input.videoLabel == choices.videoLabel &&
         input.audioLabel == choices.audioLabel && input.quality == choices.quality &&
         input.picture == choices.picture && input.from == choices.from && input.to == choices.to)

@@ -133,7 +133,7 @@ public:
     bool isDescribing() const;
     Q_INVOKABLE void setChoices(const QString &videoLabel, const QString &audioLabel,
                                 const QString &quality, const QString &picture, const QString &from,
-                                const QString &to);
+                                const QString &to, const QString &sizeLimit = QString());
     // The extension (".mkv") and the folder (empty: beside each source) of
     // the rows still to convert; their names are made anew.
     void setContainer(const QString &ext);

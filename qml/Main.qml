@@ -261,6 +261,7 @@ ApplicationWindow {
             picture: choices.picture
             from: choices.from
             to: choices.to
+            sizeLimit: choices.sizeLimit
             onOutputWanted: row => dialogs.showRowOutput(batch.model.outputAt(row), "")
             onFolderWanted: destination => Qt.openUrlExternally(backend.folderAddress(destination))
         }

@@ -16,6 +16,7 @@ Column {
     required property string picture
     required property string from
     required property string to
+    required property string sizeLimit
 
     readonly property alias view: fileList
 
@@ -32,9 +33,9 @@ Column {
     topPadding: 4
 
     // The rows are sized with the choices they will be converted with.
-    readonly property var sizingChoices: [videoCodec, audioCodec, quality, picture, from, to]
-    onSizingChoicesChanged: rows.setChoices(videoCodec, audioCodec, quality, picture, from, to)
-    Component.onCompleted: rows.setChoices(videoCodec, audioCodec, quality, picture, from, to)
+    readonly property var sizingChoices: [videoCodec, audioCodec, quality, picture, from, to, sizeLimit]
+    onSizingChoicesChanged: rows.setChoices(videoCodec, audioCodec, quality, picture, from, to, sizeLimit)
+    Component.onCompleted: rows.setChoices(videoCodec, audioCodec, quality, picture, from, to, sizeLimit)
 
     Flow {
         x: 10
