@@ -161,7 +161,9 @@ void SizeSampler::conclude(SizeEstimate *estimate, const QList<int> &streams,
         const qint64 rate = std::max<qint64>(bytes * 8000 / msecs, 1);
         // The pieces stand for the whole only as far as they agree. Where one
         // strays more than 15 % from the rate, the file is likely within two
-        // standard errors of the pieces' mean either side: a range.
+        // standard errors of the pieces' mean either side: a range. Three
+        // pieces of a film that turns from calm to busy can put that below
+        // nothing; a third either side still says "it varies" and stays of use.
         const bool strays = std::any_of(rates.cbegin(), rates.cend(), [rate](double r) {
             return std::abs(r - double(rate)) > agreement * double(rate);
         });
@@ -176,7 +178,8 @@ void SizeSampler::conclude(SizeEstimate *estimate, const QList<int> &streams,
         for (const double r : std::as_const(rates))
             squares += (r - mean) * (r - mean);
         const double deviation = std::sqrt(squares / double(rates.size() - 1));
-        const double margin = 2 * deviation / std::sqrt(double(rates.size()));
+        const double margin =
+            std::min(2 * deviation / std::sqrt(double(rates.size())), double(rate) / 3);
         estimate->setSampledRate(streams.at(k), rate,
                                  std::max<qint64>(std::llround(double(rate) - margin), 1),
                                  std::llround(double(rate) + margin));

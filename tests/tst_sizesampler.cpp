@@ -196,6 +196,9 @@ void tst_SizeSampler::spread_data()
     QTest::addRow("one strays: a range")
         << QList<qint64>{200000, 200000, 350000} << qint64(1000000) << true;
     QTest::addRow("one piece: never a range") << QList<qint64>{900000} << qint64(3600000) << false;
+    // Calm, calm, then busy: the range stays a third either side of the rate.
+    QTest::addRow("calm then busy: a range of use")
+        << QList<qint64>{25000, 25000, 2450000} << qint64(3333333) << true;
 }
 
 // Pieces that agree give one rate, pieces that differ a lot a range around it.
@@ -230,6 +233,11 @@ void tst_SizeSampler::spread()
     }
     QVERIFY(estimate.lowBytes() < estimate.bytes());
     QVERIFY(estimate.bytes() < estimate.highBytes());
+    const qint64 videoBytes = estimate.streamBytes(MediaStream::Kind::Video);
+    QVERIFY2(estimate.highBytes() - estimate.bytes() <= videoBytes / 3 + 1,
+             qPrintable(QString::number(estimate.highBytes())));
+    QVERIFY2(estimate.bytes() - estimate.lowBytes() <= videoBytes / 3 + 1,
+             qPrintable(QString::number(estimate.lowBytes())));
     QVERIFY2(!estimate.text().startsWith(QStringLiteral("About")), qPrintable(estimate.text()));
     QVERIFY2(estimate.text().contains(QStringLiteral("–")), qPrintable(estimate.text()));
 }
