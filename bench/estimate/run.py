@@ -18,6 +18,7 @@ import argparse
 import glob
 import json
 import os
+import re
 import statistics
 import subprocess
 import sys
@@ -153,13 +154,22 @@ def measure(program, source, codec, extension, audio, work, limit_share):
         os.remove(dst)
         seconds, said, done = cli([source, "-o", dst, "--size-limit", str(limit_mb)] + choice,
                                   program)
+        # A limit below what the file can take is refused before anything runs,
+        # with the smallest that works: that one is measured instead.
+        smallest = re.search(r"at least ([0-9.]+) (kB|MB|GB)", done.stderr + done.stdout)
+        if smallest and not any(e.get("event") == "done" for e in said):
+            limit_mb = float(smallest.group(1)) * {"kB": 1e-3, "MB": 1, "GB": 1e3}[
+                smallest.group(2)]
+            seconds, said, done = cli([source, "-o", dst, "--size-limit", str(limit_mb)]
+                                      + choice, program)
         row["limit"] = int(limit_mb * 1e6)
         end = next((e for e in said if e.get("event") in ("done", "failed")), {})
         if end.get("event") == "done":
             row["limited"] = os.path.getsize(dst)
             row["encodes"] = end.get("encodes", 1)
         else:
-            row["limit_failed"] = end.get("words") or (done.stderr.strip()[-80:])
+            said_why = end.get("words") or done.stderr.strip()
+            row["limit_failed"] = said_why.splitlines()[0].split(": ")[-1] if said_why else "?"
             row["limited_left"] = os.path.exists(dst) and os.path.getsize(dst) > row["limit"]
         row["limiting"] = seconds
     if os.path.exists(dst):
