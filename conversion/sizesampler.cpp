@@ -1,5 +1,6 @@
 #include "sizesampler.h"
 
+#include "choicetable.h"
 #include "generatedtimestamps.h"
 #include "toolcontract.h"
 #include "toollocations.h"
@@ -14,19 +15,25 @@ namespace {
 
 // Up to this length three pieces of the shortest kind would be half the
 // part anyway: it is encoded whole, and its estimate is exact.
-constexpr qint64 wholeUpToMsecs = 12000;
+constexpr qint64 wholeUpToMsecs = 6000;
 
 // The pieces together take about this share of the part.
-constexpr qint64 shareDivisor = 20;
+constexpr qint64 shareDivisor = 25;
 
 // Pieces whose rates stray further than this from their mean make the
 // estimate a range.
 constexpr double agreement = 0.15;
 
-// A piece may take the tool this long, plus this many times its length:
-// slow encoders at large pictures run well below real time.
-constexpr int pieceBaseMsecs = 60000;
-constexpr int pieceTimesLength = 30;
+// A run of the tool may take this long, plus this many times the length of
+// its pieces: slow encoders at large pictures run well below real time.
+constexpr int runBaseMsecs = 60000;
+constexpr int runTimesLength = 30;
+
+// Pieces a run encodes side by side: one start of the tool and one
+// description of the source serve them all. Above this many pixels each
+// piece's encoder holds a lot of memory, and a piece gets a run of its own.
+constexpr int piecesPerRun = 3;
+constexpr qint64 sharedRunPixels = 1920 * 1080;
 
 } // namespace
 
@@ -74,106 +81,183 @@ QList<SizeSampler::Piece> SizeSampler::pieces(qint64 partFromMsecs, qint64 partM
     return list;
 }
 
-QStringList SizeSampler::arguments(const ConversionRequest &request, const QList<int> &streams,
-                                   const Piece &piece)
+QList<QList<SizeSampler::Piece>> SizeSampler::runs(const QList<Piece> &pieces,
+                                                   const MediaDescription &source)
 {
-    // The real run's arguments, its part narrowed to the piece and its maps
-    // to the sampled streams.
-    OutputChoices choices = request.choices;
-    choices.fromMsecs = piece.fromMsecs;
-    choices.toMsecs = piece.fromMsecs + piece.lengthMsecs;
-    const bool makeTimestamps = GeneratedTimestamps::needed(request.description);
-    StreamPlan plan;
-    for (const int index : streams) {
-        plan.maps << QStringLiteral("-map") << QStringLiteral("0:%1").arg(index);
-        plan.keptStreams << index;
-        const auto found =
-            std::find_if(request.description.streams.cbegin(), request.description.streams.cend(),
-                         [index](const MediaStream &s) { return s.index == index; });
-        if (found != request.description.streams.cend() && found->kind == MediaStream::Kind::Video)
-            ++plan.videoOutputs;
+    qint64 pixels = 0;
+    for (const MediaStream &s : source.streams) {
+        if (s.kind == MediaStream::Kind::Video && !s.attachedPicture)
+            pixels = std::max(pixels, qint64(s.width) * s.height);
     }
-    QStringList args = ToolArguments::input(request.source, choices, makeTimestamps);
-    args += ToolArguments::maps(plan, ToolArguments::readInput(choices, makeTimestamps));
+    const int perRun = pixels > sharedRunPixels ? 1 : piecesPerRun;
+    QList<QList<Piece>> list;
+    for (qsizetype i = 0; i < pieces.size(); i += perRun)
+        list.append(pieces.mid(i, perRun));
+    return list;
+}
+
+QStringList SizeSampler::arguments(const ConversionRequest &request, const QList<int> &streams,
+                                   const QList<Piece> &pieces)
+{
+    // The real run's arguments, its part narrowed to each piece in turn, its
+    // maps to the sampled streams of each piece's opening.
+    const bool makeTimestamps = GeneratedTimestamps::needed(request.description);
+    QStringList args;
+    StreamPlan plan;
+    for (qsizetype p = 0; p < pieces.size(); ++p) {
+        OutputChoices choices = request.choices;
+        choices.fromMsecs = pieces.at(p).fromMsecs;
+        choices.toMsecs = pieces.at(p).fromMsecs + pieces.at(p).lengthMsecs;
+        const QStringList opening = ToolArguments::input(request.source, choices, makeTimestamps);
+        // The run code and the source, which open every list, once.
+        args += p == 0 ? opening : opening.mid(2);
+        const int input = int(p) + 1;
+        for (const int index : streams) {
+            plan.maps << QStringLiteral("-map") << QStringLiteral("%1:%2").arg(input).arg(index);
+            const auto found = std::find_if(
+                request.description.streams.cbegin(), request.description.streams.cend(),
+                [index](const MediaStream &s) { return s.index == index; });
+            if (found != request.description.streams.cend() &&
+                found->kind == MediaStream::Kind::Video)
+                ++plan.videoOutputs;
+        }
+    }
+    args += plan.maps;
     args += ToolArguments::codecs(request.videoLabel, request.audioLabel);
-    args += ToolArguments::quality(request.videoLabel, request.audioLabel, choices.quality);
+    args += ToolArguments::quality(request.videoLabel, request.audioLabel, request.choices.quality);
     if (plan.videoOutputs > 0)
-        args += ToolArguments::picture(request.videoLabel, choices.pictureHeight, plan);
+        args += ToolArguments::picture(request.videoLabel, request.choices.pictureHeight, plan);
     // Each packet listed, its size among its numbers; nothing is written.
     args << QStringLiteral("-f") << QStringLiteral("framecrc") << QStringLiteral("-");
     return args;
 }
 
-SizeSampler::Weighed SizeSampler::weighed(const QString &printed, int streams)
+QList<QList<SizeSampler::Weighed>> SizeSampler::weighed(const QString &printed, int streams,
+                                                        int pieces)
 {
-    // "#tb 0: 1/25", then per packet "0,  2,  4,  1,  1234, 0x…": stream,
-    // dts, pts, duration in the stream's time base, size in bytes.
+    // "#tb 0: 1/25", then per packet "0,  2,  4,  1,  1234, 0x…": output
+    // stream, dts, pts, duration in the stream's time base, size in bytes,
+    // and ", F=0x0" after the checksum where the packet is not a keyframe.
+    // Output stream p * streams + k is stream k of piece p.
     static const QRegularExpression timeBase(QStringLiteral(R"(^#tb (\d+): (\d+)/(\d+)\s*$)"),
                                              QRegularExpression::MultilineOption);
     static const QRegularExpression packet(
-        QStringLiteral(R"(^(\d+),\s*-?\d+,\s*-?\d+,\s*(\d+),\s*(\d+),)"),
+        QStringLiteral(R"(^(\d+),\s*-?\d+,\s*-?\d+,\s*(\d+),\s*(\d+),\s*0x[0-9a-fA-F]+(.*)$)"),
         QRegularExpression::MultilineOption);
-    Weighed result;
-    result.bytes.fill(0, streams);
-    result.durationMsecs.fill(0, streams);
-    QList<qint64> ticks(streams, 0);
-    QList<QPair<qint64, qint64>> bases(streams, {0, 0});
+    const int outputs = streams * pieces;
+    QList<Weighed> flat(outputs);
+    QList<qint64> ticks(outputs, 0);
+    QList<QPair<qint64, qint64>> bases(outputs, {0, 0});
     for (auto it = timeBase.globalMatch(printed); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const int stream = m.captured(1).toInt();
-        if (stream < streams)
-            bases[stream] = {m.captured(2).toLongLong(), m.captured(3).toLongLong()};
+        const int output = m.captured(1).toInt();
+        if (output < outputs)
+            bases[output] = {m.captured(2).toLongLong(), m.captured(3).toLongLong()};
     }
     for (auto it = packet.globalMatch(printed); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const int stream = m.captured(1).toInt();
-        if (stream >= streams)
+        const int output = m.captured(1).toInt();
+        if (output >= outputs)
             continue;
-        ticks[stream] += m.captured(2).toLongLong();
-        result.bytes[stream] += m.captured(3).toLongLong();
+        Weighed &w = flat[output];
+        const qint64 size = m.captured(3).toLongLong();
+        const bool keyframe = !m.capturedView(4).contains(u"F=");
+        if (w.packets == 0)
+            w.firstBytes = size;
+        else if (keyframe)
+            ++w.laterKeyframes;
+        ++w.packets;
+        w.bytes += size;
+        ticks[output] += m.captured(2).toLongLong();
     }
-    for (int i = 0; i < streams; ++i) {
-        const auto [num, den] = bases.at(i);
-        if (num > 0 && den > 0)
-            result.durationMsecs[i] = ticks.at(i) * num * 1000 / den;
+    QList<QList<Weighed>> result;
+    for (int p = 0; p < pieces; ++p) {
+        QList<Weighed> piece;
+        for (int k = 0; k < streams; ++k) {
+            const int output = p * streams + k;
+            Weighed w = flat.at(output);
+            const auto [num, den] = bases.at(output);
+            if (num > 0 && den > 0)
+                w.durationMsecs = ticks.at(output) * num * 1000 / den;
+            piece << w;
+        }
+        result << piece;
     }
     return result;
 }
 
-void SizeSampler::conclude(SizeEstimate *estimate, const QList<int> &streams,
-                           const QList<Piece> &pieces, const QList<Weighed> &results)
+int SizeSampler::keyframeInterval(const QString &videoLabel, double framesPerSecond)
 {
+    const QString encoder =
+        ChoiceTable::codec(ChoiceTable::Kind::Video, videoLabel).options.value(1);
+    // Measured on ffmpeg 5.1 and 7.1 (libx265 puts 248 at times).
+    if (encoder == u"libx264" || encoder == u"libx265")
+        return 250;
+    if (encoder == u"libvpx-vp9")
+        return 128;
+    // SVT-AV1 picks about five seconds, in whole groups of 16 pictures.
+    if (encoder == u"libsvtav1")
+        return framesPerSecond > 30 ? 321 : 161;
+    if (encoder == u"mpeg2video")
+        return 12;
+    return 0;
+}
+
+void SizeSampler::conclude(SizeEstimate *estimate, const QList<int> &streams,
+                           const QList<Piece> &pieces, const QList<QList<Weighed>> &results,
+                           const QList<int> &keyframeIntervals)
+{
+    const double partMsecs = double(estimate->durationMsecs);
     for (int k = 0; k < streams.size(); ++k) {
-        qint64 bytes = 0;
-        qint64 msecs = 0;
-        QList<double> rates;
+        // Each piece's bytes for the whole part. Every piece starts with a
+        // keyframe the whole has only once; past it the encoder is steady,
+        // and its own keyframes come at their interval. So the piece's
+        // steady rate fills the part, and its first keyframe's excess over a
+        // steady packet counts once plus once for each keyframe the encoder
+        // would add that the steady stretch does not already hold.
+        QList<double> wholes;
         for (int p = 0; p < results.size() && p < pieces.size(); ++p) {
-            const qint64 pieceBytes = results.at(p).bytes.value(k);
-            const qint64 given = results.at(p).durationMsecs.value(k);
-            const qint64 pieceMsecs = given > 0 ? given : pieces.at(p).lengthMsecs;
-            bytes += pieceBytes;
-            msecs += pieceMsecs;
-            if (pieceMsecs > 0)
-                rates << pieceBytes * 8000.0 / pieceMsecs;
+            const Weighed &w = results.at(p).value(k);
+            const qint64 msecs = w.durationMsecs > 0 ? w.durationMsecs : pieces.at(p).lengthMsecs;
+            if (w.bytes <= 0 || msecs <= 0 || partMsecs <= 0)
+                continue;
+            if (w.packets < 3) {
+                wholes << double(w.bytes) * partMsecs / double(msecs);
+                continue;
+            }
+            const double steadyBytes = double(w.bytes - w.firstBytes);
+            const double steadyPackets = double(w.packets - 1);
+            const double steadyMsecs = double(msecs) * steadyPackets / double(w.packets);
+            const double perPacket = steadyBytes / steadyPackets;
+            const double partPackets = partMsecs * steadyPackets / steadyMsecs;
+            const int interval = keyframeIntervals.value(k);
+            const double ownKeyframes = interval > 0 ? partPackets / interval : 0;
+            const double heldKeyframes = partPackets * w.laterKeyframes / steadyPackets;
+            const double extra = 1 + std::max(0.0, ownKeyframes - heldKeyframes);
+            wholes << steadyBytes * partMsecs / steadyMsecs +
+                          extra * std::max(0.0, double(w.firstBytes) - perPacket);
         }
-        if (bytes <= 0 || msecs <= 0)
+        if (wholes.isEmpty())
             continue;
-        const qint64 rate = std::max<qint64>(bytes * 8000 / msecs, 1);
+        QList<double> rates;
+        for (const double bytes : std::as_const(wholes))
+            rates << bytes * 8000.0 / partMsecs;
+        double mean = 0;
+        for (const double r : std::as_const(rates))
+            mean += r / double(rates.size());
+        const qint64 rate = std::max<qint64>(std::llround(mean), 1);
         // The pieces stand for the whole only as far as they agree. Where one
         // strays more than 15 % from the rate, the file is likely within two
         // standard errors of the pieces' mean either side: a range. Three
         // pieces of a film that turns from calm to busy can put that below
         // nothing; a third either side still says "it varies" and stays of use.
-        const bool strays = std::any_of(rates.cbegin(), rates.cend(), [rate](double r) {
-            return std::abs(r - double(rate)) > agreement * double(rate);
+        const bool strays = std::any_of(rates.cbegin(), rates.cend(), [mean](double r) {
+            return std::abs(r - mean) > agreement * mean;
         });
         if (!strays || rates.size() < 2) {
             estimate->setSampledRate(streams.at(k), rate);
             continue;
         }
-        double mean = 0;
-        for (const double r : std::as_const(rates))
-            mean += r / double(rates.size());
         double squares = 0;
         for (const double r : std::as_const(rates))
             squares += (r - mean) * (r - mean);
@@ -193,7 +277,18 @@ void SizeSampler::sample(const ConversionRequest &given, const SizeEstimate &siz
     estimate = sized;
     streams = sized.toSample();
     planned = pieces(given.choices.fromMsecs, sized.durationMsecs);
+    plannedRuns = runs(planned, given.description);
     results.clear();
+    ranRuns = 0;
+    keyframeIntervals.clear();
+    for (const int index : std::as_const(streams)) {
+        const auto found =
+            std::find_if(given.description.streams.cbegin(), given.description.streams.cend(),
+                         [index](const MediaStream &s) { return s.index == index; });
+        const bool video =
+            found != given.description.streams.cend() && found->kind == MediaStream::Kind::Video;
+        keyframeIntervals << (video ? keyframeInterval(given.videoLabel, found->frameRate) : 0);
+    }
     toolLocation = 0;
     if (streams.isEmpty() || planned.isEmpty() || !given.description.readable) {
         QMetaObject::invokeMethod(
@@ -206,7 +301,7 @@ void SizeSampler::sample(const ConversionRequest &given, const SizeEstimate &siz
         return;
     }
     running = true;
-    startPiece();
+    startRun();
 }
 
 void SizeSampler::cancel()
@@ -221,7 +316,7 @@ bool SizeSampler::isBusy() const
     return running;
 }
 
-void SizeSampler::startPiece()
+void SizeSampler::startRun()
 {
     printed.clear();
     startTool(toolLocation);
@@ -239,7 +334,7 @@ void SizeSampler::startTool(int location)
     // The tool's notes on standard error are not needed, but must not fill a pipe.
     connect(process, &QProcess::readyReadStandardError, this,
             [this] { process->readAllStandardError(); });
-    connect(process, &QProcess::finished, this, &SizeSampler::pieceEnded);
+    connect(process, &QProcess::finished, this, &SizeSampler::runEnded);
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return; // a crash also ends in finished()
@@ -249,24 +344,33 @@ void SizeSampler::startTool(int location)
         else
             finish(false);
     });
-    const Piece &piece = planned.at(results.size());
-    timer.start(pieceBaseMsecs + pieceTimesLength * int(piece.lengthMsecs));
-    process->start(tools.at(location), arguments(request, streams, piece));
+    const QList<Piece> &run = plannedRuns.at(ranRuns);
+    qint64 length = 0;
+    for (const Piece &piece : run)
+        length += piece.lengthMsecs;
+    timer.start(runBaseMsecs + runTimesLength * int(length));
+    process->start(tools.at(location), arguments(request, streams, run));
 }
 
-void SizeSampler::pieceEnded()
+void SizeSampler::runEnded()
 {
     printed += process->readAllStandardOutput();
-    const Weighed piece = weighed(QString::fromUtf8(printed), int(streams.size()));
+    const int count = int(plannedRuns.at(ranRuns).size());
+    const QList<QList<Weighed>> pieces =
+        weighed(QString::fromUtf8(printed), int(streams.size()), count);
     dropProcess();
-    // A stream without a packet: the tool could not encode it.
-    if (std::any_of(piece.bytes.cbegin(), piece.bytes.cend(), [](qint64 b) { return b <= 0; })) {
-        finish(false);
-        return;
+    for (const QList<Weighed> &piece : pieces) {
+        // A stream without a packet: the tool could not encode it.
+        if (std::any_of(piece.cbegin(), piece.cend(),
+                        [](const Weighed &w) { return w.bytes <= 0; })) {
+            finish(false);
+            return;
+        }
     }
-    results << piece;
-    if (results.size() < planned.size())
-        startPiece();
+    results += pieces;
+    ++ranRuns;
+    if (ranRuns < plannedRuns.size())
+        startRun();
     else
         finish(true);
 }
@@ -277,7 +381,7 @@ void SizeSampler::finish(bool measured)
     running = false;
     SizeEstimate result = estimate;
     if (measured)
-        conclude(&result, streams, planned, results);
+        conclude(&result, streams, planned, results, keyframeIntervals);
     emit sampled(result);
 }
 

@@ -15,7 +15,8 @@ class QProcess;
 // through the part are encoded by the tool with the real run's arguments for
 // those streams, and what they weigh is scaled to the part's length. The
 // pieces are written nowhere; the tool lists their packets. Runs in the
-// background, one piece at a time; a new request drops the one under way.
+// background, several pieces to a run of the tool; a new request drops the
+// one under way.
 class SizeSampler : public QObject
 {
     Q_OBJECT
@@ -32,12 +33,17 @@ public:
         }
     };
 
-    // What one piece weighed, per sampled stream in the order asked for.
+    // What one sampled stream of one piece weighed.
     struct Weighed
     {
-        QList<qint64> bytes;
+        qint64 bytes = 0;
         // From the packets' own durations; 0 where the tool gave none.
-        QList<qint64> durationMsecs;
+        qint64 durationMsecs = 0;
+        int packets = 0;
+        // The first packet, a keyframe every encoder starts with.
+        qint64 firstBytes = 0;
+        // Keyframes after the first: the encoder's own, at cuts or at its interval.
+        int laterKeyframes = 0;
     };
 
     explicit SizeSampler(QObject *parent = nullptr);
@@ -51,22 +57,33 @@ public:
     void cancel();
     bool isBusy() const;
 
-    // Where the pieces of a part lie: a short part is encoded whole (exact),
-    // a longer one in 3 to 6 pieces of 2 to 10 s that together take about a
-    // twentieth of it.
+    // Where the pieces of a part lie: a very short part is encoded whole
+    // (exact), a longer one in 3 to 6 pieces of 1 to 10 s that together take
+    // about a twenty-fifth of it.
     static QList<Piece> pieces(qint64 partFromMsecs, qint64 partMsecs);
-    // The tool's arguments for one piece: the real run's for these streams alone.
+    // The pieces given to each run of the tool: a run starts the encoders of
+    // all its pieces at once, so large pictures get a run each.
+    static QList<QList<Piece>> runs(const QList<Piece> &pieces, const MediaDescription &source);
+    // The tool's arguments for one run: the real run's for these streams
+    // alone, each piece an opening of the source of its own.
     static QStringList arguments(const ConversionRequest &request, const QList<int> &streams,
-                                 const Piece &piece);
-    // What the tool listed (ffmpeg's framecrc lines) for that many streams.
-    static Weighed weighed(const QString &printed, int streams);
-    // The rates found, set on the estimate: each stream's mean over the
-    // pieces, with a spread where they differ a lot.
+                                 const QList<Piece> &pieces);
+    // What the tool listed (ffmpeg's framecrc lines), per piece and per
+    // stream, for that many pieces of that many streams.
+    static QList<QList<Weighed>> weighed(const QString &printed, int streams, int pieces);
+    // The rates found, set on the estimate: each stream's pieces scaled to
+    // the part, with a spread where they differ a lot. keyframeIntervals:
+    // per stream, how many frames the encoder puts between keyframes of its
+    // own accord (0: unknown, or every frame is one).
     static void conclude(SizeEstimate *estimate, const QList<int> &streams,
-                         const QList<Piece> &pieces, const QList<Weighed> &results);
+                         const QList<Piece> &pieces, const QList<QList<Weighed>> &results,
+                         const QList<int> &keyframeIntervals);
+    // The encoder's own keyframe interval in frames for a codec label, as in
+    // ffmpeg 4.1 to 7.1 at the options the table gives; 0 where unknown.
+    static int keyframeInterval(const QString &videoLabel, double framesPerSecond);
 
-    // Shortest and longest piece, and the share of the part they take together.
-    static constexpr qint64 shortestPieceMsecs = 2000;
+    // Shortest and longest piece.
+    static constexpr qint64 shortestPieceMsecs = 1000;
     static constexpr qint64 longestPieceMsecs = 10000;
 
 signals:
@@ -75,9 +92,9 @@ signals:
     void sampled(const SizeEstimate &estimate);
 
 private:
-    void startPiece();
+    void startRun();
     void startTool(int location);
-    void pieceEnded();
+    void runEnded();
     void finish(bool measured);
     void dropProcess();
 
@@ -88,7 +105,10 @@ private:
     SizeEstimate estimate;
     QList<int> streams;
     QList<Piece> planned;
-    QList<Weighed> results;
+    QList<QList<Piece>> plannedRuns;
+    QList<QList<Weighed>> results;
+    QList<int> keyframeIntervals;
+    qsizetype ranRuns = 0;
     QProcess *process = nullptr;
     QByteArray printed;
     QTimer timer;

@@ -94,5 +94,6 @@ set_tests_properties(tst_sizelimit PROPERTIES TIMEOUT 900)
 ostrevan_add_test(tst_sizesampler CORE tst_sizesampler.cpp)
 target_link_libraries(tst_sizesampler PRIVATE ostrevan_test_support)
 add_dependencies(tst_sizesampler Quillrun)
-target_compile_definitions(tst_sizesampler PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
+target_compile_definitions(tst_sizesampler PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
+    OSTREVAN_FRAMECRC="${CMAKE_CURRENT_SOURCE_DIR}/data/framecrc")
 set_tests_properties(tst_sizesampler PROPERTIES TIMEOUT 900)

@@ -3,6 +3,7 @@
 #include "toolprocesses.h"
 #include "videofileconverter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
@@ -24,6 +25,13 @@ private slots:
     void pieces_data();
     void pieces();
     void arguments();
+    void runs_data();
+    void runs();
+    void weighed();
+    void versions_data();
+    void versions();
+    void keyframes_data();
+    void keyframes();
     void spread_data();
     void spread();
     void rangeText_data();
@@ -106,15 +114,15 @@ void tst_SizeSampler::pieces_data()
     QTest::addColumn<qint64>("length");
     QTest::addColumn<QList<Piece>>("expected");
 
-    QTest::addRow("short: whole") << qint64(-1) << qint64(8000) << QList<Piece>{{0, 8000}};
+    QTest::addRow("short: whole") << qint64(-1) << qint64(5000) << QList<Piece>{{0, 5000}};
     QTest::addRow("short part: whole, from its start")
-        << qint64(5000) << qint64(12000) << QList<Piece>{{5000, 12000}};
+        << qint64(5000) << qint64(6000) << QList<Piece>{{5000, 6000}};
     QTest::addRow("half a minute: three of the shortest")
-        << qint64(-1) << qint64(24000) << QList<Piece>{{3000, 2000}, {11000, 2000}, {19000, 2000}};
-    QTest::addRow("ten minutes: six of 5 s")
+        << qint64(-1) << qint64(24000) << QList<Piece>{{3500, 1000}, {11500, 1000}, {19500, 1000}};
+    QTest::addRow("ten minutes: six of 4 s")
         << qint64(0) << qint64(600000)
-        << QList<Piece>{{47500, 5000},  {147500, 5000}, {247500, 5000},
-                        {347500, 5000}, {447500, 5000}, {547500, 5000}};
+        << QList<Piece>{{48000, 4000},  {148000, 4000}, {248000, 4000},
+                        {348000, 4000}, {448000, 4000}, {548000, 4000}};
     QTest::addRow("two hours from a minute in: six of the longest")
         << qint64(60000) << qint64(7200000)
         << QList<Piece>{{655000, 10000},  {1855000, 10000}, {3055000, 10000},
@@ -137,8 +145,8 @@ void tst_SizeSampler::pieces()
         QVERIFY(piece.fromMsecs + piece.lengthMsecs <= std::max<qint64>(from, 0) + length);
         sampled += piece.lengthMsecs;
     }
-    if (length >= 120000)
-        QVERIFY2(sampled * 20 <= length, qPrintable(QString::number(sampled)));
+    if (length >= 90000)
+        QVERIFY2(sampled * 25 <= length, qPrintable(QString::number(sampled)));
 }
 
 // The real run's codec, quality and picture, one piece of the part, the
@@ -162,7 +170,7 @@ void tst_SizeSampler::arguments()
     audio.kind = MediaStream::Kind::Audio;
     r.description.streams << video << audio;
 
-    const QStringList args = SizeSampler::arguments(r, {0}, {75000, 2000});
+    const QStringList args = SizeSampler::arguments(r, {0}, {{75000, 2000}});
     const QStringList expected =
         QStringList{"-i", "/films/-film.mkv", "-ss",  "75.000", "-t", "2.000",
                     "-i", "/films/-film.mkv", "-map", "1:0"} +
@@ -174,12 +182,194 @@ void tst_SizeSampler::arguments()
     QVERIFY(args.contains(QStringLiteral("28")));
 
     // Sound alone: no picture filter, both streams' maps when both are sampled.
-    const QStringList sound = SizeSampler::arguments(r, {1}, {0, 8000});
+    const QStringList sound = SizeSampler::arguments(r, {1}, {{0, 8000}});
     QVERIFY(!sound.contains(QStringLiteral("-vf")));
     QVERIFY(sound.contains(QStringLiteral("1:1")));
     QVERIFY(!sound.contains(QStringLiteral("1:0")));
-    const QStringList both = SizeSampler::arguments(r, {0, 1}, {0, 8000});
+    const QStringList both = SizeSampler::arguments(r, {0, 1}, {{0, 8000}});
     QCOMPARE(both.mid(6, 4), (QStringList{"-map", "1:0", "-map", "1:1"}));
+
+    // Several pieces in one run: an opening of the source each, read in the
+    // order the tool lists them (piece by piece, stream by stream).
+    const QStringList three = SizeSampler::arguments(r, {0, 1}, {{0, 1000}, {20000, 1000}});
+    QCOMPARE(three.mid(0, 16),
+             (QStringList{"-i", "/films/-film.mkv", "-t", "1.000", "-i", "/films/-film.mkv", "-ss",
+                          "20.000", "-t", "1.000", "-i", "/films/-film.mkv", "-map", "1:0", "-map",
+                          "1:1"}));
+    QCOMPARE(three.mid(16, 4), (QStringList{"-map", "2:0", "-map", "2:1"}));
+    QCOMPARE(three.count(QStringLiteral("-vf")), 1);
+    QCOMPARE(three.mid(three.size() - 3), (QStringList{"-f", "framecrc", "-"}));
+}
+
+// Large pictures take a run of the tool per piece: every piece of a run has
+// an encoder of its own at the same time.
+void tst_SizeSampler::runs_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<QList<int>>("perRun");
+
+    QTest::addRow("small picture, three pieces") << 320 << 180 << 3 << QList<int>{3};
+    QTest::addRow("full HD, six pieces") << 1920 << 1080 << 6 << QList<int>{3, 3};
+    QTest::addRow("4K, three pieces") << 3840 << 2160 << 3 << QList<int>{1, 1, 1};
+    QTest::addRow("sound alone, four pieces") << 0 << 0 << 4 << QList<int>{3, 1};
+}
+
+void tst_SizeSampler::runs()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, pieces);
+    QFETCH(QList<int>, perRun);
+
+    MediaDescription source;
+    if (width > 0) {
+        MediaStream video;
+        video.kind = MediaStream::Kind::Video;
+        video.width = width;
+        video.height = height;
+        source.streams << video;
+    }
+    QList<Piece> list;
+    for (int i = 0; i < pieces; ++i)
+        list.append({i * 60000, 2000});
+    const QList<QList<Piece>> runs = SizeSampler::runs(list, source);
+    QList<int> sizes;
+    QList<Piece> joined;
+    for (const QList<Piece> &run : runs) {
+        sizes << int(run.size());
+        joined += run;
+    }
+    QCOMPARE(sizes, perRun);
+    QCOMPARE(joined, list);
+}
+
+// What the tool lists for two pieces of video and sound: sizes, durations,
+// the first packet and the keyframes after it, per piece and stream. The
+// lines are as ffmpeg 4.1 to 7.1 print them; 7.1 adds side data after a
+// keyframe's checksum.
+void tst_SizeSampler::weighed()
+{
+    const QString printed = QStringLiteral(
+        "#software: Lavf59.27.100\n"
+        "#tb 0: 1/25\n#media_type 0: video\n#codec_id 0: h264\n#dimensions 0: 320x180\n"
+        "#tb 1: 1/48000\n#media_type 1: audio\n#codec_id 1: opus\n"
+        "#tb 2: 1/25\n#media_type 2: video\n"
+        "#tb 3: 1/48000\n#media_type 3: audio\n"
+        "0,         -2,          0,        1,    20000, 0x1a2b3c4d, S=1,       40, 0x00000001\n"
+        "1,       -312,       -312,      960,      100, 0x0f0f0f0f\n"
+        "2,         -2,          0,        1,    30000, 0x1a2b3c4e\n"
+        "0,         -1,          2,        1,     1000, 0x1a2b3c4f, F=0x0\n"
+        "3,       -312,       -312,      960,      120, 0x0f0f0f0e\n"
+        "1,        648,        648,      960,      110, 0x0f0f0f0d\n"
+        "0,          0,          1,        1,     1200, 0x1a2b3c50, F=0x0\n"
+        "2,         -1,          1,        1,     9000, 0x1a2b3c51\n"
+        "0,          1,          3,        1,    18000, 0x1a2b3c52\n"
+        "2,          0,          2,        1,     1500, 0x1a2b3c53, F=0x0\n");
+    const QList<QList<SizeSampler::Weighed>> pieces = SizeSampler::weighed(printed, 2, 2);
+    QCOMPARE(pieces.size(), 2);
+    const SizeSampler::Weighed &video = pieces.at(0).at(0);
+    QCOMPARE(video.bytes, qint64(40200));
+    QCOMPARE(video.packets, 4);
+    QCOMPARE(video.firstBytes, qint64(20000));
+    QCOMPARE(video.laterKeyframes, 1);
+    QCOMPARE(video.durationMsecs, qint64(160));
+    const SizeSampler::Weighed &sound = pieces.at(0).at(1);
+    QCOMPARE(sound.bytes, qint64(210));
+    QCOMPARE(sound.durationMsecs, qint64(40));
+    QCOMPARE(pieces.at(1).at(0).bytes, qint64(40500));
+    QCOMPARE(pieces.at(1).at(0).laterKeyframes, 1);
+    QCOMPARE(pieces.at(1).at(1).packets, 1);
+    // An output stream beyond those asked for is left out, not miscounted.
+    QCOMPARE(SizeSampler::weighed(printed, 2, 1).size(), 1);
+}
+
+void tst_SizeSampler::versions_data()
+{
+    QTest::addColumn<QString>("version");
+    for (const char *version : {"4.1", "5.1", "7.1"})
+        QTest::addRow("%s", version) << QString::fromLatin1(version);
+}
+
+// The same two pieces (H.264 and Opus, 0.2 s each) as each version lists
+// them: read alike, though 4.1 and 7.1 add side data and checksums differ.
+void tst_SizeSampler::versions()
+{
+    QFETCH(QString, version);
+
+    QFile file(QStringLiteral(OSTREVAN_FRAMECRC "/%1.txt").arg(version));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QList<SizeSampler::Weighed>> pieces =
+        SizeSampler::weighed(QString::fromUtf8(file.readAll()), 2, 2);
+    QCOMPARE(pieces.size(), 2);
+    const qint64 videoBytes[] = {5398, 6247};
+    for (int p = 0; p < 2; ++p) {
+        const SizeSampler::Weighed &video = pieces.at(p).at(0);
+        QCOMPARE(video.packets, 5);
+        QCOMPARE(video.bytes, videoBytes[p]);
+        QCOMPARE(video.laterKeyframes, 0);
+        QCOMPARE(video.durationMsecs, qint64(200));
+        const SizeSampler::Weighed &sound = pieces.at(p).at(1);
+        QCOMPARE(sound.packets, 11);
+        QCOMPARE(sound.laterKeyframes, 10);
+        // Opus sizes differ a little between libopus versions.
+        QVERIFY2(sound.bytes > 2000 && sound.bytes < 2300,
+                 qPrintable(QString::number(sound.bytes)));
+        QCOMPARE(sound.durationMsecs, qint64(206));
+    }
+}
+
+// A piece's first keyframe stands for the whole part's keyframes only: the
+// part has it once, and then one at each of the encoder's intervals.
+void tst_SizeSampler::keyframes_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("laterKeyframes");
+    QTest::addColumn<qint64>("expectedBytes");
+
+    // Three pieces of 1 s at 25 fps, each a keyframe of 50 kB and 24
+    // pictures of 1 kB; the part is 100 s: 2500 pictures of 1 kB, and the
+    // excess of 49 kB per keyframe.
+    QTest::addRow("one keyframe in the whole (unknown interval)")
+        << 0 << 0 << qint64(2'500'000 + 49'000);
+    QTest::addRow("a keyframe each 250 pictures") << 250 << 0 << qint64(2'500'000 + 11 * 49'000);
+    // A short interval shows in the pieces themselves: not counted twice.
+    QTest::addRow("a keyframe each 12 pictures, seen in the pieces")
+        << 12 << 2 << qint64(2'500'000 + 49'000);
+}
+
+void tst_SizeSampler::keyframes()
+{
+    QFETCH(int, interval);
+    QFETCH(int, laterKeyframes);
+    QFETCH(qint64, expectedBytes);
+
+    SizeEstimate estimate;
+    estimate.container = QStringLiteral(".mkv");
+    estimate.durationMsecs = 100000;
+    StreamSize video;
+    video.index = 0;
+    video.kind = MediaStream::Kind::Video;
+    estimate.streams << video;
+    QList<Piece> pieces;
+    QList<QList<SizeSampler::Weighed>> results;
+    for (int i = 0; i < 3; ++i) {
+        pieces.append({i * 30000, 1000});
+        SizeSampler::Weighed w;
+        // Keyframes seen later weigh as the others here: only their count matters.
+        w.bytes = 50000 + 24 * 1000;
+        w.durationMsecs = 1000;
+        w.packets = 25;
+        w.firstBytes = 50000;
+        w.laterKeyframes = laterKeyframes;
+        results.append({w});
+    }
+    SizeSampler::conclude(&estimate, {0}, pieces, results, {interval});
+    const qint64 bytes = estimate.streams.at(0).bitRate * 100 / 8;
+    QVERIFY2(std::abs(bytes - expectedBytes) <= expectedBytes / 100,
+             qPrintable(QStringLiteral("%1 against %2").arg(bytes).arg(expectedBytes)));
+    QVERIFY(!estimate.hasSpread());
 }
 
 void tst_SizeSampler::spread_data()
@@ -216,13 +406,16 @@ void tst_SizeSampler::spread()
     video.kind = MediaStream::Kind::Video;
     estimate.streams << video;
     QList<Piece> pieces;
-    QList<SizeSampler::Weighed> results;
+    QList<QList<SizeSampler::Weighed>> results;
     for (int i = 0; i < pieceBytes.size(); ++i) {
         pieces.append({i * 10000, 2000});
         // The packets' own durations: 2 s, but for the first, which the tool left out.
-        results.append({{pieceBytes.at(i)}, {i == 0 ? 0 : 2000}});
+        SizeSampler::Weighed w;
+        w.bytes = pieceBytes.at(i);
+        w.durationMsecs = i == 0 ? 0 : 2000;
+        results.append({w});
     }
-    SizeSampler::conclude(&estimate, {0}, pieces, results);
+    SizeSampler::conclude(&estimate, {0}, pieces, results, {0});
     QVERIFY(estimate.isKnown());
     QCOMPARE(estimate.streams.at(0).bitRate, rate);
     QCOMPARE(estimate.hasSpread(), ranged);
@@ -297,7 +490,7 @@ void tst_SizeSampler::againstRealFiles_data()
     QTest::addRow("H.264, a short part: whole") << "zoom.mkv"
                                                 << "part.mkv"
                                                 << "H.264"
-                                                << "AAC" << qint64(6000) << qint64(14000) << 0.03;
+                                                << "AAC" << qint64(6000) << qint64(11000) << 0.03;
 }
 
 void tst_SizeSampler::againstRealFiles()
