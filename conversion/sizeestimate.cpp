@@ -342,11 +342,14 @@ VideoRate videoRate(qint64 limitBytes, qint64 durationMsecs, qint64 audioBytes,
     VideoRate rate;
     if (durationMsecs <= 0)
         return rate;
+    // The share that still leaves the least picture after the first aim: a
+    // limit said to be enough must not be refused once the encode begins.
+    const auto leastShare = qint64(std::ceil(double(minimumVideoBitRate) / firstAim));
     rate.smallestLimitBytes =
-        audioBytes + overheadBytes + minimumVideoBitRate * durationMsecs / 1000 / 8;
+        audioBytes + overheadBytes + (leastShare * durationMsecs + 7999) / 8000;
     const qint64 leftBytes = limitBytes - audioBytes - overheadBytes;
     const qint64 bitsPerSecond = leftBytes > 0 ? leftBytes * 8 * 1000 / durationMsecs : 0;
-    if (bitsPerSecond >= minimumVideoBitRate)
+    if (bitsPerSecond >= leastShare)
         rate.bitsPerSecond = bitsPerSecond;
     return rate;
 }

@@ -91,12 +91,15 @@ namespace SizeLimit {
 
 // Below this a picture is not worth having at any size.
 constexpr qint64 minimumVideoBitRate = 100'000;
+// The first encode aims this far below the video's share: rate control
+// overshoots a little, and a second encode costs a whole one.
+constexpr double firstAim = 0.97;
 
 struct VideoRate
 {
     // Bits per second for the video; 0 when the limit is too small.
     qint64 bitsPerSecond = 0;
-    // The smallest limit in bytes that leaves minimumVideoBitRate.
+    // The smallest limit in bytes that leaves minimumVideoBitRate once aimed at.
     qint64 smallestLimitBytes = 0;
     bool fits() const { return bitsPerSecond > 0; }
 };

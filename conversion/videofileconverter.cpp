@@ -27,7 +27,6 @@ constexpr qsizetype printedLimit = 4 * 1024 * 1024;
 // Encoders keep to an average rate within a few per cent; the first encode
 // aims this far below the rate the limit leaves, and one that still comes
 // out too large is encoded again this much further below its overshoot.
-constexpr double firstAim = 0.97;
 constexpr double againMargin = 0.05;
 
 // "26.1 MB": MB are 10^6 bytes; one decimal, so that a file just over its
@@ -141,7 +140,8 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
     stopAsked = false;
     QStringList args;
     if (choices.quality == ChoiceTable::Quality::SizeLimit && choices.sizeLimitBytes > 0) {
-        videoRate = qint64(double(SizeLimit::videoRate(limited).bitsPerSecond) * firstAim);
+        videoRate =
+            qint64(double(SizeLimit::videoRate(limited).bitsPerSecond) * SizeLimit::firstAim);
         if (planLimitedRuns()) {
             args = runs.constFirst();
             plannedRuns = int(runs.size());

@@ -204,8 +204,16 @@ void tst_SizeEstimate::sizeLimit()
     const SizeLimit::VideoRate tooSmall =
         SizeLimit::videoRate(2'000'000, 100'000, 2'000'000, 100'000);
     QVERIFY(!tooSmall.fits());
-    QCOMPARE(tooSmall.smallestLimitBytes, 2'100'000 + SizeLimit::minimumVideoBitRate * 100 / 8);
-    QVERIFY(SizeLimit::videoRate(tooSmall.smallestLimitBytes, 100'000, 2'000'000, 100'000).fits());
+    QVERIFY(tooSmall.smallestLimitBytes > 2'100'000 + SizeLimit::minimumVideoBitRate * 100 / 8);
+    // The smallest said to do is enough for the least picture once the first
+    // encode aims below it; a byte less is not.
+    const SizeLimit::VideoRate least =
+        SizeLimit::videoRate(tooSmall.smallestLimitBytes, 100'000, 2'000'000, 100'000);
+    QVERIFY(least.fits());
+    QVERIFY(qint64(double(least.bitsPerSecond) * SizeLimit::firstAim) >=
+            SizeLimit::minimumVideoBitRate);
+    QVERIFY(
+        !SizeLimit::videoRate(tooSmall.smallestLimitBytes - 1, 100'000, 2'000'000, 100'000).fits());
 }
 
 QTEST_GUILESS_MAIN(tst_SizeEstimate)

@@ -138,6 +138,9 @@ def measure(program, source, codec, extension, audio, work, limit_share):
     choice = (["--video", codec, "--audio", audio] if codec in VIDEO
               else ["--video", "None", "--audio", codec])
     row = {"codec": codec}
+    # Both the estimate and the conversion begin by describing the source,
+    # which the window has done before either: that much is taken off both.
+    row["describing"], _, _ = cli(["--describe", source], program)
     seconds, said, _ = cli(["--estimate", source, "-o", dst] + choice, program)
     estimate = next((e for e in said if e.get("event") == "estimate"), {})
     row["estimate"] = estimate.get("bytes")
@@ -200,9 +203,9 @@ def main():
         sources.update(fetch_real(arguments.work))
 
     rows = []
-    print("| Source | Codec | Estimate | Real | Error | Estimating (s) | Converting (s) | Share "
-          "| Limit | Limited | Fill | Encodes |")
-    print("|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+    print("| Source | Codec | Estimate | Real | Error | Describing (s) | Estimating (s) "
+          "| Converting (s) | Share | Limit | Limited | Fill | Encodes |")
+    print("|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     for name, source in sources.items():
         video = has_video(source)
         for codec in codecs:
@@ -223,12 +226,14 @@ def main():
                 "%.2f MB" % (est / 1e6) if row["low"] is None else
                 "%.2f MB (%.2f–%.2f)" % (est / 1e6, row["low"] / 1e6, row["high"] / 1e6))
             row["error"] = None if est is None else (est - row["real"]) / row["real"]
-            row["share"] = row["estimating"] / row["converting"]
+            row["share"] = (max(row["estimating"] - row["describing"], 0) /
+                            max(row["converting"] - row["describing"], 1e-3))
             limited = row.get("limited")
-            print("| %s | %s | %s | %.2f MB | %s | %.1f | %.1f | %.0f %% | %s | %s | %s | %s |" % (
+            print("| %s | %s | %s | %.2f MB | %s | %.1f | %.1f | %.1f | %.0f %% | %s | %s | %s "
+                  "| %s |" % (
                 name, codec, shown, row["real"] / 1e6,
                 "?" if row["error"] is None else "%+.1f %%" % (100 * row["error"]),
-                row["estimating"], row["converting"], 100 * row["share"],
+                row["describing"], row["estimating"], row["converting"], 100 * row["share"],
                 "%.2f MB" % (row["limit"] / 1e6) if "limit" in row else "",
                 "%.2f MB" % (limited / 1e6) if limited else row.get("limit_failed", "")[:60],
                 "%.0f %%" % (100 * limited / row["limit"]) if limited else "",
@@ -256,8 +261,9 @@ def main():
             100 * statistics.median(errors), len(errors)), statistics.median(errors) <= 0.10)
         goal("90th percentile ≤ 20 %", "%.1f %%" % (100 * percentile(errors, 0.9)),
              percentile(errors, 0.9) <= 0.20)
-        total = sum(r["estimating"] for r in measured) / sum(r["converting"] for r in measured)
-        goal("estimating ≤ 10 % of converting (all together)", "%.1f %% (median file %.1f %%)" % (
+        total = (sum(max(r["estimating"] - r["describing"], 0) for r in measured) /
+                 sum(max(r["converting"] - r["describing"], 1e-3) for r in measured))
+        goal("estimating ≤ 10 % of converting (all together, the description taken off both)", "%.1f %% (median file %.1f %%)" % (
             100 * total, 100 * statistics.median(shares)), total <= 0.10)
     if limited:
         goal("no file above its limit", "%d of %d above" % (len(above), len(limited)),
