@@ -45,6 +45,7 @@ Preferences::Preferences(QObject *parent) : QObject(parent)
     d.audioCodec = text(settings.value("choices/audioCodec"));
     d.quality = text(settings.value("choices/quality"));
     d.picture = text(settings.value("choices/picture"));
+    d.sizeLimit = text(settings.value("choices/sizeLimit"));
     d.runsAtOnce = SettingsFile::runsAtOnce(settings);
     const QSize size = settings.value("window/listSize").toSize();
     // A size no screen has is a damaged file's.
@@ -130,6 +131,15 @@ void Preferences::setPicture(const QString &value)
     d.picture = value;
     store("choices/picture", value);
     emit pictureChanged();
+}
+
+void Preferences::setSizeLimit(const QString &value)
+{
+    if (d.sizeLimit == value)
+        return;
+    d.sizeLimit = value;
+    store("choices/sizeLimit", value);
+    emit sizeLimitChanged();
 }
 
 void Preferences::setRunsAtOnce(int value)

@@ -7,8 +7,9 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the window remembers between runs: the folder each file dialog last
-// showed, the last container, the two codec choices, the quality and the
-// picture size (the starting point follows from them). Kept in an INI file
+// showed, the last container, the two codec choices, the quality (with a
+// size limit's MB as typed) and the picture size (the starting point follows
+// from them). Kept in an INI file
 // in the desktop's configuration folder; every change is written at once.
 // A damaged or unreadable file gives the defaults.
 class Preferences : public QObject
@@ -22,6 +23,7 @@ class Preferences : public QObject
     Q_PROPERTY(QString audioCodec READ audioCodec WRITE setAudioCodec NOTIFY audioCodecChanged)
     Q_PROPERTY(QString quality READ quality WRITE setQuality NOTIFY qualityChanged)
     Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY pictureChanged)
+    Q_PROPERTY(QString sizeLimit READ sizeLimit WRITE setSizeLimit NOTIFY sizeLimitChanged)
     Q_PROPERTY(QString fileName READ fileName CONSTANT)
     Q_PROPERTY(int runsAtOnce READ runsAtOnce WRITE setRunsAtOnce NOTIFY runsAtOnceChanged)
     // The window's size while it shows a list, as the user left it; empty
@@ -38,6 +40,7 @@ public:
     QString audioCodec() const { return d.audioCodec; }
     QString quality() const { return d.quality; }
     QString picture() const { return d.picture; }
+    QString sizeLimit() const { return d.sizeLimit; }
     QString fileName() const;
     // Rows of a list converted at once; 0 lets the codecs decide.
     int runsAtOnce() const { return d.runsAtOnce; }
@@ -50,6 +53,7 @@ public:
     void setAudioCodec(const QString &value);
     void setQuality(const QString &value);
     void setPicture(const QString &value);
+    void setSizeLimit(const QString &value);
     void setRunsAtOnce(int value);
     void setListSize(const QSize &value);
 
@@ -64,6 +68,7 @@ signals:
     void audioCodecChanged();
     void qualityChanged();
     void pictureChanged();
+    void sizeLimitChanged();
     void runsAtOnceChanged();
     void listSizeChanged();
 
@@ -80,6 +85,7 @@ private:
         QString audioCodec;
         QString quality;
         QString picture;
+        QString sizeLimit;
         int runsAtOnce = 0;
         QSize listSize;
     } d;

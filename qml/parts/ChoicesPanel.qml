@@ -50,6 +50,7 @@ Column {
         selectEntry(comboAudio, preferences.audioCodec)
         selectEntry(comboQuality, preferences.quality)
         selectEntry(comboPicture, preferences.picture)
+        txtSizeLimit.text = preferences.sizeLimit
         restored = true
     }
 
@@ -189,7 +190,11 @@ Column {
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             Accessible.name: qsTr("Size limit in MB")
             Accessible.description: noteQuality.text
-            onTextChanged: panel.backend.sizeLimit = text
+            onTextChanged: {
+                panel.backend.sizeLimit = text
+                if (panel.restored)
+                    panel.preferences.sizeLimit = text
+            }
         }
         // The note may take more lines than its list's height, over the
         // row's margins; the row stays as high as the others.

@@ -813,6 +813,15 @@ TestCase {
         compare(next.quality, "Small")
         compare(next.picture, "720p")
 
+        // A size limit comes back with its megabytes, so that it is ready.
+        child("comboVideo").currentIndex = child("comboVideo").find("H.264")
+        child("comboQuality").currentIndex = child("comboQuality").find("Size limit")
+        child("txtSizeLimit").text = "8.5"
+        const limited = createWindow()
+        compare(findChild(limited, "comboQuality").currentText, "Size limit")
+        compare(findChild(limited, "txtSizeLimit").text, "8.5")
+        compare(findChild(limited, "backend").sizeLimit, "8.5")
+
         pickStartingPoint("Music")
         const later = createWindow()
         compare(findChild(later, "comboStart").displayText, "Music")
@@ -842,7 +851,7 @@ TestCase {
         return [
             { tag: "binary junk", contents: "\u0000\u00ff[[[=\u0001\nchoices/container\u0000=\n" },
             { tag: "wrong values", contents: "[choices]\ncontainer=.exe\nvideoCodec=@Variant(garbage)\n"
-                  + "audioCodec=1, 2, 3\nquality=Huge\npicture=@Variant(garbage)\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n"
+                  + "audioCodec=1, 2, 3\nquality=Huge\npicture=@Variant(garbage)\nsizeLimit=@Variant(garbage)\n[dialogs]\nopenFolder=/no/such/folder\nsaveFolder=http://x/\n"
                   + "[window]\nlistSize=@Size(99999 -5)\n" },
             { tag: "a folder in its place", contents: null }
         ]
@@ -861,6 +870,7 @@ TestCase {
         compare(findChild(damaged, "comboAudio").currentText, "Same as source")
         compare(findChild(damaged, "comboQuality").currentText, "Standard")
         compare(findChild(damaged, "comboPicture").currentText, "Same as source")
+        compare(findChild(damaged, "txtSizeLimit").text, "")
         // A list would open at its usual size.
         verify(findChild(damaged, "preferences").listSize.width <= 0)
         mouseClick(findChild(damaged, "btnBrowseSrc"))
