@@ -5,6 +5,7 @@
 #include "sizeestimate.h"
 #include "toolarguments.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -82,7 +83,7 @@ qint64 ChoiceCheck::limitBytes(const QString &megabytes)
 QString ChoiceCheck::megabytesUp(qint64 bytes)
 {
     const qint64 tenths = (bytes + 99'999) / 100'000;
-    return tr("%1 MB").arg(QString::number(double(tenths) / 10.0, 'f', tenths % 10 ? 1 : 0));
+    return tr("%1 MB").arg(QLocale().toString(double(tenths) / 10.0, 'f', tenths % 10 ? 1 : 0));
 }
 
 QString ChoiceCheck::limitProblem(const ChoiceInput &input, const MediaDescription &description,

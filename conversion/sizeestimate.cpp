@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLatin1StringView>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -161,6 +162,39 @@ qint64 copiedRate(const MediaDescription &source, const MediaStream &s,
 
 } // namespace
 
+namespace {
+
+// Under a size limit the video spends what the limit leaves it, as the first
+// encode aims: nothing is left to sample, and the file is at most the limit.
+void holdToLimit(SizeEstimate *estimate, const ConversionRequest &request,
+                 const ChoiceTable::Choice &video)
+{
+    const qint64 limit = request.choices.sizeLimitBytes;
+    if (request.choices.quality != ChoiceTable::Quality::SizeLimit || limit <= 0 ||
+        !ChoiceTable::holdsLimit(video) || estimate->durationMsecs <= 0)
+        return;
+    const qint64 audio = estimate->streamBytes(Kind::Audio);
+    const qint64 subtitles = estimate->streamBytes(Kind::Subtitle);
+    if (audio < 0 || subtitles < 0)
+        return;
+    const SizeLimit::VideoRate rate = SizeLimit::videoRate(
+        limit, estimate->durationMsecs, audio + subtitles, estimate->overheadBytes());
+    const auto moving =
+        std::count_if(estimate->streams.cbegin(), estimate->streams.cend(),
+                      [](const StreamSize &s) { return s.kind == Kind::Video && !s.coverPicture; });
+    if (!rate.fits() || moving == 0)
+        return;
+    for (StreamSize &s : estimate->streams) {
+        if (s.kind == Kind::Video && !s.coverPicture) {
+            s.basis = StreamSize::Basis::ConstantRate;
+            s.bitRate = qint64(double(rate.bitsPerSecond) * SizeLimit::firstAim) / moving;
+        }
+    }
+    estimate->limitBytes = limit;
+}
+
+} // namespace
+
 SizeEstimate SizeEstimate::of(const ConversionRequest &request)
 {
     SizeEstimate estimate;
@@ -227,6 +261,7 @@ SizeEstimate SizeEstimate::of(const ConversionRequest &request)
                 fitPicture(request.choices.pictureHeight, &estimate.width, &estimate.height);
         }
     }
+    holdToLimit(&estimate, request, video);
     return estimate;
 }
 
@@ -374,8 +409,9 @@ QString SizeEstimate::sizeText(qint64 bytes)
             .arg(std::max<qint64>((bytes + 500) / 1000, 1));
     if (bytes < 10'000'000)
         return QCoreApplication::translate("SizeEstimate", "%1 MB")
-            .arg(double(bytes) / 1e6, 0, 'f', 1);
-    return QCoreApplication::translate("SizeEstimate", "%1 MB").arg((bytes + 500'000) / 1'000'000);
+            .arg(QLocale().toString(double(bytes) / 1e6, 'f', 1));
+    return QCoreApplication::translate("SizeEstimate", "%1 MB")
+        .arg(QLocale().toString((bytes + 500'000) / 1'000'000));
 }
 
 QString SizeEstimate::rangeText(qint64 low, qint64 high)
@@ -388,13 +424,11 @@ QString SizeEstimate::rangeText(qint64 low, qint64 high)
                      .arg(std::max<qint64>((high + 500) / 1000, 1)));
     if (high < 10'000'000)
         return QCoreApplication::translate("SizeEstimate", "%1 MB")
-            .arg(QStringLiteral("%1–%2")
-                     .arg(double(low) / 1e6, 0, 'f', 1)
-                     .arg(double(high) / 1e6, 0, 'f', 1));
+            .arg(QStringLiteral("%1–%2").arg(QLocale().toString(double(low) / 1e6, 'f', 1),
+                                             QLocale().toString(double(high) / 1e6, 'f', 1)));
     return QCoreApplication::translate("SizeEstimate", "%1 MB")
-        .arg(QStringLiteral("%1–%2")
-                 .arg((low + 500'000) / 1'000'000)
-                 .arg((high + 500'000) / 1'000'000));
+        .arg(QStringLiteral("%1–%2").arg(QLocale().toString((low + 500'000) / 1'000'000),
+                                         QLocale().toString((high + 500'000) / 1'000'000)));
 }
 
 QString SizeEstimate::text() const
@@ -406,7 +440,9 @@ QString SizeEstimate::text() const
     const QString range = low >= 0 ? rangeText(low, high) : QString();
     const bool ranged = !range.isEmpty() && sizeText(low) != sizeText(high);
     QStringList parts{
-        ranged ? range
+        limitBytes > 0 && size >= 0
+            ? QCoreApplication::translate("SizeEstimate", "At most %1").arg(sizeText(limitBytes))
+        : ranged ? range
         : size >= 0
             ? QCoreApplication::translate("SizeEstimate", "About %1").arg(sizeText(size))
             : QCoreApplication::translate("SizeEstimate", "Size not known before converting")};

@@ -45,6 +45,9 @@ struct SizeEstimate
     // The destination's streams in its order; empty when the source is not
     // described or its streams cannot be planned.
     QList<StreamSize> streams;
+    // Held to a size limit: the limit in bytes, the video at the rate it
+    // leaves; 0 otherwise.
+    qint64 limitBytes = 0;
 
     static SizeEstimate of(const ConversionRequest &request);
 
@@ -69,7 +72,7 @@ struct SizeEstimate
     qint64 highBytes() const;
 
     // The line the user reads: "About 48 MB · 1:32 · 1280×720", "40–60 MB · …"
-    // with a spread, or "Size not
+    // with a spread, "At most 25 MB · …" under a size limit, or "Size not
     // known before converting · 1:32 · 852×480" while a stream is still to be
     // sampled. In the installed translator's language; English where none is
     // installed, as in ostrevan-cli.

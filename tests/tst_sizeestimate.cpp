@@ -214,6 +214,27 @@ void tst_SizeEstimate::sizeLimit()
             SizeLimit::minimumVideoBitRate);
     QVERIFY(
         !SizeLimit::videoRate(tooSmall.smallestLimitBytes - 1, 100'000, 2'000'000, 100'000).fits());
+
+    // A film held to a limit is said to be at most the limit, with nothing to
+    // sample, and weighs what the first encode aims at.
+    ConversionRequest request;
+    request.source = dir.filePath(QStringLiteral("film.mp4"));
+    request.destination = dir.filePath(QStringLiteral("held.mkv"));
+    request.videoLabel = QStringLiteral("H.264");
+    request.audioLabel = QStringLiteral("AAC");
+    request.description = describe(request.source);
+    QVERIFY(request.description.readable);
+    request.choices.quality = ChoiceTable::Quality::SizeLimit;
+    request.choices.sizeLimitBytes = 2'000'000;
+    const SizeEstimate held = SizeEstimate::of(request);
+    QVERIFY(held.toSample().isEmpty());
+    QVERIFY2(held.text().startsWith(QStringLiteral("At most 2.0 MB · 0:20")),
+             qPrintable(held.text()));
+    QVERIFY2(held.bytes() <= 2'000'000 && held.bytes() >= 1'900'000,
+             qPrintable(QString::number(held.bytes())));
+    // Too small for the least picture: not known, as without a limit.
+    request.choices.sizeLimitBytes = 500'000;
+    QCOMPARE(SizeEstimate::of(request).toSample(), QList<int>{0});
 }
 
 QTEST_GUILESS_MAIN(tst_SizeEstimate)

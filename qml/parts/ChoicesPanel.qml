@@ -171,7 +171,8 @@ Column {
             context: "QualityList"
             model: panel.backend.qualityLabels
             currentIndex: 1
-            enabled: noteQuality.text === ""
+            // A size limit that does not fit leaves the other levels to choose.
+            enabled: panel.backend.qualityReason(panel.videoCodec, panel.audioCodec) === ""
             Accessible.name: qsTr("Quality")
             Accessible.description: noteQuality.text
             onCurrentIndexChanged: {

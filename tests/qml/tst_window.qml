@@ -1307,7 +1307,8 @@ TestCase {
         mouseClick(start)
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         compare(startSpy.count, 0)
-        // Another quality asks nothing of the limit.
+        // Another quality asks nothing of the limit, and can be chosen.
+        verify(child("comboQuality").enabled)
         child("comboQuality").currentIndex = 1
         tryCompare(start, "enabled", true)
         compare(note.text, "")
