@@ -280,10 +280,10 @@ void tst_ToolArguments::oddSides_data()
         << "Same as source" << QSize(720, 405) << none << 0 << "out.mkv" << QStringList();
     // A cover kept as it is goes untouched, and its sides do not count.
     QTest::addRow("odd film beside a cover")
-        << "H.264" << QSize(720, 405) << QSize(500, 500) << 0 << "out.mkv"
+        << "H.264" << QSize(720, 405) << QSize(500, 500) << 0 << "out.mp4"
         << QStringList{"-filter:v:0", ToolArguments::evenFilter(), "-c:v:1", "copy"};
     QTest::addRow("odd cover beside an even film")
-        << "H.264" << QSize(720, 404) << QSize(501, 499) << 0 << "out.mkv"
+        << "H.264" << QSize(720, 404) << QSize(501, 499) << 0 << "out.mp4"
         << QStringList{"-c:v:1", "copy"};
 }
 
