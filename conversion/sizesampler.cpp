@@ -122,6 +122,8 @@ QStringList SizeSampler::arguments(const ConversionRequest &request, const QList
                 ++plan.videoOutputs;
         }
     }
+    // An odd side is made even as in the real run, for the encoders that need it.
+    plan.oddPicture = StreamMapping::oddPicture(request.description, streams);
     args += plan.maps;
     args += ToolArguments::codecs(request.videoLabel, request.audioLabel);
     args += ToolArguments::quality(request.videoLabel, request.audioLabel, request.choices.quality);

@@ -199,6 +199,17 @@ void tst_SizeSampler::arguments()
     QCOMPARE(three.mid(16, 4), (QStringList{"-map", "2:0", "-map", "2:1"}));
     QCOMPARE(three.count(QStringLiteral("-vf")), 1);
     QCOMPARE(three.mid(three.size() - 3), (QStringList{"-f", "framecrc", "-"}));
+
+    // An odd side is made even with the filter the run has, or H.264 refuses it.
+    ConversionRequest odd = r;
+    odd.choices.pictureHeight = 0;
+    odd.description.streams[0].width = 720;
+    odd.description.streams[0].height = 405;
+    const QStringList run = ToolArguments::build(odd);
+    const QStringList evened = SizeSampler::arguments(odd, {0}, {{0, 1000}});
+    QVERIFY(run.indexOf(QStringLiteral("-vf")) > 0);
+    QCOMPARE(evened.value(evened.indexOf(QStringLiteral("-vf")) + 1),
+             run.value(run.indexOf(QStringLiteral("-vf")) + 1));
 }
 
 // Large pictures take a run of the tool per piece: every piece of a run has
