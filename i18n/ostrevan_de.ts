@@ -903,6 +903,10 @@
         <source>Size not known before converting</source>
         <translation>Größe erst beim Konvertieren bekannt</translation>
     </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Höchstens %1</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>

@@ -903,6 +903,10 @@
         <source>Size not known before converting</source>
         <translation>Tamaño desconocido antes de convertir</translation>
     </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Como máximo %1</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>

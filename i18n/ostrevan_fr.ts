@@ -903,6 +903,10 @@
         <source>Size not known before converting</source>
         <translation>Taille inconnue avant la conversion</translation>
     </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Au plus %1</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>

@@ -903,6 +903,10 @@
         <source>Size not known before converting</source>
         <translation>Dimensione non nota prima della conversione</translation>
     </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Al massimo %1</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>

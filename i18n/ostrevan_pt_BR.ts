@@ -903,6 +903,10 @@
         <source>Size not known before converting</source>
         <translation>Tamanho desconhecido antes da conversão</translation>
     </message>
+    <message>
+        <source>At most %1</source>
+        <translation>No máximo %1</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>

@@ -911,6 +911,10 @@
         <source>Size not known before converting</source>
         <translation>Размер неизвестен до преобразования</translation>
     </message>
+    <message>
+        <source>At most %1</source>
+        <translation>Не более %1</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>

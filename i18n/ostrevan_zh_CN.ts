@@ -895,6 +895,10 @@
         <source>Size not known before converting</source>
         <translation>转换前无法得知大小</translation>
     </message>
+    <message>
+        <source>At most %1</source>
+        <translation>最多 %1</translation>
+    </message>
 </context>
 <context>
     <name>SourceSummary</name>
