@@ -112,6 +112,16 @@ qint64 heldRate(const ChoiceTable::Choice &row, ChoiceTable::Quality level)
     return at >= 0 && at + 1 < options.size() ? toolRate(options.at(at + 1)) : 0;
 }
 
+// ffmpeg's AAC encoder spends far less than its rate on silence (a quiet
+// track of 3 kb/s stays near that at 160 kb/s): a source already that thin
+// is sampled. Under a size limit the rate stays the bound it is.
+bool spendsLess(const ChoiceTable::Choice &row, ChoiceTable::Quality level,
+                const MediaStream &source, qint64 rate)
+{
+    return level != ChoiceTable::Quality::SizeLimit && row.options.value(1) == u"aac" &&
+           source.bitRate > 0 && source.bitRate * 4 < rate;
+}
+
 // The picture the fit filter makes (ToolArguments::fitFilter): inside the
 // frame in its own orientation, its shape kept, never larger, sides even.
 void fitPicture(int pictureHeight, int *width, int *height)
@@ -244,7 +254,8 @@ SizeEstimate SizeEstimate::of(const ConversionRequest &request)
                 size.basis = StreamSize::Basis::Copied;
         } else if (s.kind == Kind::Audio) {
             const int bits = pcmBits(audio.options.value(1));
-            if (const qint64 rate = heldRate(audio, level); rate > 0) {
+            if (const qint64 rate = heldRate(audio, level);
+                rate > 0 && !spendsLess(audio, level, s, rate)) {
                 size.basis = StreamSize::Basis::ConstantRate;
                 size.bitRate = rate;
             } else if (bits > 0 && s.sampleRate > 0 && s.channels > 0) {

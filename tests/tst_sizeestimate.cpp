@@ -53,6 +53,7 @@ void tst_SizeEstimate::initTestCase()
     // MP4 gives each stream's rate; Matroska gives only the whole file's.
     const QList<QPair<QString, QStringList>> sources{
         {"tone.wav", sound + QStringList{"-ac", "2", "-c:a", "pcm_s16le"}},
+        {"quiet.m4a", MediaFixtures::lavfi(QStringLiteral("anullsrc=duration=20")) + aac},
         {"music.m4a", sound + aac},
         {"film.mp4", picture + sound + x264 + aac},
         {"film.mkv", picture + sound + x264 + aac},
@@ -124,6 +125,10 @@ void tst_SizeEstimate::againstRealFiles_data()
         << "tone.wav"
         << "part.m4a" << none << "AAC" << Q::Small << qint64(5000) << qint64(12000) << QList<int>{};
     // Known only after converting: the size depends on the picture.
+    // AAC of silence comes out far below its rate.
+    QTest::addRow("AAC of a silent source, sampled")
+        << "quiet.m4a"
+        << "again.m4a" << none << "AAC" << Q::Standard << qint64(-1) << qint64(-1) << QList<int>{0};
     QTest::addRow("video encoded, sampled")
         << "film.mp4"
         << "x264.mkv"

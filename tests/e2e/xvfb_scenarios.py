@@ -71,11 +71,12 @@ def close_and_exit(app):
 
 def running_tool(app, folder):
     """The converting tool's command line once it runs as the program's child.
-    A tool that only describes the source (it names no file to write) may
-    still be ending on a busy machine; it is not the one looked for."""
+    A tool that only describes the source, or one that weighs pieces of it for
+    the size estimate, may still be ending on a busy machine; neither writes a
+    file, and only a conversion's list ends with the file it writes and "-y"."""
     def found():
         tools = [args for args in descendants(app.proc.pid).values()
-                 if sum(folder in a for a in args) >= 2]
+                 if len(args) > 2 and args[-1] == "-y" and folder in args[-2]]
         return tools[0] if tools else None
     return poll("the tool to start", found, 30)
 
