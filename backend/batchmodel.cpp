@@ -218,14 +218,7 @@ qint64 BatchModel::estimatedBytes(const Row &row) const
 
 ConversionRequest BatchModel::requestFor(const Row &row) const
 {
-    ConversionRequest request;
-    request.source = row.source;
-    request.destination = row.destination;
-    request.videoLabel = choices.videoLabel;
-    request.audioLabel = choices.audioLabel;
-    request.description = row.description;
-    request.choices = ChoiceCheck::choices(choices);
-    return request;
+    return ChoiceCheck::request(choices, row.source, row.destination, row.description);
 }
 
 quint64 BatchModel::nextToSample() const
