@@ -80,6 +80,13 @@ Choice limited(Choice row, int passes)
     return row;
 }
 
+// An encoder that refuses a picture with an odd width or height.
+Choice evenSided(Choice row)
+{
+    row.evenSides = true;
+    return row;
+}
+
 Choice limited(Choice row, const QStringList &options)
 {
     row.levels << options;
@@ -105,12 +112,14 @@ QList<Choice> makeRows()
     const Kind v = Kind::Video;
     rows << copying(v) << leavingOut(v);
     // "264" ranks last: a label naming another codec may hold it too ("x264 or x265").
-    rows << limited(levelled(encoding(v, "H.264", {"libx264"}, "264", 9, Cores::Several), "-crf",
-                             {"20", "23", "28"}),
-                    2);
-    rows << limited(levelled(encoding(v, "H.265", {"libx265"}, "265", 1, Cores::Several), "-crf",
-                             {"22", "26", "30"}),
-                    2);
+    // x264, x265 and SVT-AV1 make 4:2:0 pictures of 4:2:0 sources, and SVT-AV1
+    // of any: a source with an odd side stops them before the first frame.
+    rows << evenSided(limited(levelled(encoding(v, "H.264", {"libx264"}, "264", 9, Cores::Several),
+                                       "-crf", {"20", "23", "28"}),
+                              2));
+    rows << evenSided(limited(levelled(encoding(v, "H.265", {"libx265"}, "265", 1, Cores::Several),
+                                       "-crf", {"22", "26", "30"}),
+                              2));
     rows << limited(levelled(encoding(v, "MPEG-2", {"mpeg2video"}, "MPEG-2", 2, Cores::Several),
                              "-q:v", {"2", "4", "8"}),
                     2);
@@ -128,10 +137,10 @@ QList<Choice> makeRows()
                               {"-crf", "38", "-b:v", "0"}}),
                     2);
     // ffmpeg's SVT-AV1 wrapper learnt two runs only after 7.1: one run at an average rate.
-    rows << limited(
+    rows << evenSided(limited(
         levelled(encoding(v, "AV1", {"libsvtav1", "-preset", "8"}, "AV1", 7, Cores::Several),
                  "-crf", {"28", "35", "42"}),
-        1);
+        1));
     // Its palette and frame rate are made with the picture (see ToolArguments::picture).
     rows << encoding(v, "GIF", {"gif"}, "GIF", 8, Cores::One);
 

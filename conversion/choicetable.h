@@ -46,6 +46,9 @@ struct Choice
     // Video encoders: how many runs of the tool hold the stream to a bit rate
     // under a size limit (2: a first run only measures); 0 where it cannot be.
     int limitPasses = 0;
+    // Video encoders: the picture's width and height must be even. These take
+    // only pictures whose colour is kept at half the size both ways (4:2:0).
+    bool evenSides = false;
 };
 
 // How good the encode is against how small; Standard is the default. With a

@@ -522,6 +522,13 @@ void DescriptionReader::noteProblem(QStringView line)
         result.problem = MediaDescription::Problem::Missing;
     else if (words.contains(u"Invalid data found when processing input"))
         result.problem = MediaDescription::Problem::NotMedia;
+    // A text file named ".mp3" or ".ogg" is taken for one, and its reading
+    // fails: "SOURCE: Invalid argument" or "SOURCE: End of file", in ffmpeg 7
+    // "[in#0 @ 0x…] Error opening input: End of file".
+    else if (const QString reason = words.section(QStringLiteral(": "), -1).trimmed();
+             (reason == u"Invalid argument" || reason == u"End of file") &&
+             (words.trimmed().startsWith(u':') || words.contains(u"Error opening input: ")))
+        result.problem = MediaDescription::Problem::NotMedia;
     else if (words.contains(u"Permission denied"))
         result.problem = MediaDescription::Problem::NoAccess;
     result.problemLine = line.trimmed().toString();

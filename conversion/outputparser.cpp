@@ -76,6 +76,9 @@ const FailureLine failureLines[] = {
     {Test::Contains, u"Error closing file", Says::Line, {}},
     {Test::Contains, u"No space left on device", Says::Fixed, u"No space left on device"},
     {Test::Contains, u"Unknown encoder", Says::Line, {}},
+    // ffmpeg 7's word that the source could not be opened, for any reason
+    // the rows above do not name; its file follows on a line of its own.
+    {Test::Contains, u"Error opening input: ", Says::Line, {}},
     {Test::Contains, u"Conversion failed!", Says::Generic, {}},
     {Test::Contains, u"Error initializing output stream", Says::Generic, {}},
     {Test::Contains, u"Unable to find a suitable output format for", Says::Fixed,
@@ -98,6 +101,10 @@ const FailureLine failureLines[] = {
      u"Output file is empty, nothing was encoded"},
 };
 
+// ffmpeg before 7 says that it could not open the source as "SOURCE: reason"
+// ("Invalid argument", "End of file" for a file it cannot make sense of).
+const FailureLine unopenedSource{Test::StartsWith, u": ", Says::Line, {}};
+
 // Lines that, like the generic failure lines above, only say that something
 // failed after the line that says why; never a cause themselves.
 const Phrase consequences[] = {
@@ -106,12 +113,14 @@ const Phrase consequences[] = {
     u"Terminating thread with return code",
 };
 
-// Words by which a line that is no failure line in itself still reports an error.
+// Words by which a line that is no failure line in itself still reports an
+// error; "not divisible" is x264's refusal of a picture ("height not divisible
+// by 2 (720x405)").
 const Phrase errorWords[] = {
     u"Error",       u"error",         u"Invalid",    u"invalid",    u"Could not", u"could not",
     u"Cannot",      u"cannot",        u"Unable",     u"unable",     u"failed",    u"Failed",
     u"not found",   u"supported",     u"compatible", u"denied",     u"No such",   u"Unknown",
-    u"not allowed", u"not permitted", u"Impossible", u"impossible", u"incorrect",
+    u"not allowed", u"not permitted", u"Impossible", u"impossible", u"incorrect", u"not divisible",
 };
 
 const Phrase muxingSummary = u"muxing overhead:";
@@ -205,22 +214,26 @@ OutputParser::OutputParser(const QString &source, const QString &destination,
                            const QString &shownDestination)
 {
     const QString shownAs = shownDestination.isEmpty() ? destination : shownDestination;
-    const std::pair<QString, QString> given[] = {
-        {source, source}, {destination, shownAs}, {shownAs, shownAs}};
-    for (const auto &[name, shown] : given) {
+    const struct
+    {
+        QString name;
+        QString shown;
+        bool source;
+    } given[] = {{source, source, true}, {destination, shownAs, false}, {shownAs, shownAs, false}};
+    for (const auto &[name, shown, isSource] : given) {
         if (name.isEmpty())
             continue;
-        addName(name, shown);
+        addName(name, shown, isSource);
         // ffmpeg's log prints control characters as "?".
         const QString printed = printedByLog(name);
         if (printed != name)
-            addName(printed, printedByLog(shown));
+            addName(printed, printedByLog(shown), isSource);
     }
 }
 
-void OutputParser::addName(const QString &name, const QString &shown)
+void OutputParser::addName(const QString &name, const QString &shown, bool source)
 {
-    names.append({name, QStringMatcher(name), shown});
+    names.append({name, QStringMatcher(name), shown, source});
     longestName = std::max(longestName, name.size());
     if (name.contains(u'\n') || name.contains(u'\r'))
         namesBreakLines = true;
@@ -482,6 +495,8 @@ OutputParser::Statement OutputParser::classify(QStringView text) const
             break;
         }
     }
+    if (!statement.row && isUnopenedSource(text))
+        statement = {Kind::Failure, &unopenedSource};
     if (!statement.row) {
         const bool complains = std::any_of(std::begin(errorWords), std::end(errorWords), holds);
         if (!complains)
@@ -532,12 +547,32 @@ bool OutputParser::isEncoderSummary(QStringView text) const
     return rate > at;
 }
 
+// "SOURCE: reason", the source's name first: ffmpeg before 7 could not open it.
+bool OutputParser::isUnopenedSource(QStringView text) const
+{
+    return std::any_of(lineSpans.cbegin(), lineSpans.cend(), [&](const Span &span) {
+        return span.begin == 0 && names.at(span.name).source &&
+               text.mid(span.end).startsWith(unopenedSource.pattern.text) &&
+               text.size() > span.end + unopenedSource.pattern.text.size();
+    });
+}
+
 void OutputParser::updateCause(const Statement &statement, QStringView text)
 {
     using Kind = Statement::Kind;
     if (statement.kind == Kind::Started) {
         // Complaints while ffmpeg looked at the input did not stop it from starting.
         forgetCause();
+        return;
+    }
+    if (statement.kind == Kind::Failure && statement.consequence) {
+        // A generic line with words of its own ("Error initializing output
+        // stream 0:0 -- Error while opening encoder …") is the best there is
+        // where nothing before it said why; "Conversion failed!" has none.
+        if (cause.text.isEmpty() && !text.contains(u"Conversion failed!")) {
+            cause.text = words(text);
+            cause.namesFile = !lineSpans.isEmpty();
+        }
         return;
     }
     if ((statement.kind != Kind::Failure && statement.kind != Kind::Complaint) ||

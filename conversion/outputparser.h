@@ -70,6 +70,7 @@ private:
         QStringMatcher matcher;
         // What messages show in its place.
         QString shown;
+        bool source = false;
     };
     // Where a name stands in the text, and which name it is.
     struct Span
@@ -79,7 +80,7 @@ private:
         qsizetype name;
     };
 
-    void addName(const QString &name, const QString &shown);
+    void addName(const QString &name, const QString &shown, bool source);
     void findNames();
     void cutLines(bool atEnd);
     void handleLine(QStringView line);
@@ -93,6 +94,7 @@ private:
     bool startsWithStreamSizes(QStringView text) const;
     bool encodedNothing(QStringView text) const;
     bool isEncoderSummary(QStringView text) const;
+    bool isUnopenedSource(QStringView text) const;
     void updateCause(const Statement &statement, QStringView text);
     void setVerdict(const Statement &statement, QStringView text);
     // What a failure line tells the user.

@@ -223,8 +223,13 @@ SizeEstimate SizeEstimate::of(const ConversionRequest &request)
         if (s.kind == Kind::Video && !s.attachedPicture && estimate.width == 0) {
             estimate.width = s.width;
             estimate.height = s.height;
-            if (video.encodes)
+            if (video.encodes && request.choices.pictureHeight > 0) {
                 fitPicture(request.choices.pictureHeight, &estimate.width, &estimate.height);
+            } else if (video.evenSides) {
+                // ToolArguments::evenFilter: the odd last column and row are dropped.
+                estimate.width = estimate.width / 2 * 2;
+                estimate.height = estimate.height / 2 * 2;
+            }
         }
     }
     return estimate;

@@ -357,6 +357,8 @@ StreamPlan Planner::write() const
         }
     }
     plan.videoOutputs = videoOut;
+    plan.oddPicture =
+        !plan.keptStreams.isEmpty() && StreamMapping::oddPicture(source, plan.keptStreams);
     plan.maps << QStringLiteral("-map_metadata") << QStringLiteral("0")
               << QStringLiteral("-map_chapters") << QStringLiteral("0");
     plan.note = notes.join(u' ');
@@ -383,12 +385,25 @@ bool StreamMapping::copyFits(const QString &container, const QString &codec)
     return true;
 }
 
+bool StreamMapping::oddPicture(const MediaDescription &source, const QList<int> &streams)
+{
+    return std::any_of(source.streams.cbegin(), source.streams.cend(), [&](const MediaStream &s) {
+        return isMovingVideo(s) && (streams.isEmpty() || streams.contains(s.index)) &&
+               (s.width % 2 != 0 || s.height % 2 != 0);
+    });
+}
+
 StreamPlan StreamMapping::plan(const MediaDescription &source, const QString &container,
                                const QString &videoLabel, const QString &audioLabel)
 {
     const ContainerTraits *traits = traitsOf(container);
-    if (!source.readable || !traits)
+    if (!source.readable)
         return StreamPlan();
+    if (!traits) {
+        StreamPlan plan;
+        plan.oddPicture = oddPicture(source, {});
+        return plan;
+    }
 
     const QString videoEncoder = encoderFor(videoLabel, audioLabel, QStringLiteral("-c:v"));
     const QString audioEncoder = encoderFor(videoLabel, audioLabel, QStringLiteral("-c:a"));

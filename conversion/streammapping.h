@@ -24,6 +24,9 @@ struct StreamPlan
     // pictures kept as they are: no filter may touch them.
     QList<int> copiedPictures;
     int videoOutputs = 0;
+    // A moving video that goes in has an odd width or height, which some
+    // encoders refuse (ChoiceTable::Choice::evenSides).
+    bool oddPicture = false;
 };
 
 // Every video, audio and subtitle stream of a source that the container can
@@ -50,4 +53,7 @@ public:
     // Whether the container holds streams of that kind (Video or Audio) at
     // all; a container the table does not know counts as holding them.
     static bool holdsKind(const QString &container, MediaStream::Kind kind);
+    // Whether one of those moving videos of the source (all of them where
+    // streams is empty: the tool then picks) has an odd width or height.
+    static bool oddPicture(const MediaDescription &source, const QList<int> &streams);
 };

@@ -141,18 +141,26 @@ QString fitFilter(int pictureHeight)
         .arg(wide, narrow);
 }
 
+QString evenFilter()
+{
+    return QStringLiteral("crop=trunc(iw/2)*2:trunc(ih/2)*2");
+}
+
 // Only an encode can change the picture; a copy keeps it as it is.
 QStringList picture(const QString &videoLabel, int pictureHeight, const StreamPlan &plan)
 {
-    if (!ChoiceTable::codec(ChoiceTable::Kind::Video, videoLabel).encodes)
+    const ChoiceTable::Choice &video = ChoiceTable::codec(ChoiceTable::Kind::Video, videoLabel);
+    if (!video.encodes)
         return {};
-    const bool gif =
-        ChoiceTable::codec(ChoiceTable::Kind::Video, videoLabel).options.value(1) == u"gif";
+    const bool gif = video.options.value(1) == u"gif";
     QStringList filters;
     if (gif)
         filters << QStringLiteral("fps=15");
+    // The fit filter keeps the sides even by itself.
     if (pictureHeight > 0)
         filters << fitFilter(pictureHeight);
+    else if (video.evenSides && plan.oddPicture)
+        filters << evenFilter();
     // A palette made for the film, then used on it: GIF holds 256 colours.
     if (gif)
         filters << QStringLiteral("split[a][b];[a]palettegen[p];[b][p]paletteuse");

@@ -61,5 +61,8 @@ QStringList output(const QString &destination);
 // in its own orientation, keeps its shape, never enlarges it and keeps both
 // sides even.
 QString fitFilter(int pictureHeight);
+// The crop that drops an odd last column and row, for an encoder that takes
+// only even sides: nothing is resampled, and even sides stay as they are.
+QString evenFilter();
 
 } // namespace ToolArguments

@@ -152,6 +152,25 @@ void tst_FailureExplanation::recordedFailures_data()
         {"h264_only_into_wav",
          {Kind::CodecRefused, "The .wav format cannot hold H.264 video. Choose the .mkv container.",
           "does not contain any stream"}},
+        // A text file under a sound file's name.
+        {"text_as_mp3",
+         {Kind::SourceNotMedia,
+          "“notes.mp3” is not a video or sound file that can be converted, or it is damaged. "
+          "Choose another source.",
+          "Invalid argument"}},
+        // 7.1 finds no MP3 frames in it, which earlier versions did not look for.
+        {"7.1 text_as_mp3",
+         {Kind::SourceNotMedia,
+          "“notes.mp3” is not a video or sound file that can be converted, or it is damaged. "
+          "Choose another source.",
+          "Invalid data found when processing input"}},
+        {"text_as_ogg",
+         {Kind::SourceNotMedia,
+          "“notes.ogg” is not a video or sound file that can be converted, or it is damaged. "
+          "Choose another source.",
+          "End of file"}},
+        // The encoder's own words, which the arguments now avoid.
+        {"odd_height", {Kind::Other, "", "height not divisible by 2 (720x405)"}},
         // No words of their own: the tool's line alone, as before.
         {"no_samples", {Kind::Other, "", "Output file is empty"}},
         {"no_samples_aac", {Kind::Other, "", ""}},
@@ -171,7 +190,8 @@ void tst_FailureExplanation::recordedFailures_data()
             if (version.value().toObject().value("playable").toBool())
                 continue;
             QVERIFY2(expected.contains(name), qPrintable(name));
-            const Expected &words = expected[name];
+            const QString versioned = version.key() + u' ' + name;
+            const Expected &words = expected[expected.contains(versioned) ? versioned : name];
             QTest::addRow("%s %s", qPrintable(version.key()), qPrintable(name))
                 << transcriptFolder + u'/' + version.key() + u'/' +
                        item.value("transcript").toString()
@@ -259,6 +279,20 @@ void tst_FailureExplanation::failuresWithoutRecording_data()
         << src << dst << h264 << aac
         << "“in.mkv” is not a video or sound file that can be converted, or it is damaged. "
            "Choose another source.\n/tmp/x/in.mkv: Invalid data found when processing input";
+    // A text file named ".ogg": ffmpeg takes it for one and cannot read it.
+    QTest::addRow("text taken for media, 7.1")
+        << QByteArray("[ogg @ 0x5642] Format ogg detected only with low score of 1, misdetection "
+                      "possible!\n"
+                      "[in#0 @ 0x5643] Error opening input: End of file\n"
+                      "Error opening input file /tmp/x/in.mkv.\n"
+                      "Error opening input files: End of file\n")
+        << src << dst << h264 << aac
+        << "“in.mkv” is not a video or sound file that can be converted, or it is damaged. "
+           "Choose another source.\n/tmp/x/in.mkv: End of file";
+    // Other reasons are not the file's content: the tool's line alone.
+    QTest::addRow("source not opened for another reason, 5.1")
+        << QByteArray("/tmp/x/in.mkv: Input/output error\n") << src << dst << h264 << aac
+        << "/tmp/x/in.mkv: Input/output error";
     QTest::addRow("folder missing, 5.1")
         << QByteArray("/tmp/x/gone/out.mp4: No such file or directory\n") << src << dst << h264
         << aac

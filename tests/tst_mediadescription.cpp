@@ -183,6 +183,32 @@ void tst_MediaDescription::sayingWhy_data()
         << QStringLiteral("a\nInput #0, matroska,webm, from 'b':\n  Stream #0:0: Video: h264: "
                           "Invalid data found when processing input\n")
         << MediaDescription::Problem::NotMedia;
+    // Text under a sound file's name: ffmpeg takes it for one and cannot read it.
+    QTest::addRow("text named .mp3, 5.1")
+        << QStringLiteral("/m/notes.mp3")
+        << QStringLiteral("[mp3 @ 0x55] Format mp3 detected only with low score of 1, "
+                          "misdetection possible!\n"
+                          "[mp3 @ 0x55] Failed to read frame size: Could not seek to 1048.\n"
+                          "/m/notes.mp3: Invalid argument\n")
+        << MediaDescription::Problem::NotMedia;
+    QTest::addRow("text named .ogg, 5.1")
+        << QStringLiteral("/m/notes.ogg")
+        << QStringLiteral("[ogg @ 0x55] Format ogg detected only with low score of 1, "
+                          "misdetection possible!\n/m/notes.ogg: End of file\n")
+        << MediaDescription::Problem::NotMedia;
+    QTest::addRow("text named .ogg, 7.1")
+        << QStringLiteral("/m/notes.ogg")
+        << QStringLiteral("[ogg @ 0x55] Format ogg detected only with low score of 1, "
+                          "misdetection possible!\n"
+                          "[in#0 @ 0x56] Error opening input: End of file\n"
+                          "Error opening input file /m/notes.ogg.\n"
+                          "Error opening input files: End of file\n")
+        << MediaDescription::Problem::NotMedia;
+    // The reason in a name, and another reason: no word on the content.
+    QTest::addRow("reason in the name")
+        << QStringLiteral("/m/a: Invalid argument")
+        << QStringLiteral("/m/a: Invalid argument: Input/output error\n")
+        << MediaDescription::Problem::Unreadable;
     QTest::addRow("not the tool") << QStringLiteral("a.mkv")
                                   << QStringLiteral(
                                          "Error: ffmpeg not found beside Quillrun or on PATH.\n")

@@ -443,6 +443,70 @@ void tst_OutputParser::verdicts_data()
                           "Error opening input file in.mkv.\n",
                           "Error opening input files: Invalid data found when processing input\n"}
         << Verdict::Failed << "in.mkv: Invalid data found when processing input";
+    // An encoder that refuses the picture says so in its own words, which
+    // no failure line holds; the generic lines after it say only that it failed.
+    QTest::addRow("encoder refuses the picture, ffmpeg 5.1")
+        << QByteArrayList{"Press [q] to stop, [?] for help\n",
+                          "[libx264 @ 0x5585] height not divisible by 2 (720x405)\n",
+                          "Error initializing output stream 0:0 -- Error while opening encoder "
+                          "for output stream #0:0 - maybe incorrect parameters such as bit_rate, "
+                          "rate, width or height\n",
+                          "[aac @ 0x5586] Qavg: nan\n",
+                          "[aac @ 0x5586] 1 frames left in the queue on closing\n",
+                          "Conversion failed!\n"}
+        << Verdict::Failed << "Conversion failed\nheight not divisible by 2 (720x405)";
+    // 7.1 opens the encoder once the first frame is there.
+    QTest::addRow("encoder refuses the picture, ffmpeg 7.1")
+        << QByteArrayList{"Press [q] to stop, [?] for help\n",
+                          "[libx264 @ 0x55ee] width not divisible by 2 (721x404)\n",
+                          "[vost#0:0/libx264 @ 0x55ef] Error while opening encoder - maybe "
+                          "incorrect parameters such as bit_rate, rate, width or height.\n",
+                          "[vf#0:0 @ 0x55f0] Error sending frames to consumers: Generic error in "
+                          "an external library\n",
+                          "[vf#0:0 @ 0x55f0] Task finished with error code: -542398533 (Generic "
+                          "error in an external library)\n",
+                          "[vost#0:0/libx264 @ 0x55ef] Could not open encoder before EOF\n",
+                          "[vost#0:0/libx264 @ 0x55ef] Terminating thread with return code -22 "
+                          "(Invalid argument)\n",
+                          "[out#0/mp4 @ 0x55f1] Nothing was written into output file, because at "
+                          "least one of its streams received no packets.\n",
+                          "frame=    0 fps=0.0 q=0.0 Lsize=       0KiB time=N/A bitrate=N/A "
+                          "speed=N/A    \r",
+                          "[aac @ 0x55f2] Qavg: 99.932\n",
+                          "Conversion failed!\n"}
+        << Verdict::Failed << "Conversion failed\nwidth not divisible by 2 (721x404)";
+    QTest::addRow("x265 refuses the picture")
+        << QByteArrayList{"x265 [error]: Picture height must be an integer multiple of the "
+                          "specified chroma subsampling\n",
+                          "Error initializing output stream 0:0 -- Error while opening encoder "
+                          "for output stream #0:0 - maybe incorrect parameters such as bit_rate, "
+                          "rate, width or height\n",
+                          "Conversion failed!\n"}
+        << Verdict::Failed
+        << "Conversion failed\nx265 [error]: Picture height must be an integer multiple of the "
+           "specified chroma subsampling";
+    // Where nothing said why before it, the generic line's own words are kept
+    // past "Conversion failed!".
+    QTest::addRow("generic line with words of its own")
+        << QByteArrayList{"Press [q] to stop, [?] for help\n",
+                          "[libfoo @ 0x1] the picture is too odd\n",
+                          "Error initializing output stream 0:0 -- Error while opening encoder "
+                          "for output stream #0:0 - maybe incorrect parameters such as bit_rate, "
+                          "rate, width or height\n",
+                          "[aac @ 0x2] Qavg: nan\n", "Conversion failed!\n"}
+        << Verdict::Failed
+        << "Conversion failed\nError initializing output stream 0:0 -- Error while opening "
+           "encoder for output stream #0:0 - maybe incorrect parameters such as bit_rate, rate, "
+           "width or height";
+    // ffmpeg 7 says the source could not be opened, whatever the reason, and
+    // names it on the next line: the message reads as the older versions' line.
+    QTest::addRow("source not opened, ffmpeg 7.1")
+        << QByteArrayList{"[ogg @ 0x1] Format ogg detected only with low score of 1, "
+                          "misdetection possible!\n",
+                          "[in#0 @ 0x2] Error opening input: End of file\n",
+                          "Error opening input file in.mkv.\n",
+                          "Error opening input files: End of file\n"}
+        << Verdict::Failed << "in.mkv: End of file";
     QTest::addRow("generic line alone")
         << QByteArrayList{"Error opening output files: Invalid argument\n"} << Verdict::Failed
         << "Conversion failed\nError opening output files: Invalid argument";
@@ -523,6 +587,25 @@ void tst_OutputParser::names_data()
         << " in.mkv"
         << "/tmp/out.mp4" << QByteArray(" in.mkv: No such file or directory\n") << Verdict::Failed
         << " in.mkv: No such file or directory";
+    // ffmpeg before 7 could not open the source: its name, then the reason,
+    // which no failure line holds.
+    QTest::addRow("the source could not be opened")
+        << "/tmp/notes.mp3"
+        << "/tmp/out.mp4"
+        << QByteArray("[mp3 @ 0x1] Failed to read frame size: Could not seek to 1048.\n"
+                      "/tmp/notes.mp3: Invalid argument\n")
+        << Verdict::Failed << "/tmp/notes.mp3: Invalid argument";
+    QTest::addRow("the source could not be opened, its name holding a colon")
+        << "/tmp/notes: End of file.ogg"
+        << "/tmp/out.mp4" << QByteArray("/tmp/notes: End of file.ogg: End of file\n")
+        << Verdict::Failed << "/tmp/notes: End of file.ogg: End of file";
+    QTest::addRow("the destination's name first")
+        << "/tmp/in.mkv"
+        << "/tmp/out.mp4" << QByteArray("/tmp/out.mp4: End of file\n") << Verdict::None
+        << QString();
+    QTest::addRow("the source's name alone")
+        << "/tmp/in.mkv"
+        << "/tmp/out.mp4" << QByteArray("/tmp/in.mkv: \n") << Verdict::None << QString();
 }
 
 void tst_OutputParser::names()
@@ -565,6 +648,9 @@ void tst_OutputParser::transcripts_data()
         {"no_samples_aac", "Output file is empty, nothing was encoded"},
         {"h264_only_into_wav", "Output file does not contain any stream"},
         {"control_char_in_name", "Permission denied"},
+        {"odd_height", "height not divisible by 2 (720x405)"},
+        {"text_as_mp3", "/tmp/ostrevan-rec/notes.mp3: "},
+        {"text_as_ogg", "/tmp/ostrevan-rec/notes.ogg: End of file"},
     };
 
     const QJsonObject manifest =

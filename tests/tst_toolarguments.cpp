@@ -1,5 +1,6 @@
 #include "toolarguments.h"
 
+#include <QSize>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ChoiceTable::Quality)
@@ -25,6 +26,8 @@ private slots:
     void build_data();
     void build();
     void coverKeptAsItIs();
+    void oddSides_data();
+    void oddSides();
     void limitedRuns_data();
     void limitedRuns();
 };
@@ -241,6 +244,96 @@ void tst_ToolArguments::coverKeptAsItIs()
                      "-map",        "0:2",      "-map_metadata", "0",    "-map_chapters", "0",
                      "-c:v",        "libx264",  "-c:a",          "flac", "-crf",          "23",
                      "-filter:v:0", fit1080,    "-c:v:1",        "copy", "song.mp4",      "-y"}));
+}
+
+void tst_ToolArguments::oddSides_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QSize>("film");
+    QTest::addColumn<QSize>("cover"); // none where empty
+    QTest::addColumn<int>("height");  // the picture size chosen; 0 for the source's
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QStringList>("picture"); // between the quality and the output
+
+    const QStringList crop{"-vf", ToolArguments::evenFilter()};
+    const QSize none;
+    // x264, x265 and SVT-AV1 refuse an odd side; the crop drops it.
+    QTest::addRow("odd height, H.264")
+        << "H.264" << QSize(720, 405) << none << 0 << "out.mp4" << crop;
+    QTest::addRow("odd width, H.265")
+        << "H.265" << QSize(721, 404) << none << 0 << "out.mp4" << crop;
+    QTest::addRow("both odd, AV1") << "AV1" << QSize(721, 405) << none << 0 << "out.mkv" << crop;
+    // The tool picks the streams where the container is not known.
+    QTest::addRow("odd height, container not known")
+        << "H.264" << QSize(720, 405) << none << 0 << "out.xyz" << crop;
+    // Every other conversion keeps its arguments.
+    QTest::addRow("even sides, H.264")
+        << "H.264" << QSize(720, 404) << none << 0 << "out.mp4" << QStringList();
+    QTest::addRow("odd height, picture size chosen")
+        << "H.264" << QSize(720, 405) << none << 480 << "out.mp4"
+        << QStringList{"-vf", ToolArguments::fitFilter(480)};
+    QTest::addRow("odd height, VP9 takes it")
+        << "VP9" << QSize(720, 405) << none << 0 << "out.mkv" << QStringList();
+    QTest::addRow("odd height, MPEG-2 takes it")
+        << "MPEG-2" << QSize(720, 405) << none << 0 << "out.mkv" << QStringList();
+    QTest::addRow("odd height, copied")
+        << "Same as source" << QSize(720, 405) << none << 0 << "out.mkv" << QStringList();
+    // A cover kept as it is goes untouched, and its sides do not count.
+    QTest::addRow("odd film beside a cover")
+        << "H.264" << QSize(720, 405) << QSize(500, 500) << 0 << "out.mp4"
+        << QStringList{"-filter:v:0", ToolArguments::evenFilter(), "-c:v:1", "copy"};
+    QTest::addRow("odd cover beside an even film")
+        << "H.264" << QSize(720, 404) << QSize(501, 499) << 0 << "out.mp4"
+        << QStringList{"-c:v:1", "copy"};
+}
+
+// A described source whose picture has an odd side, encoded at its own size.
+void tst_ToolArguments::oddSides()
+{
+    QFETCH(QString, video);
+    QFETCH(QSize, film);
+    QFETCH(QSize, cover);
+    QFETCH(int, height);
+    QFETCH(QString, destination);
+    QFETCH(QStringList, picture);
+
+    ConversionRequest request;
+    request.source = QStringLiteral("film.mpg");
+    request.destination = destination;
+    request.videoLabel = video;
+    request.audioLabel = QStringLiteral("AAC");
+    request.choices.pictureHeight = height;
+    request.description.readable = true;
+    request.description.problem = MediaDescription::Problem::None;
+    MediaStream moving;
+    moving.index = 0;
+    moving.kind = MediaStream::Kind::Video;
+    moving.codec = QStringLiteral("mpeg2video");
+    moving.width = film.width();
+    moving.height = film.height();
+    MediaStream sound;
+    sound.index = 1;
+    sound.kind = MediaStream::Kind::Audio;
+    sound.codec = QStringLiteral("mp2");
+    request.description.streams = {moving, sound};
+    if (!cover.isEmpty()) {
+        MediaStream still = moving;
+        still.index = 2;
+        still.codec = QStringLiteral("mjpeg");
+        still.width = cover.width();
+        still.height = cover.height();
+        still.attachedPicture = true;
+        request.description.streams << still;
+    }
+
+    const StreamPlan plan = StreamMapping::plan(
+        request.description, ToolArguments::container(destination), video, request.audioLabel);
+    const QStringList expected =
+        QStringList{"-i", "film.mpg"} + plan.maps +
+        ToolArguments::codecs(video, request.audioLabel) +
+        ToolArguments::quality(video, request.audioLabel, Quality::Standard) + picture +
+        QStringList{destination, "-y"};
+    QCOMPARE(ToolArguments::build(request), expected);
 }
 
 // Under a size limit: the audio held to its Standard rate, the video to the

@@ -1,12 +1,14 @@
 #include "faketoolscript.h"
 #include "mediafixtures.h"
 #include "outputfile.h"
+#include "sizeestimate.h"
 #include "sourcedescriber.h"
 #include "toolcontract.h"
 #include "toolprocesses.h"
 #include "videofileconverter.h"
 
 #include <QSignalSpy>
+#include <QSize>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,6 +73,8 @@ private slots:
     void newRunStartsClean();
     void realConversion();
     void realImageSequence();
+    void oddSides_data();
+    void oddSides();
     void streamLeftOut_data();
     void streamLeftOut();
     void untimedSource_data();
@@ -720,6 +724,67 @@ void tst_VideoFileConverter::realImageSequence()
         expected << QStringLiteral("frame%1.jpg").arg(frame, 2, 10, QLatin1Char('0'));
     expected.sort();
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void tst_VideoFileConverter::oddSides_data()
+{
+    QTest::addColumn<QString>("video");
+    QTest::addColumn<QSize>("size");    // the source's picture
+    QTest::addColumn<QSize>("written"); // the converted one's
+
+    QTest::addRow("odd height, H.264") << "H.264" << QSize(320, 181) << QSize(320, 180);
+    QTest::addRow("odd width, H.265") << "H.265" << QSize(321, 180) << QSize(320, 180);
+    QTest::addRow("both odd, AV1") << "AV1" << QSize(321, 181) << QSize(320, 180);
+    QTest::addRow("VP9 takes them as they are") << "VP9" << QSize(321, 181) << QSize(321, 181);
+}
+
+// An MPEG-2 film of odd sides, as some real ones are, converted at its own
+// size: the encoders that refuse an odd side get the picture without its
+// last column or row, and the estimate tells the size that is written.
+void tst_VideoFileConverter::oddSides()
+{
+    QFETCH(QString, video);
+    QFETCH(QSize, size);
+    QFETCH(QSize, written);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        QSKIP("ffmpeg is needed for a real conversion");
+
+    const QString src = dir->filePath(QStringLiteral("film.mpg"));
+    const QString dst = dir->filePath(QStringLiteral("film.mkv"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=1:size=%1x%2:rate=10")
+                                          .arg(size.width())
+                                          .arg(size.height())) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=1")) +
+                     QStringList{"-c:v", "mpeg2video", "-c:a", "mp2", src},
+                 &error),
+             qPrintable(error));
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    QSignalSpy described(&describer, &SourceDescriber::described);
+    describer.describe(src);
+    QTRY_COMPARE_WITH_TIMEOUT(described.count(), 1, 30000);
+    const MediaDescription source = describer.description();
+    QCOMPARE(source.videoStreams().value(0).width, size.width());
+    QCOMPARE(source.videoStreams().value(0).height, size.height());
+
+    VideoFileConverter job;
+    job.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    JobSpies spies(&job);
+    QVERIFY(job.start(src, dst, video, "AAC", source));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count() + spies.aborted.count(), 1, 120000);
+    QVERIFY2(spies.aborted.isEmpty(), qPrintable(job.output()));
+
+    describer.describe(dst);
+    QTRY_COMPARE_WITH_TIMEOUT(described.count(), 2, 30000);
+    const QList<MediaStream> pictures = describer.description().videoStreams();
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(QSize(pictures.first().width, pictures.first().height), written);
+
+    ConversionRequest request{src, dst, video, QStringLiteral("AAC"), source, OutputChoices()};
+    const SizeEstimate estimate = SizeEstimate::of(request);
+    QCOMPARE(QSize(estimate.width, estimate.height), written);
 }
 
 void tst_VideoFileConverter::streamLeftOut_data()

@@ -103,6 +103,13 @@ mid = len(data) // 2
 data[mid:mid + 16384] = bytes(random.getrandbits(8) for _ in range(16384))
 open(path, 'wb').write(data)
 EOF
+    # A picture of odd height, as some real MPEG-2 films have (testsrc keeps
+    # odd sides; testsrc2 rounds them down).
+    "$ff" -v error -f lavfi -i testsrc=duration=2:size=720x405:rate=25 \
+        -f lavfi -i sine=frequency=440:duration=2 -c:v mpeg2video -c:a mp2 -y "$work/odd.mpg"
+    # Text under the names of sound files.
+    printf 'Shopping list\nbread\nmilk\n' >"$work/notes.mp3"
+    printf 'Shopping list\nbread\nmilk\n' >"$work/notes.ogg"
     # A WAV header with no samples after it.
     "$ff" -v error -f lavfi -i anullsrc=r=44100:cl=stereo -t 0 -c:a pcm_s16le -y "$work/empty.wav"
     # Phrases of ffmpeg's failure lines in the name and in the tags.
@@ -115,7 +122,7 @@ EOF
     cp "$work/clip.mkv" "$work/$newline_src_name"
     mkdir -p "$work/locked"
     chmod 0555 "$work/locked"
-    chmod 0644 "$work"/*.mkv "$work"/*.ts "$work"/*.wav
+    chmod 0644 "$work"/*.mkv "$work"/*.ts "$work"/*.wav "$work"/*.mpg "$work"/notes.*
 }
 
 phrase_src_name='No such file or directory - Conversion failed! - Invalid data found when processing input - Duration: 00:10:00.00, start.mkv'
@@ -178,6 +185,12 @@ add control_char_in_name "The destination folder is not writable (as folder_not_
 add image_sequence "A sequence of pictures: MJPEG into $W/frame%03d.jpg, audio None; ffmpeg writes frame001.jpg, frame002.jpg, ... The results are those of the first picture; whether it plays, of the sequence." \
     "$W/clip.mkv" "-c:v mjpeg -an" "$W/frame%03d.jpg"
 first_picture[image_sequence]=$W/frame001.jpg
+add odd_height "An MPEG-2 film of 720x405, an odd height, to x264/aac in MP4: x264 refuses the picture before the first frame." \
+    "$W/odd.mpg" "-c:v libx264 -c:a aac" "$W/out.mp4"
+add text_as_mp3 "A text file named .mp3, to x264/aac in MP4: ffmpeg takes it for MP3 and cannot read it." \
+    "$W/notes.mp3" "-c:v libx264 -c:a aac" "$W/out.mp4"
+add text_as_ogg "A text file named .ogg, to x264/aac in MP4: ffmpeg takes it for Ogg and cannot read it." \
+    "$W/notes.ogg" "-c:v libx264 -c:a aac" "$W/out.mp4"
 pictures[image_sequence]="$W/frame[0-9][0-9][0-9].jpg"
 
 meta=$work/.meta
