@@ -243,8 +243,7 @@ void BatchRunner::launch(quint64 id)
 
     // With its description, every track of the source that fits goes in.
     row = model->rowById(id);
-    job->startAsync(row->source, run->destination, videoCodec, audioCodec, row->description,
-                    ChoiceCheck::choices(input));
+    job->startAsync(ChoiceCheck::request(input, row->source, run->destination, row->description));
 }
 
 FailureExplanation::Run BatchRunner::failedRun(const BatchModel::Row &row, const QString &cause,

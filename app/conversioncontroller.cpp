@@ -101,9 +101,8 @@ void startJob()
         backEnd->setIsConverting(false);
         return;
     }
-    if (converterInstance->start(backEnd->srcFileName(), backEnd->dstFileName(),
-                                 backEnd->dstVideoCodec(), backEnd->dstAudioCodec(), description,
-                                 ChoiceCheck::choices(backEnd->choiceInput())))
+    if (converterInstance->start(ChoiceCheck::request(
+            backEnd->choiceInput(), backEnd->srcFileName(), backEnd->dstFileName(), description)))
         return;
     endStatus();
     FailureExplanation::Run run = failedRun(

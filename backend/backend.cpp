@@ -175,13 +175,8 @@ void BackEnd::updateEstimate()
     QString wanted;
     if (described && description.readable && !ToolArguments::container(d.dstFileName).isEmpty() &&
         ChoiceCheck::problem(input, true, sourceLength()).isEmpty()) {
-        ConversionRequest request;
-        request.source = d.srcFileName;
-        request.destination = d.dstFileName;
-        request.videoLabel = d.dstVideoCodec;
-        request.audioLabel = d.dstAudioCodec;
-        request.description = description;
-        request.choices = ChoiceCheck::choices(input);
+        const ConversionRequest request =
+            ChoiceCheck::request(input, d.srcFileName, d.dstFileName, description);
         SizeEstimate size = SizeEstimate::of(request);
         const QList<int> toSample = size.toSample();
         const QString key = samplingKeyOf(request, size);

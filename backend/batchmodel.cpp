@@ -218,14 +218,7 @@ qint64 BatchModel::estimatedBytes(const Row &row) const
 
 ConversionRequest BatchModel::requestFor(const Row &row) const
 {
-    ConversionRequest request;
-    request.source = row.source;
-    request.destination = row.destination;
-    request.videoLabel = choices.videoLabel;
-    request.audioLabel = choices.audioLabel;
-    request.description = row.description;
-    request.choices = ChoiceCheck::choices(choices);
-    return request;
+    return ChoiceCheck::request(choices, row.source, row.destination, row.description);
 }
 
 quint64 BatchModel::nextToSample() const
@@ -269,13 +262,16 @@ void BatchModel::setChoices(const QString &videoLabel, const QString &audioLabel
                             const QString &to, const QString &sizeLimit)
 {
     const ChoiceInput input{videoLabel, audioLabel, quality, picture, from, to, sizeLimit};
-    if (choicesGiven && input.videoLabel == choices.videoLabel &&
-        input.audioLabel == choices.audioLabel && input.quality == choices.quality &&
-        input.picture == choices.picture && input.from == choices.from && input.to == choices.to)
-        return;
+    const bool sizedAlike = choicesGiven && input.videoLabel == choices.videoLabel &&
+                            input.audioLabel == choices.audioLabel &&
+                            input.quality == choices.quality && input.picture == choices.picture &&
+                            input.from == choices.from && input.to == choices.to;
+    // The rows' sizes leave the limit's bytes out, as the window's do: a new
+    // limit alone encodes nothing again, yet the requests carry the run's.
     choices = input;
     choicesGiven = true;
-    forgetEstimates();
+    if (!sizedAlike)
+        forgetEstimates();
 }
 
 void BatchModel::forgetEstimates()

@@ -306,14 +306,9 @@ void CliSession::estimate(const QString &source, const MediaDescription &descrip
             return;
         }
     }
-    ConversionRequest conversion;
-    conversion.source = source;
     // Only its container counts; where it would really go does not.
-    conversion.destination = QStringLiteral("estimate") + request.container;
-    conversion.videoLabel = request.videoCodec;
-    conversion.audioLabel = request.audioCodec;
-    conversion.description = description;
-    conversion.choices = ChoiceCheck::choices(input);
+    const ConversionRequest conversion = ChoiceCheck::request(
+        input, source, QStringLiteral("estimate") + request.container, description);
     estimates.append({source, description, conversion, SizeEstimate::of(conversion)});
     if (estimates.size() == 1)
         nextEstimate();

@@ -107,12 +107,9 @@ QString ChoiceCheck::limitProblem(const ChoiceInput &input, const MediaDescripti
     if (std::none_of(videos.cbegin(), videos.cend(),
                      [](const MediaStream &s) { return !s.attachedPicture; }))
         return tr("The source has no video to hold to a size.");
-    ConversionRequest request;
-    request.destination = QStringLiteral("limit") + container;
-    request.videoLabel = input.videoLabel;
-    request.audioLabel = input.audioLabel;
-    request.description = description;
-    request.choices = choices(input);
+    // Only the container of the destination counts.
+    const ConversionRequest request =
+        ChoiceCheck::request(input, QString(), QStringLiteral("limit") + container, description);
     if (request.choices.partMsecs(description.durationMsecs) <= 0)
         return tr("The source's length is unknown, so it cannot be held to a size.");
     const SizeLimit::VideoRate rate = SizeLimit::videoRate(request);
@@ -148,4 +145,11 @@ OutputChoices ChoiceCheck::choices(const ChoiceInput &input)
     if (result.quality == ChoiceTable::Quality::SizeLimit)
         result.sizeLimitBytes = qMax<qint64>(limitBytes(input.sizeLimit), 0);
     return result;
+}
+
+ConversionRequest ChoiceCheck::request(const ChoiceInput &input, const QString &source,
+                                       const QString &destination,
+                                       const MediaDescription &description)
+{
+    return {source, destination, input.videoLabel, input.audioLabel, description, choices(input)};
 }

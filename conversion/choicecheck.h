@@ -20,6 +20,7 @@ struct ChoiceInput
     QString sizeLimit = QString();
 };
 
+struct ConversionRequest;
 struct MediaDescription;
 
 // Whether the choices can be carried out, in the words the window shows
@@ -59,4 +60,10 @@ public:
 
     // What the job is given; the quality and picture where they take effect.
     static OutputChoices choices(const ChoiceInput &input);
+    // The conversion of source into destination with these choices. The run,
+    // the estimates and the checks before Start all take theirs from here, so
+    // that none of them judges choices other than the run's.
+    static ConversionRequest request(const ChoiceInput &input, const QString &source,
+                                     const QString &destination,
+                                     const MediaDescription &description);
 };

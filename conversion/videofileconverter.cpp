@@ -101,7 +101,12 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
                                const QString &audioCodec, const MediaDescription &description,
                                const OutputChoices &choices)
 {
-    const QStringList args = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
+    return start({src, dst, videoCodec, audioCodec, description, choices});
+}
+
+bool VideoFileConverter::start(const ConversionRequest &given)
+{
+    const QStringList args = prepareRun(given);
     if (args.isEmpty()) {
         // Nothing runs; the reason follows as the end of a run would.
         QTimer::singleShot(0, this, &VideoFileConverter::refuseLimit);
@@ -118,18 +123,20 @@ bool VideoFileConverter::start(const QString &src, const QString &dst, const QSt
     return false;
 }
 
-QStringList VideoFileConverter::prepareRun(const QString &src, const QString &dst,
-                                           const QString &videoCodec, const QString &audioCodec,
-                                           const MediaDescription &description,
-                                           const OutputChoices &choices)
+QStringList VideoFileConverter::prepareRun(const ConversionRequest &given)
 {
+    const QString &src = given.source;
+    const QString &dst = given.destination;
+    const MediaDescription &description = given.description;
+    const OutputChoices &choices = given.choices;
     dropRun();
     channel->setHeld(false);
     async = Async::Idle;
     if (cancelTimer)
         cancelTimer->stop();
     outputFile = std::make_unique<OutputFile>(dst);
-    limited = {src, outputFile->toolPath(), videoCodec, audioCodec, description, choices};
+    limited = given;
+    limited.destination = outputFile->toolPath();
     runs.clear();
     runIndex = 0;
     encodeCount = 0;
@@ -147,8 +154,7 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
             plannedRuns = int(runs.size());
         }
     } else {
-        args = buildArguments(src, outputFile->toolPath(), videoCodec, audioCodec, description,
-                              choices);
+        args = ToolArguments::build(limited);
     }
     // The parser knows the names as the tool was given them.
     parser = std::make_unique<OutputParser>(src, args.isEmpty() ? dst : outputName(args), dst);
@@ -159,7 +165,8 @@ QStringList VideoFileConverter::prepareRun(const QString &src, const QString &ds
     printed.clear();
     reportedPosition = -1;
     const QString suffix = QFileInfo(dst).suffix();
-    request = {suffix.isEmpty() ? QString() : u'.' + suffix, videoCodec, audioCodec, description};
+    request = {suffix.isEmpty() ? QString() : u'.' + suffix, given.videoLabel, given.audioLabel,
+               description};
     leftOut = false;
     return args;
 }
@@ -218,7 +225,12 @@ void VideoFileConverter::startAsync(const QString &src, const QString &dst,
                                     const MediaDescription &description,
                                     const OutputChoices &choices)
 {
-    asyncArguments = prepareRun(src, dst, videoCodec, audioCodec, description, choices);
+    startAsync({src, dst, videoCodec, audioCodec, description, choices});
+}
+
+void VideoFileConverter::startAsync(const ConversionRequest &given)
+{
+    asyncArguments = prepareRun(given);
     if (asyncArguments.isEmpty()) {
         QTimer::singleShot(0, this, &VideoFileConverter::refuseLimit);
         return;

@@ -33,12 +33,15 @@ public:
     bool start(const QString &src, const QString &dst, const QString &videoCodec,
                const QString &audioCodec, const MediaDescription &description = {},
                const OutputChoices &choices = {});
+    // The same, as ChoiceCheck::request() makes it.
+    bool start(const ConversionRequest &request);
     bool stop(int msecs);
     // The same run without waiting on the tool: started or startFailed
     // follows (the fallback location is tried in between).
     void startAsync(const QString &src, const QString &dst, const QString &videoCodec,
                     const QString &audioCodec, const MediaDescription &description = {},
                     const OutputChoices &choices = {});
+    void startAsync(const ConversionRequest &request);
     // Asks the tool to quit and ends it if it still runs after msecs, without
     // waiting; the run is not judged and what it wrote goes. cancelled follows
     // once no tool of the run is left.
@@ -103,9 +106,7 @@ private:
     // Ends the run's tool, if it still runs, and removes what it wrote.
     void dropRun();
     // Sets up a run; the tool's argument list.
-    QStringList prepareRun(const QString &src, const QString &dst, const QString &videoCodec,
-                           const QString &audioCodec, const MediaDescription &description,
-                           const OutputChoices &choices);
+    QStringList prepareRun(const ConversionRequest &given);
     // A size limit that leaves the video too little: nothing runs.
     void refuseLimit();
     // Starts the next of a size limit's runs with the tool that ran the last.

@@ -1,4 +1,5 @@
 #include "batchmodel.h"
+#include "choicecheck.h"
 #include "runstatus.h"
 #include "sizeestimate.h"
 #include "sourcesummary.h"
@@ -31,6 +32,8 @@ QString detailAt(const BatchModel &model, int row)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ChoiceInput)
+
 class tst_BatchModel : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,8 @@ private slots:
     void states();
     void headlineAndContents();
     void sizeEstimate();
+    void sizedWithTheRunsChoices_data();
+    void sizedWithTheRunsChoices();
     void namesFollowTheChoices();
     void claimChecksAgain();
     void addSkipsWhatIsListed();
@@ -354,6 +359,76 @@ void tst_BatchModel::sizeEstimate()
     model.setConverting(model.idAt(1));
     model.setFailed(model.idAt(1), QStringLiteral("Invalid data found when processing input"), {});
     QCOMPARE(model.sizeEstimate(), "About 7.0 MB in all · longest 1:05");
+}
+
+// A row is sized with the request its run will be given, whichever of the
+// choices changed last; only a change its size hangs on sizes it again.
+void tst_BatchModel::sizedWithTheRunsChoices_data()
+{
+    QTest::addColumn<ChoiceInput>("then");
+    QTest::addColumn<bool>("sizedAgain");
+
+    QTest::addRow("the limit alone")
+        << ChoiceInput{"H.264", "AAC", "Size limit", "720p", "0:10", "", "8.5"} << false;
+    QTest::addRow("nothing") << ChoiceInput{"H.264", "AAC", "Size limit", "720p", "0:10", "", "25"}
+                             << false;
+    QTest::addRow("the quality") << ChoiceInput{"H.264", "AAC", "Small", "720p", "0:10", "", "25"}
+                                 << true;
+    QTest::addRow("the picture and the limit")
+        << ChoiceInput{"H.264", "AAC", "Size limit", "480p", "0:10", "", "8.5"} << true;
+    QTest::addRow("the part") << ChoiceInput{"H.264", "AAC",  "Size limit", "720p",
+                                             "0:10",  "0:50", "25"}
+                              << true;
+    QTest::addRow("the codecs") << ChoiceInput{"VP9",  "Opus", "Size limit", "720p",
+                                               "0:10", "",     "25"}
+                                << true;
+}
+
+void tst_BatchModel::sizedWithTheRunsChoices()
+{
+    QFETCH(ChoiceInput, then);
+    QFETCH(bool, sizedAgain);
+
+    const QString film = dir->filePath(QStringLiteral("film.mp4"));
+    QVERIFY(touch(film));
+    BatchModel model;
+    model.setContainer(QStringLiteral(".mkv"));
+    model.setChoices(QStringLiteral("H.264"), QStringLiteral("AAC"), QStringLiteral("Size limit"),
+                     QStringLiteral("720p"), QStringLiteral("0:10"), {}, QStringLiteral("25"));
+    QCOMPARE(model.add({film}), 1);
+    const quint64 id = model.idAt(0);
+    MediaStream picture;
+    picture.index = 0;
+    picture.kind = MediaStream::Kind::Video;
+    picture.codec = QStringLiteral("h264");
+    picture.width = 1920;
+    picture.height = 1080;
+    MediaDescription holds;
+    holds.readable = true;
+    holds.problem = MediaDescription::Problem::None;
+    holds.durationMsecs = 95'000;
+    holds.streams = {picture};
+    model.setDescription(id, holds);
+
+    QSignalSpy forgotten(&model, &BatchModel::estimatesForgotten);
+    model.setChoices(then.videoLabel, then.audioLabel, then.quality, then.picture, then.from,
+                     then.to, then.sizeLimit);
+    QCOMPARE(!forgotten.isEmpty(), sizedAgain);
+
+    // As the list's runner builds the run's request.
+    const QString destination = model.data(model.index(0), BatchModel::DestinationRole).toString();
+    const ConversionRequest run = ChoiceCheck::request(then, film, destination, holds);
+    const ConversionRequest sized = model.sizingRequest(id);
+    QCOMPARE(sized.source, run.source);
+    QCOMPARE(sized.destination, run.destination);
+    QCOMPARE(sized.videoLabel, run.videoLabel);
+    QCOMPARE(sized.audioLabel, run.audioLabel);
+    QCOMPARE(sized.description.durationMsecs, run.description.durationMsecs);
+    QCOMPARE(int(sized.choices.quality), int(run.choices.quality));
+    QCOMPARE(sized.choices.pictureHeight, run.choices.pictureHeight);
+    QCOMPARE(sized.choices.fromMsecs, run.choices.fromMsecs);
+    QCOMPARE(sized.choices.toMsecs, run.choices.toMsecs);
+    QCOMPARE(sized.choices.sizeLimitBytes, run.choices.sizeLimitBytes);
 }
 
 void tst_BatchModel::namesFollowTheChoices()

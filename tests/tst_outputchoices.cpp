@@ -1,12 +1,14 @@
 #include "choicecheck.h"
+#include "mediadescription.h"
 #include "outputchoices.h"
+#include "toolarguments.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(ChoiceInput)
 
 // The times of a part as the user types them, what stands in the way of a
-// part before Start, and the picture sizes' names.
+// part before Start, the picture sizes' names, and the request a form makes.
 class tst_OutputChoices : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void pictureSizes();
     void choiceCheck_data();
     void choiceCheck();
+    void request_data();
+    void request();
 };
 
 void tst_OutputChoices::parse_data()
@@ -220,6 +224,68 @@ void tst_OutputChoices::choiceCheck()
                  .arg(choices.pictureHeight)
                  .arg(choices.fromMsecs)
                  .arg(choices.toMsecs),
+             given);
+}
+
+// The request the run, the estimates and the checks before Start share:
+// each choice of the form reaches it, whether a part or a limit is given
+// or not.
+void tst_OutputChoices::request_data()
+{
+    QTest::addColumn<ChoiceInput>("input");
+    // quality level|picture height|from|to|limit in bytes as the request carries them.
+    QTest::addColumn<QString>("given");
+
+    const QString same = QStringLiteral("Same as source");
+    QTest::addRow("a part and a limit")
+        << ChoiceInput{"H.264", "AAC", "Size limit", "720p", "0:10", "20.5", "8.5"}
+        << "3|720|10000|20500|8500000";
+    QTest::addRow("neither a part nor a limit")
+        << ChoiceInput{"VP9", "Opus", "Small", "1080p", "", "", ""} << "2|1080|-1|-1|0";
+    QTest::addRow("a part from a time to the end")
+        << ChoiceInput{"H.265", "MP3", "High", same, "1:02:03.5", "", ""} << "0|0|3723500|-1|0";
+    QTest::addRow("a part from the start, a limit")
+        << ChoiceInput{"H.264", "Opus", "Size limit", "480p", "", "45", "25"}
+        << "3|480|-1|45000|25000000";
+    QTest::addRow("a limit typed, another quality chosen")
+        << ChoiceInput{"H.264", "AAC", "High", "360p", "", "", "25"} << "0|360|-1|-1|0";
+    QTest::addRow("the limit quality, its size not yet typed")
+        << ChoiceInput{"H.264", "AAC", "Size limit", same, "", "", ""} << "3|0|-1|-1|0";
+    QTest::addRow("a copy: quality and picture take no effect")
+        << ChoiceInput{same, same, "Small", "720p", "5", "10", ""} << "1|0|5000|10000|0";
+}
+
+void tst_OutputChoices::request()
+{
+    QFETCH(ChoiceInput, input);
+    QFETCH(QString, given);
+
+    MediaStream video;
+    video.index = 0;
+    video.kind = MediaStream::Kind::Video;
+    video.codec = QStringLiteral("h264");
+    MediaDescription description;
+    description.readable = true;
+    description.durationMsecs = 4'000'000;
+    description.streams = {video};
+    const QString source = QStringLiteral("/films/in.mov");
+    const QString destination = QStringLiteral("/films/out.mkv");
+
+    const ConversionRequest request = ChoiceCheck::request(input, source, destination, description);
+    QCOMPARE(request.source, source);
+    QCOMPARE(request.destination, destination);
+    QCOMPARE(request.videoLabel, input.videoLabel);
+    QCOMPARE(request.audioLabel, input.audioLabel);
+    QVERIFY(request.description.readable);
+    QCOMPARE(request.description.durationMsecs, 4'000'000);
+    QCOMPARE(request.description.streams.size(), 1);
+    const OutputChoices &choices = request.choices;
+    QCOMPARE(QStringLiteral("%1|%2|%3|%4|%5")
+                 .arg(int(choices.quality))
+                 .arg(choices.pictureHeight)
+                 .arg(choices.fromMsecs)
+                 .arg(choices.toMsecs)
+                 .arg(choices.sizeLimitBytes),
              given);
 }
 
