@@ -4,6 +4,7 @@ costs against converting, and whether a size limit holds.
 
     bench/estimate/run.py [--cli PROGRAM] [--work DIR] [--seconds N] [--size WxH]
                           [--codecs H.264,VP9,...] [--no-real] [--limit-share F]
+                          [--only NAME,...]
 
 Sources: clips made with ffmpeg's generators (calm, zooming, grain, a film
 that turns from calm to busy half way) and the films, music and speech that
@@ -193,6 +194,8 @@ def main():
     parser.add_argument("--size", default="640x360")
     parser.add_argument("--codecs", default=",".join(list(VIDEO) + list(AUDIO)))
     parser.add_argument("--no-real", action="store_true")
+    parser.add_argument("--only", default="",
+                        help="only the sources whose names hold one of these texts")
     parser.add_argument("--limit-share", type=float, default=0.6,
                         help="the size limit as a share of the Standard size (0: none)")
     arguments = parser.parse_args()
@@ -201,6 +204,10 @@ def main():
     sources = make_generated(arguments.work, arguments.seconds, arguments.size)
     if not arguments.no_real:
         sources.update(fetch_real(arguments.work))
+    if arguments.only:
+        wanted = arguments.only.split(",")
+        sources = {name: path for name, path in sources.items()
+                   if any(w in name for w in wanted)}
 
     rows = []
     print("| Source | Codec | Estimate | Real | Error | Describing (s) | Estimating (s) "
