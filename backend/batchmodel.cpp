@@ -1,5 +1,6 @@
 #include "batchmodel.h"
 
+#include "choicetable.h"
 #include "destinationnames.h"
 #include "mediasources.h"
 #include "progresswords.h"
@@ -262,12 +263,14 @@ void BatchModel::setChoices(const QString &videoLabel, const QString &audioLabel
                             const QString &to, const QString &sizeLimit)
 {
     const ChoiceInput input{videoLabel, audioLabel, quality, picture, from, to, sizeLimit};
+    // Under a size limit a row weighs what its limit leaves the video; under
+    // another quality the limit's text counts for nothing.
+    const bool limited = ChoiceTable::quality(input.quality) == ChoiceTable::Quality::SizeLimit;
     const bool sizedAlike = choicesGiven && input.videoLabel == choices.videoLabel &&
                             input.audioLabel == choices.audioLabel &&
                             input.quality == choices.quality && input.picture == choices.picture &&
-                            input.from == choices.from && input.to == choices.to;
-    // The rows' sizes leave the limit's bytes out, as the window's do: a new
-    // limit alone encodes nothing again, yet the requests carry the run's.
+                            input.from == choices.from && input.to == choices.to &&
+                            (!limited || input.sizeLimit == choices.sizeLimit);
     choices = input;
     choicesGiven = true;
     if (!sizedAlike)

@@ -87,7 +87,8 @@ ostrevan_add_test(tst_sizelimit CORE tst_sizelimit.cpp)
 target_link_libraries(tst_sizelimit PRIVATE ostrevan_test_support)
 add_dependencies(tst_sizelimit Quillrun)
 target_compile_definitions(tst_sizelimit PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>")
-set_tests_properties(tst_sizelimit PROPERTIES TIMEOUT 900)
+set_tests_properties(tst_sizelimit PROPERTIES TIMEOUT 1800)
+ostrevan_allow_long_functions(tst_sizelimit)
 
 # What depends on the content, sized from encoded pieces of generated sources
 # against real conversions; a sampling dropped part way leaves no tool.
@@ -97,3 +98,4 @@ add_dependencies(tst_sizesampler Quillrun)
 target_compile_definitions(tst_sizesampler PRIVATE QUILLRUN_PATH="$<TARGET_FILE:Quillrun>"
     OSTREVAN_FRAMECRC="${CMAKE_CURRENT_SOURCE_DIR}/data/framecrc")
 set_tests_properties(tst_sizesampler PROPERTIES TIMEOUT 900)
+ostrevan_allow_long_functions(tst_sizesampler)

@@ -368,8 +368,9 @@ void tst_BatchModel::sizedWithTheRunsChoices_data()
     QTest::addColumn<ChoiceInput>("then");
     QTest::addColumn<bool>("sizedAgain");
 
+    // The rows then weigh what the new limit leaves.
     QTest::addRow("the limit alone")
-        << ChoiceInput{"H.264", "AAC", "Size limit", "720p", "0:10", "", "8.5"} << false;
+        << ChoiceInput{"H.264", "AAC", "Size limit", "720p", "0:10", "", "8.5"} << true;
     QTest::addRow("nothing") << ChoiceInput{"H.264", "AAC", "Size limit", "720p", "0:10", "", "25"}
                              << false;
     QTest::addRow("the quality") << ChoiceInput{"H.264", "AAC", "Small", "720p", "0:10", "", "25"}
