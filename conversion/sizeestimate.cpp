@@ -113,13 +113,14 @@ qint64 heldRate(const ChoiceTable::Choice &row, ChoiceTable::Quality level)
 }
 
 // ffmpeg's AAC encoder spends far less than its rate on silence (a quiet
-// track of 3 kb/s stays near that at 160 kb/s): a source already that thin
-// is sampled. Under a size limit the rate stays the bound it is.
+// track of 3 kb/s stays near that at 160 kb/s): a source a tenth as thin is
+// sampled. Speech at 24 kb/s is not silence, and its pieces would undercount
+// it. Under a size limit the rate stays the bound it is.
 bool spendsLess(const ChoiceTable::Choice &row, ChoiceTable::Quality level,
                 const MediaStream &source, qint64 rate)
 {
     return level != ChoiceTable::Quality::SizeLimit && row.options.value(1) == u"aac" &&
-           source.bitRate > 0 && source.bitRate * 4 < rate;
+           source.bitRate > 0 && source.bitRate * 10 < rate;
 }
 
 // The picture the fit filter makes (ToolArguments::fitFilter): inside the
