@@ -659,9 +659,13 @@ void tst_BatchList::sizedWhileNothingRuns()
                       QStringLiteral("Same as source"), {}, {});
     QVERIFY(!model->sizeEstimate().contains(QStringLiteral(" in all")));
     QVERIFY(list.sizes()->isBusy());
-    QTRY_VERIFY_WITH_TIMEOUT(!ToolProcesses::leftIn(QFileInfo(plain).path()).isEmpty() ||
-                                 model->sizeEstimate().contains(QStringLiteral(" in all")),
-                             120000);
+    // Latched: QTRY checks its condition once more after the wait, by when
+    // the tool seen may have ended with the next row's not yet begun.
+    bool sizingSeen = false;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        sizingSeen = sizingSeen || !ToolProcesses::leftIn(QFileInfo(plain).path()).isEmpty() ||
+                     model->sizeEstimate().contains(QStringLiteral(" in all")),
+        120000);
     QSignalSpy finished(&list, &BatchList::finished);
     list.start(QStringLiteral("H.264"), QStringLiteral("AAC"));
     QVERIFY(!list.sizes()->isBusy());
