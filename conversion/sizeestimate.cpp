@@ -184,12 +184,7 @@ void holdToLimit(SizeEstimate *estimate, const ConversionRequest &request,
     if (request.choices.quality != ChoiceTable::Quality::SizeLimit || limit <= 0 ||
         !ChoiceTable::holdsLimit(video) || estimate->durationMsecs <= 0)
         return;
-    const qint64 audio = estimate->streamBytes(Kind::Audio);
-    const qint64 subtitles = estimate->streamBytes(Kind::Subtitle);
-    if (audio < 0 || subtitles < 0)
-        return;
-    const SizeLimit::VideoRate rate = SizeLimit::videoRate(
-        limit, estimate->durationMsecs, audio + subtitles, estimate->overheadBytes());
+    const SizeLimit::VideoRate rate = SizeLimit::videoRate(*estimate, limit);
     const auto moving =
         std::count_if(estimate->streams.cbegin(), estimate->streams.cend(),
                       [](const StreamSize &s) { return s.kind == Kind::Video && !s.coverPicture; });
@@ -406,15 +401,19 @@ VideoRate videoRate(qint64 limitBytes, qint64 durationMsecs, qint64 audioBytes,
     return rate;
 }
 
-VideoRate videoRate(const ConversionRequest &request)
+VideoRate videoRate(const SizeEstimate &estimate, qint64 limitBytes)
 {
-    const SizeEstimate estimate = SizeEstimate::of(request);
     const qint64 audio = estimate.streamBytes(Kind::Audio);
     const qint64 subtitles = estimate.streamBytes(Kind::Subtitle);
     if (estimate.durationMsecs <= 0 || audio < 0 || subtitles < 0)
         return {0, -1};
-    return videoRate(request.choices.sizeLimitBytes, estimate.durationMsecs, audio + subtitles,
+    return videoRate(limitBytes, estimate.durationMsecs, audio + subtitles,
                      estimate.overheadBytes());
+}
+
+VideoRate videoRate(const ConversionRequest &request)
+{
+    return videoRate(SizeEstimate::of(request), request.choices.sizeLimitBytes);
 }
 
 } // namespace SizeLimit

@@ -109,9 +109,11 @@ struct VideoRate
 
 VideoRate videoRate(qint64 limitBytes, qint64 durationMsecs, qint64 audioBytes,
                     qint64 overheadBytes);
-// The same for a conversion held to request.choices.sizeLimitBytes: the
-// audio (and subtitles) and the overhead as the estimate has them.
-// smallestLimitBytes is -1 where they cannot be known before converting.
+// The same with the audio (and subtitles) and the overhead as the estimate
+// has them; smallestLimitBytes is -1 where they cannot be known before
+// converting.
+VideoRate videoRate(const SizeEstimate &estimate, qint64 limitBytes);
+// The run's: the estimate of the request, held to its limit.
 VideoRate videoRate(const ConversionRequest &request);
 
 } // namespace SizeLimit
