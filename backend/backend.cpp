@@ -173,8 +173,9 @@ void BackEnd::updateEstimate()
     QString text;
     // The choices whose estimate is to be sampled now, if any.
     QString wanted;
+    // A limit that does not fit leaves no size to give: Start waits for another.
     if (described && description.readable && !ToolArguments::container(d.dstFileName).isEmpty() &&
-        ChoiceCheck::problem(input, true, sourceLength()).isEmpty()) {
+        ChoiceCheck::problem(input, true, sourceLength()).isEmpty() && limitRefusal.isEmpty()) {
         const ConversionRequest request =
             ChoiceCheck::request(input, d.srcFileName, d.dstFileName, description);
         SizeEstimate size = SizeEstimate::of(request);

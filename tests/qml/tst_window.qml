@@ -1298,6 +1298,12 @@ TestCase {
         compare(note.text, data.note)
         compare(backend.limitProblem, data.note)
         compare(start.enabled, data.note === "")
+        // The size is the limit's; a limit that does not fit gives none.
+        const size = child("sizeEstimate")
+        if (data.note === "")
+            verify(size.text.startsWith("At most "), size.text)
+        else
+            compare(size.text, "")
         if (data.note === "")
             return
         // It warns, in full, within the window.
