@@ -28,15 +28,6 @@ const char *const refusals[] = {
     "Unsupported video codec",      "incorrect codec parameters",
 };
 
-// How ffmpeg says that it cannot make sense of a source. A text file named
-// ".mp3" or ".ogg" is taken for one, and before ffmpeg 7 its reading fails
-// with the last two (7 says the first of a ".mp3", the last of a ".ogg").
-const char *const notMediaReasons[] = {
-    "Invalid data found when processing input",
-    "Invalid argument",
-    "End of file",
-};
-
 // ffmpeg's names of the codecs a source may bring, by kind.
 const QRegularExpression audioName(QStringLiteral(
     "\\b(aac|ac3|eac3|flac|opus|vorbis|mp2|mp3|alac|dts|truehd|wmav\\d|amr_nb|pcm_\\w+)\\b"));
@@ -69,18 +60,6 @@ qsizetype shownPart(const QString &line, const QString &name)
             return first.size();
     }
     return 0;
-}
-
-// Whether the line ends with one of those reasons: the tool's own "SOURCE:
-// reason", as all versions put it in the end.
-bool saysNotMedia(const QString &text)
-{
-    const QString line = text.section(u'\n', 0, 0).trimmed();
-    for (const char *reason : notMediaReasons) {
-        if (line.endsWith(QLatin1String(": ") + QLatin1String(reason)))
-            return true;
-    }
-    return false;
 }
 
 bool refusesCodec(const QString &text)
@@ -207,7 +186,9 @@ FailureExplanation::Kind FailureExplanation::classify() const
             return Kind::SourceMissing;
         if (says("Permission denied"))
             return Kind::SourceUnreadable;
-        if (says("Invalid data found when processing input") || saysNotMedia(t))
+        // The tool's "SOURCE: reason", as all versions put it in the end.
+        if (says("Invalid data found when processing input") ||
+            OutputParser::saysNotMedia(t.section(u'\n', 0, 0)))
             return Kind::SourceNotMedia;
     }
     if (says("Invalid output format") || says("output format for"))

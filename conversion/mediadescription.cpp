@@ -1,5 +1,7 @@
 #include "mediadescription.h"
 
+#include "outputparser.h"
+
 #include <QLatin1StringView>
 
 #include <cmath>
@@ -520,14 +522,12 @@ void DescriptionReader::noteProblem(QStringView line)
         return;
     if (words.contains(u"No such file or directory"))
         result.problem = MediaDescription::Problem::Missing;
-    else if (words.contains(u"Invalid data found when processing input"))
-        result.problem = MediaDescription::Problem::NotMedia;
-    // A text file named ".mp3" or ".ogg" is taken for one, and its reading
-    // fails: "SOURCE: Invalid argument" or "SOURCE: End of file", in ffmpeg 7
-    // "[in#0 @ 0x…] Error opening input: End of file".
-    else if (const QString reason = words.section(QStringLiteral(": "), -1).trimmed();
-             (reason == u"Invalid argument" || reason == u"End of file") &&
-             (words.trimmed().startsWith(u':') || words.contains(u"Error opening input: ")))
+    // "Invalid data" is only said of an input; the other reasons count where
+    // the line named the source ("SOURCE: reason", the name taken out above)
+    // or, in ffmpeg 7, says it is about it ("[in#0 @ 0x…] Error opening input:").
+    else if (OutputParser::saysNotMedia(words) &&
+             (words.trimmed().startsWith(u':') || words.contains(u"Error opening input: ") ||
+              words.contains(u"Invalid data found when processing input")))
         result.problem = MediaDescription::Problem::NotMedia;
     else if (words.contains(u"Permission denied"))
         result.problem = MediaDescription::Problem::NoAccess;

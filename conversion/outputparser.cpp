@@ -210,6 +210,14 @@ QString OutputParser::printedByLog(const QString &text)
     return printed;
 }
 
+bool OutputParser::saysNotMedia(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.contains(u"Invalid data found when processing input"))
+        return true;
+    return trimmed.endsWith(u": Invalid argument") || trimmed.endsWith(u": End of file");
+}
+
 OutputParser::OutputParser(const QString &source, const QString &destination,
                            const QString &shownDestination)
 {

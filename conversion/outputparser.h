@@ -62,6 +62,11 @@ public:
     // A text as ffmpeg's log prints it: the control characters other than
     // backspace, tab and line and page breaks become "?".
     static QString printedByLog(const QString &text);
+    // Whether a line about the source says that the tool cannot make sense of
+    // it: "SOURCE: Invalid data found when processing input", or for a text
+    // file named ".mp3" or ".ogg" "SOURCE: Invalid argument" or "SOURCE: End of
+    // file" (ffmpeg 7: "Error opening input: End of file").
+    static bool saysNotMedia(QStringView line);
 
 private:
     struct Name
