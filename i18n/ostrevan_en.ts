@@ -50,7 +50,7 @@
         <source>All %n converted</source>
         <extracomment>Every file of a list&apos;s run was converted (&quot;All 40 converted&quot;).</extracomment>
         <translation>
-            <numerusform>All %n converted</numerusform>
+            <numerusform>%n converted</numerusform>
             <numerusform>All %n converted</numerusform>
         </translation>
     </message>
