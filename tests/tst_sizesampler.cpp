@@ -56,6 +56,19 @@ const QString noTool = QStringLiteral("/nonexistent/Quillrun");
 
 using Piece = SizeSampler::Piece;
 
+// An estimate of one video stream (index 0) yet to be sampled, in Matroska.
+SizeEstimate videoAlone(qint64 durationMsecs)
+{
+    SizeEstimate estimate;
+    estimate.container = QStringLiteral(".mkv");
+    estimate.durationMsecs = durationMsecs;
+    StreamSize video;
+    video.index = 0;
+    video.kind = MediaStream::Kind::Video;
+    estimate.streams << video;
+    return estimate;
+}
+
 } // namespace
 
 void tst_SizeSampler::initTestCase()
@@ -356,13 +369,7 @@ void tst_SizeSampler::keyframes()
     QFETCH(int, laterKeyframes);
     QFETCH(qint64, expectedBytes);
 
-    SizeEstimate estimate;
-    estimate.container = QStringLiteral(".mkv");
-    estimate.durationMsecs = 100000;
-    StreamSize video;
-    video.index = 0;
-    video.kind = MediaStream::Kind::Video;
-    estimate.streams << video;
+    SizeEstimate estimate = videoAlone(100000);
     QList<Piece> pieces;
     QList<QList<SizeSampler::Weighed>> results;
     for (int i = 0; i < 3; ++i) {
@@ -409,13 +416,7 @@ void tst_SizeSampler::spread()
     QFETCH(qint64, rate);
     QFETCH(bool, ranged);
 
-    SizeEstimate estimate;
-    estimate.container = QStringLiteral(".mkv");
-    estimate.durationMsecs = 100000;
-    StreamSize video;
-    video.index = 0;
-    video.kind = MediaStream::Kind::Video;
-    estimate.streams << video;
+    SizeEstimate estimate = videoAlone(100000);
     QList<Piece> pieces;
     QList<QList<SizeSampler::Weighed>> results;
     for (int i = 0; i < pieceBytes.size(); ++i) {
