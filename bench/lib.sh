@@ -156,3 +156,61 @@ ensure_packages() {
     apt-get update -qq >/dev/null && DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
+
+# For the screenshot scripts: the build folder ($1, else $OSTREVAN_BUILD_DIR or
+# ./build), the picture folder ($2, else bench/screenshots) and a work folder
+# named after $3, removed on exit with the display started here. Sets build,
+# app, out and work; the tools named after $3 must be on PATH.
+shots_setup() {
+    local top
+    top=$(cd "$bench_dir/.." && pwd)
+    build=$(cd "${1:-${OSTREVAN_BUILD_DIR:-$top/build}}" && pwd)
+    app=$build/bin/appOstrevan
+    out=${2:-$top/bench/screenshots}
+    local name=$3
+    shift 3
+    local tool
+    for tool in Xvfb xdotool import "$@"; do
+        command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
+    done
+    [ -x "$app" ] || { echo "no program at $app; build first" >&2; exit 1; }
+    mkdir -p "$out"
+    out=$(cd "$out" && pwd)
+    work=$(mktemp -d "/tmp/ostrevan-$name.XXXXXX")
+    shot_scene=0
+    trap 'shot_finish; stop_xvfb; rm -rf "$work"' EXIT
+    start_xvfb
+}
+
+# Starts the program on SOURCE ($1) with the remembered choices given as INI
+# lines after [choices] ($2, may be empty) and the environment after them
+# ("env VAR=value ..."), in a home of its own; waits for its window and leaves
+# its id in $wid.
+shot_start() {
+    local source=$1 choices=$2
+    shift 2
+    shot_scene=$((shot_scene + 1))
+    local home=$work/home$shot_scene
+    mkdir -p "$home/config/Ostrevan"
+    [ -z "$choices" ] || printf '[choices]\n%b' "$choices" >"$home/config/Ostrevan/Ostrevan.ini"
+    env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+        "$@" "$app" "$source" >"$home/log" 2>&1 &
+    shot_pid=$!
+    wid=$(xdotool search --sync --onlyvisible --name "Ostrevan" | head -1)
+    xdotool windowfocus --sync "$wid"
+}
+
+# Saves the window as NAME.png in the picture folder, the pointer out of the way.
+shoot() {
+    xdotool mousemove --window "$wid" 5 5
+    sleep 0.3
+    import -window "$wid" "$out/$1.png"
+    echo "$out/$1.png"
+}
+
+shot_finish() {
+    [ -n "${shot_pid:-}" ] || return 0
+    kill "$shot_pid" 2>/dev/null || true
+    wait "$shot_pid" 2>/dev/null || true
+    shot_pid=
+}

@@ -9,19 +9,14 @@
 # The build folder defaults to $OSTREVAN_BUILD_DIR or ./build, the pictures to
 # bench/screenshots/ (not kept in git).
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-${OSTREVAN_BUILD_DIR:-$top/build}}" && pwd)
-app=$build/bin/appOstrevan
-out=${2:-$top/bench/screenshots}
+source "$(dirname "$0")/lib.sh"
+shots_setup "${1:-}" "${2:-}" list-shots ffmpeg
 
-for tool in xvfb-run xdotool import ffmpeg; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-[ -x "$app" ] || { echo "no program at $app; build first" >&2; exit 1; }
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-work=$(mktemp -d /tmp/ostrevan-list-shots.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+# The rows are described in a moment; the first frames may lag behind.
+start() {
+    shot_start "$@"
+    sleep 3
+}
 
 # Forty short sounds of different lengths; six films for a run long enough to
 # pause; ten sounds of which four are not sounds at all.
@@ -44,66 +39,30 @@ for name in "notes.mp3" "cut off.wav" "empty.flac" "letter.ogg"; do
 done
 : > "$work/mixed/empty.flac"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$app" "$work" "$out" <<'SH'
-set -euo pipefail
-app=$1 work=$2 out=$3
-scene=0
-
-# Starts the program on FOLDER with the environment given, waits for its
-# window, and leaves its id in $wid.
-start() {
-    local folder=$1; shift
-    scene=$((scene + 1))
-    mkdir -p "$work/home$scene"
-    env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/home$scene/config" \
-        XDG_DATA_HOME="$work/home$scene/data" "$@" "$app" "$folder" \
-        > "$work/home$scene/log" 2>&1 &
-    pid=$!
-    wid=$(xdotool search --sync --onlyvisible --name "Ostrevan" | head -1)
-    xdotool windowfocus --sync "$wid"
-    # The rows are described in a moment; the first frames may lag behind.
-    sleep 3
-}
-
-shoot() {
-    xdotool mousemove --window "$wid" 5 5
-    sleep 0.3
-    import -window "$wid" "$out/$1.png"
-    echo "$out/$1.png"
-}
-
-finish() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-start "$work/sounds" env
+start "$work/sounds" "" env
 shoot list-1-forty
-finish
+shot_finish
 
-start "$work/sounds" env LANGUAGE=de LANG=de_DE.UTF-8
+start "$work/sounds" "" env LANGUAGE=de LANG=de_DE.UTF-8
 shoot list-2-german
-finish
+shot_finish
 
-start "$work/sounds" env QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+start "$work/sounds" "" env QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 shoot list-3-dark
-finish
+shot_finish
 
 # Encoded to H.265, the films take long enough to pause. Ctrl+Return starts
 # from the list; Pause sits where Stop is on one file's form.
-mkdir -p "$work/home$((scene + 1))/config/Ostrevan"
-printf '[choices]\nvideoCodec=H.265\naudioCodec=AAC\n' > "$work/home$((scene + 1))/config/Ostrevan/Ostrevan.ini"
-start "$work/films" env
+start "$work/films" 'videoCodec=H.265\naudioCodec=AAC\n' env
 xdotool key ctrl+Return
 sleep 4
 xdotool mousemove --window "$wid" 140 442 click 1
 sleep 1
 shoot list-4-paused
-finish
+shot_finish
 
-start "$work/mixed" env
+start "$work/mixed" "" env
 xdotool key ctrl+Return
 sleep 10
 shoot list-5-partly-failed
-finish
-SH
+shot_finish

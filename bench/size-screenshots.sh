@@ -10,19 +10,8 @@
 # The build folder defaults to $OSTREVAN_BUILD_DIR or ./build, the pictures to
 # bench/screenshots/ (not kept in git).
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-${OSTREVAN_BUILD_DIR:-$top/build}}" && pwd)
-app=$build/bin/appOstrevan
-out=${2:-$top/bench/screenshots}
-
-for tool in xvfb-run xdotool import ffmpeg; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-[ -x "$app" ] || { echo "no program at $app; build first" >&2; exit 1; }
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
-work=$(mktemp -d /tmp/ostrevan-size-shots.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
+shots_setup "${1:-}" "${2:-}" size-shots ffmpeg
 
 # A minute and a half of film at 720p; twenty-four short films for a list.
 mkdir -p "$work/one" "$work/films"
@@ -34,60 +23,26 @@ for i in $(seq 1 24); do
         -c:v libx264 -preset ultrafast -c:a aac "$work/films/$(printf "clip %02d.mp4" "$i")"
 done
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$app" "$work" "$out" <<'SH'
-set -euo pipefail
-app=$1 work=$2 out=$3
-scene=0
-
-# Starts the program on SOURCE with the remembered choices given (INI lines)
-# and the environment after them, waits for its window, and leaves its id in
-# $wid.
-start() {
-    local source=$1 choices=$2; shift 2
-    scene=$((scene + 1))
-    mkdir -p "$work/home$scene/config/Ostrevan"
-    printf '[choices]\n%b' "$choices" > "$work/home$scene/config/Ostrevan/Ostrevan.ini"
-    env -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/home$scene/config" \
-        XDG_DATA_HOME="$work/home$scene/data" "$@" "$app" "$source" \
-        > "$work/home$scene/log" 2>&1 &
-    pid=$!
-    wid=$(xdotool search --sync --onlyvisible --name "Ostrevan" | head -1)
-    xdotool windowfocus --sync "$wid"
-}
-
-shoot() {
-    xdotool mousemove --window "$wid" 5 5
-    sleep 0.3
-    import -window "$wid" "$out/$1.png"
-    echo "$out/$1.png"
-}
-
-finish() {
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
 h264='container=.mp4\nvideoCodec=H.264\naudioCodec=AAC\n'
 
-start "$work/one/holiday.mp4" "${h264}quality=Standard\n" env
+shot_start "$work/one/holiday.mp4" "${h264}quality=Standard\n" env
 sleep 12
 shoot size-1-estimate
-finish
+shot_finish
 
-start "$work/one/holiday.mp4" "${h264}quality=Size limit\nsizeLimit=25\n" env
+shot_start "$work/one/holiday.mp4" "${h264}quality=Size limit\nsizeLimit=25\n" env
 sleep 6
 shoot size-2-limit
-finish
+shot_finish
 
-start "$work/one/holiday.mp4" "${h264}quality=Size limit\nsizeLimit=0.5\n" env
+shot_start "$work/one/holiday.mp4" "${h264}quality=Size limit\nsizeLimit=0.5\n" env
 sleep 6
 shoot size-3-too-small
-finish
+shot_finish
 
-start "$work/films" "${h264}quality=Standard\n" env LANGUAGE=de LANG=de_DE.UTF-8
+shot_start "$work/films" "${h264}quality=Standard\n" env LANGUAGE=de LANG=de_DE.UTF-8
 sleep 8
 shoot size-4-list-german-sampling
 sleep 40
 shoot size-5-list-german-known
-finish
-SH
+shot_finish
