@@ -183,8 +183,8 @@ bool CliArguments::readPreset()
             QStringLiteral("Unknown preset \"%1\". Known: %2.")
                 .arg(parser.value(presetName), StartingPoints::names().join(QStringLiteral(", "))));
     request.container = point->choices.container;
-    request.videoCodec = point->choices.video;
-    request.audioCodec = point->choices.audio;
+    request.choices.videoLabel = point->choices.video;
+    request.choices.audioLabel = point->choices.audio;
     request.choices.quality = point->choices.quality;
     request.choices.picture = point->choices.picture;
     return true;
@@ -237,8 +237,8 @@ bool CliArguments::readCodecs()
         Kind kind;
         const QString &option;
         QString *label;
-    } codecs[] = {{Kind::Video, videoName, &request.videoCodec},
-                  {Kind::Audio, audioName, &request.audioCodec}};
+    } codecs[] = {{Kind::Video, videoName, &request.choices.videoLabel},
+                  {Kind::Audio, audioName, &request.choices.audioLabel}};
     for (const auto &codec : codecs) {
         if (!parser.isSet(codec.option))
             continue;
@@ -251,7 +251,7 @@ bool CliArguments::readCodecs()
         *codec.label = label;
     }
     const QString none = QStringLiteral("None");
-    if (request.videoCodec == none && request.audioCodec == none)
+    if (request.choices.videoLabel == none && request.choices.audioLabel == none)
         return fail(QStringLiteral("Video and audio cannot both be None."));
     return true;
 }
@@ -292,8 +292,6 @@ bool CliArguments::readChoices()
     }
     choices.from = parser.value(fromName);
     choices.to = parser.value(toName);
-    choices.videoLabel = request.videoCodec;
-    choices.audioLabel = request.audioCodec;
     // The window's words; what the sources' lengths decide is judged once
     // they are described. Only what was asked for counts: a preset's
     // quality simply goes unused with a codec that has none.
@@ -325,7 +323,7 @@ bool CliArguments::readJobs()
 
 bool CliArguments::checkFit()
 {
-    for (const QString &label : {request.videoCodec, request.audioCodec}) {
+    for (const QString &label : {request.choices.videoLabel, request.choices.audioLabel}) {
         if (CodecSupport::fits(request.container, label))
             continue;
         QStringList takers;

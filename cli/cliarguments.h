@@ -21,9 +21,7 @@ struct CliRequest
     QString outputFolder;
     // The container's extension, with its dot; labels as the window's lists name them.
     QString container = QStringLiteral(".mkv");
-    QString videoCodec = QStringLiteral("Same as source");
-    QString audioCodec = QStringLiteral("Same as source");
-    // Quality, picture size and the part; the codec labels there are not used.
+    // The codecs, quality, picture size and the part.
     ChoiceInput choices;
     // Files at once; 0 decides as the window does.
     int jobs = 0;

@@ -79,8 +79,8 @@ void CliSession::start()
             QDir::toNativeSeparators(source) + QStringLiteral(": No such file or directory");
         run.lastLine = run.message;
         run.source = source;
-        run.videoCodec = request.videoCodec;
-        run.audioCodec = request.audioCodec;
+        run.videoCodec = request.choices.videoLabel;
+        run.audioCodec = request.choices.audioLabel;
         CliReporter::File file;
         file.source = source;
         reporter->failed(file, FailureExplanation(run));
@@ -138,7 +138,7 @@ void CliSession::startConverting()
         model->setDescribing(id);
         queue->add(id, model->rowById(id)->source);
     }
-    runner->setCodecs(request.videoCodec, request.audioCodec);
+    runner->setCodecs(request.choices.videoLabel, request.choices.audioLabel);
     runner->setChoices(request.choices);
     runner->setForcedRunsAtOnce(request.jobs > 0 ? request.jobs : SettingsFile::runsAtOnce());
     if (hasPart()) {
@@ -158,17 +158,14 @@ bool CliSession::hasPart() const
 void CliSession::checkParts()
 {
     awaitingCheck = false;
-    ChoiceInput input = request.choices;
-    input.videoLabel = request.videoCodec;
-    input.audioLabel = request.audioCodec;
+    const ChoiceInput &input = request.choices;
     int bad = 0;
     for (int i = 0; i < model->rowCount(); ++i) {
         const BatchModel::Row *row = model->rowById(model->idAt(i));
         const qint64 length = row->description.readable ? row->description.durationMsecs : -1;
         const QString source = QDir::toNativeSeparators(row->source);
-        QString problem = ChoiceCheck::problem(input, true, length);
-        if (problem.isEmpty())
-            problem = ChoiceCheck::limitProblem(input, row->description, model->container());
+        const QString problem =
+            ChoiceCheck::fileProblem(input, row->description, model->container());
         if (!problem.isEmpty()) {
             ++bad;
             std::fprintf(stderr, "ostrevan-cli: %s: %s\n", qPrintable(source), qPrintable(problem));
@@ -226,9 +223,9 @@ void CliSession::handleRowsChanged(int first, int last)
             reporter->done(file, row->size, startedAt.value(row->id).elapsed(), detail);
             break;
         case BatchModel::Failed: {
-            reporter->failed(
-                file, FailureExplanation(BatchRunner::failedRun(
-                          *row, row->cause, row->output, request.videoCodec, request.audioCodec)));
+            reporter->failed(file, FailureExplanation(BatchRunner::failedRun(
+                                       *row, row->cause, row->output, request.choices.videoLabel,
+                                       request.choices.audioLabel)));
             break;
         }
         case BatchModel::Stopped:
@@ -247,14 +244,14 @@ CliReporter::Keeps CliSession::keepsOf(const MediaDescription &description) cons
         return keeps;
     for (const QString &container : ChoiceTable::labels(ChoiceTable::Kind::Container)) {
         QString note;
-        for (const QString &label : {request.videoCodec, request.audioCodec}) {
+        for (const QString &label : {request.choices.videoLabel, request.choices.audioLabel}) {
             if (!CodecSupport::fits(container, label))
                 note = QStringLiteral("cannot take %1").arg(label);
         }
         if (note.isEmpty())
-            note =
-                StreamMapping::plan(description, container, request.videoCodec, request.audioCodec)
-                    .note;
+            note = StreamMapping::plan(description, container, request.choices.videoLabel,
+                                       request.choices.audioLabel)
+                       .note;
         keeps.append({container, note});
     }
     return keeps;
@@ -294,9 +291,7 @@ bool CliSession::allEstimated() const
 // that cannot be cut from it is said as a conversion would say it.
 void CliSession::estimate(const QString &source, const MediaDescription &description)
 {
-    ChoiceInput input = request.choices;
-    input.videoLabel = request.videoCodec;
-    input.audioLabel = request.audioCodec;
+    const ChoiceInput &input = request.choices;
     if (description.readable && hasPart()) {
         const QString problem = ChoiceCheck::problem(input, true, description.durationMsecs);
         if (!problem.isEmpty()) {

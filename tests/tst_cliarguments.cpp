@@ -162,9 +162,9 @@ void tst_CliArguments::readsCommandLine()
         QVERIFY(request.helpText.contains(QLatin1String("--list-choices")));
     if (action != Action::Convert && action != Action::Describe && action != Action::Estimate)
         return;
-    const QString read = QStringList{request.container,  request.videoCodec,
-                                     request.audioCodec, QString::number(request.jobs),
-                                     request.outputFile, request.outputFolder}
+    const QString read = QStringList{request.container,          request.choices.videoLabel,
+                                     request.choices.audioLabel, QString::number(request.jobs),
+                                     request.outputFile,         request.outputFolder}
                              .join(u'|');
     QCOMPARE(read, expected);
     if (arguments.contains(QLatin1String("--json")))
@@ -174,12 +174,9 @@ void tst_CliArguments::readsCommandLine()
     const QString destination = request.outputFile.isEmpty()
                                     ? QStringLiteral("out") + request.container
                                     : request.outputFile;
-    ChoiceInput choices = request.choices;
-    choices.videoLabel = request.videoCodec;
-    choices.audioLabel = request.audioCodec;
     const QString tool = VideoFileConverter::buildArguments(
-                             request.sources.constFirst(), destination, request.videoCodec,
-                             request.audioCodec, {}, ChoiceCheck::choices(choices))
+                             request.sources.constFirst(), destination, request.choices.videoLabel,
+                             request.choices.audioLabel, {}, ChoiceCheck::choices(request.choices))
                              .join(u' ');
     QVERIFY2(tool.contains(toolArguments), qPrintable(tool));
 }
