@@ -194,10 +194,7 @@ void BatchRunner::launch(quint64 id)
     input.videoLabel = videoCodec;
     input.audioLabel = audioCodec;
     const BatchModel::Row *row = model->rowById(id);
-    QString problem = ChoiceCheck::problem(
-        input, true, row->description.readable ? row->description.durationMsecs : -1);
-    if (problem.isEmpty())
-        problem = ChoiceCheck::limitProblem(input, row->description, model->container());
+    const QString problem = ChoiceCheck::fileProblem(input, row->description, model->container());
     if (!problem.isEmpty()) {
         fail(id, problem, QString());
         scheduleFill();

@@ -86,6 +86,14 @@ QString ChoiceCheck::megabytesUp(qint64 bytes)
     return tr("%1 MB").arg(QLocale().toString(double(tenths) / 10.0, 'f', tenths % 10 ? 1 : 0));
 }
 
+QString ChoiceCheck::fileProblem(const ChoiceInput &input, const MediaDescription &description,
+                                 const QString &container)
+{
+    const QString part =
+        problem(input, true, description.readable ? description.durationMsecs : -1);
+    return part.isEmpty() ? limitProblem(input, description, container) : part;
+}
+
 QString ChoiceCheck::limitProblem(const ChoiceInput &input, const MediaDescription &description,
                                   const QString &container)
 {

@@ -47,6 +47,9 @@ public:
     // for it. Empty without the size limit quality.
     static QString limitProblem(const ChoiceInput &input, const MediaDescription &description,
                                 const QString &container);
+    // Both of the above for one described file of a list: its part, then its limit.
+    static QString fileProblem(const ChoiceInput &input, const MediaDescription &description,
+                               const QString &container);
     // "25" or "8,5" MB in bytes; -1 for an empty text, -2 for one that is no size.
     static qint64 limitBytes(const QString &megabytes);
     // How the smallest limit that works is said: MB with one decimal, rounded up.
