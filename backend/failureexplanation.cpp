@@ -194,6 +194,9 @@ FailureExplanation::Kind FailureExplanation::classify() const
     if (says("Invalid output format") || says("output format for"))
         return Kind::UnknownContainer;
 
+    // A source stream the tool found nothing in, whatever the line names.
+    if (says(", 0 channels)"))
+        return Kind::SourceNotMedia;
     const bool unfit = !fitsBoth(container, run.videoCodec, run.audioCodec);
     const bool noStreams = says("does not contain any stream");
     // A stream the container cannot hold is left out, and may leave nothing.
@@ -419,7 +422,7 @@ QString FailureExplanation::causeIn(const QString &output) const
     case Kind::SourceNotMedia:
         // ffmpeg 7 names the source on a line of its own, after the reason.
         phrases << QStringLiteral("Invalid data found when processing input")
-                << QStringLiteral("Error opening input: ");
+                << QStringLiteral("Error opening input: ") << QStringLiteral(", 0 channels)");
         break;
     case Kind::UnknownContainer:
         phrases << QStringLiteral("output format for");

@@ -243,6 +243,11 @@ void DescriptionReader::settle()
         result = MediaDescription();
         result.problem = MediaDescription::Problem::NotMedia;
     }
+    // An empty file named ".flac" is taken for one: a stream with no sound.
+    if (!result.streams.isEmpty() && soundlessStreams == result.streams.size()) {
+        result = MediaDescription();
+        result.problem = MediaDescription::Problem::NotMedia;
+    }
 }
 
 qsizetype DescriptionReader::lineEnd(qsizetype begin, bool atEnd) const
@@ -449,7 +454,9 @@ void DescriptionReader::handleStreamLine(QStringView text)
                 stream.frameRate = parseRate(part.chopped(4));
             }
         } else if (stream.kind == MediaStream::Kind::Audio) {
-            if (part.endsWith(u" Hz")) {
+            if (part == u"0 channels") {
+                ++soundlessStreams;
+            } else if (part.endsWith(u" Hz")) {
                 stream.sampleRate = part.chopped(3).toInt();
                 if (i + 1 < parts.size())
                     stream.channels = channelCount(parts[i + 1]);

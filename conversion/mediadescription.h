@@ -116,6 +116,8 @@ private:
     qsizetype blockIndent = -1; // indentation of the block's heading, -1 outside one
     QString lastKey;
     Owner lineOwner = Owner::None; // what the last structural line was
+    // Audio streams the tool found no channels in ("Audio: flac, 0 channels").
+    int soundlessStreams = 0;
 };
 
 // Reads what the tool prints for several inputs in one run ("-i" for each):

@@ -289,6 +289,26 @@ void tst_FailureExplanation::failuresWithoutRecording_data()
         << src << dst << h264 << aac
         << "“in.mkv” is not a video or sound file that can be converted, or it is damaged. "
            "Choose another source.\n/tmp/x/in.mkv: End of file";
+    // An empty file named ".flac", copied: a stream with no channels to copy.
+    QTest::addRow("empty file taken for media, 5.1")
+        << QByteArray("[flac @ 0x5620] Format flac detected only with low score of 1, "
+                      "misdetection possible!\n"
+                      "[flac @ 0x5620] Could not find codec parameters for stream 0 (Audio: flac, "
+                      "0 channels): unspecified sample format\n"
+                      "Consider increasing the value for the 'analyzeduration' (0) and "
+                      "'probesize' (5000000) options\n"
+                      "Input #0, flac, from '/tmp/x/in.mkv':\n"
+                      "  Duration: N/A, bitrate: N/A\n"
+                      "  Stream #0:0: Audio: flac, 0 channels\n"
+                      "[matroska @ 0x5620] sample rate not set\n"
+                      "Could not write header for output file #0 (incorrect codec parameters ?): "
+                      "Invalid argument\n"
+                      "Error initializing output stream 0:0 -- \n")
+        << src << QStringLiteral("/tmp/x/out.mkv") << QStringLiteral("Same as source")
+        << QStringLiteral("Same as source")
+        << "“in.mkv” is not a video or sound file that can be converted, or it is damaged. "
+           "Choose another source.\nCould not find codec parameters for stream 0 (Audio: flac, 0 "
+           "channels): unspecified sample format";
     // Other reasons are not the file's content: the tool's line alone.
     QTest::addRow("source not opened for another reason, 5.1")
         << QByteArray("/tmp/x/in.mkv: Input/output error\n") << src << dst << h264 << aac

@@ -204,6 +204,33 @@ void tst_MediaDescription::sayingWhy_data()
                           "Error opening input file /m/notes.ogg.\n"
                           "Error opening input files: End of file\n")
         << MediaDescription::Problem::NotMedia;
+    // An empty file under a sound file's name: a stream with nothing in it.
+    QTest::addRow("empty .flac, 5.1 and 7.1")
+        << QStringLiteral("/m/empty.flac")
+        << QStringLiteral("[flac @ 0x55] Format flac detected only with low score of 1, "
+                          "misdetection possible!\n"
+                          "[flac @ 0x55] Could not find codec parameters for stream 0 (Audio: "
+                          "flac, 0 channels): unspecified sample format\n"
+                          "Consider increasing the value for the 'analyzeduration' (0) and "
+                          "'probesize' (5000000) options\n"
+                          "Input #0, flac, from '/m/empty.flac':\n"
+                          "  Duration: N/A, bitrate: N/A\n"
+                          "  Stream #0:0: Audio: flac, 0 channels\n"
+                          "At least one output file must be specified\n")
+        << MediaDescription::Problem::NotMedia;
+    QTest::addRow("empty .flac, 4.1")
+        << QStringLiteral("/m/empty.flac")
+        << QStringLiteral("[flac @ 0xe9] Format flac detected only with low score of 1, "
+                          "misdetection possible!\n"
+                          "[flac @ 0xe9] Could not find codec parameters for stream 0 (Audio: "
+                          "flac, 0 channels): unspecified sample format\n"
+                          "Consider increasing the value for the 'analyzeduration' and "
+                          "'probesize' options\n"
+                          "Input #0, flac, from '/m/empty.flac':\n"
+                          "  Duration: N/A, bitrate: N/A\n"
+                          "    Stream #0:0: Audio: flac, 0 channels\n"
+                          "At least one output file must be specified\n")
+        << MediaDescription::Problem::NotMedia;
     // The reason in a name, and another reason: no word on the content.
     QTest::addRow("reason in the name")
         << QStringLiteral("/m/a: Invalid argument")
