@@ -229,14 +229,6 @@
         <source>To</source>
         <translation>Hasta</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Límite de tamaño en MB</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -906,6 +898,17 @@
     <message>
         <source>At most %1</source>
         <translation>Como máximo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Límite de tamaño en MB</translation>
     </message>
 </context>
 <context>

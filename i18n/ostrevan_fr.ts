@@ -229,14 +229,6 @@
         <source>To</source>
         <translation>À</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Taille maximale en Mo</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -906,6 +898,17 @@
     <message>
         <source>At most %1</source>
         <translation>Au plus %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Taille maximale en Mo</translation>
     </message>
 </context>
 <context>

@@ -229,14 +229,6 @@
         <source>To</source>
         <translation>A</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Limite di dimensione in MB</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -906,6 +898,17 @@
     <message>
         <source>At most %1</source>
         <translation>Al massimo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Limite di dimensione in MB</translation>
     </message>
 </context>
 <context>

@@ -233,14 +233,6 @@
         <source>To</source>
         <translation>По</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>МБ</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Предел размера в МБ</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -914,6 +906,17 @@
     <message>
         <source>At most %1</source>
         <translation>Не более %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Предел размера в МБ</translation>
     </message>
 </context>
 <context>

@@ -225,14 +225,6 @@
         <source>To</source>
         <translation>到</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>大小上限（MB）</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -898,6 +890,17 @@
     <message>
         <source>At most %1</source>
         <translation>最多 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>大小上限（MB）</translation>
     </message>
 </context>
 <context>
