@@ -229,14 +229,6 @@
         <source>To</source>
         <translation>Hasta</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Límite de tamaño en MB</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -743,6 +735,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileDlg</name>
+    <message>
+        <source>Media Files (%1)</source>
+        <translation>Archivos multimedia (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>OutputDlg</name>
     <message>
         <source>Output of the converter tool</source>
@@ -906,6 +909,17 @@
     <message>
         <source>At most %1</source>
         <translation>Como máximo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Límite de tamaño en MB</translation>
     </message>
 </context>
 <context>
@@ -1159,14 +1173,6 @@
 </context>
 <context>
     <name>WindowDialogs</name>
-    <message>
-        <source>Media Files (%1)</source>
-        <translation>Archivos multimedia (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Todos los archivos (*.*)</translation>
-    </message>
     <message>
         <source>Files not converted</source>
         <translation>Archivos sin convertir</translation>

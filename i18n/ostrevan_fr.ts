@@ -229,14 +229,6 @@
         <source>To</source>
         <translation>À</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Taille maximale en Mo</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -743,6 +735,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileDlg</name>
+    <message>
+        <source>Media Files (%1)</source>
+        <translation>Fichiers multimédias (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>OutputDlg</name>
     <message>
         <source>Output of the converter tool</source>
@@ -906,6 +909,17 @@
     <message>
         <source>At most %1</source>
         <translation>Au plus %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Taille maximale en Mo</translation>
     </message>
 </context>
 <context>
@@ -1159,14 +1173,6 @@
 </context>
 <context>
     <name>WindowDialogs</name>
-    <message>
-        <source>Media Files (%1)</source>
-        <translation>Fichiers multimédias (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Tous les fichiers (*.*)</translation>
-    </message>
     <message>
         <source>Files not converted</source>
         <translation>Fichiers non convertis</translation>

@@ -229,14 +229,6 @@
         <source>To</source>
         <translation>Até</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Limite de tamanho em MB</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -743,6 +735,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileDlg</name>
+    <message>
+        <source>Media Files (%1)</source>
+        <translation>Arquivos de mídia (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos os arquivos (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>OutputDlg</name>
     <message>
         <source>Output of the converter tool</source>
@@ -906,6 +909,17 @@
     <message>
         <source>At most %1</source>
         <translation>No máximo %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Limite de tamanho em MB</translation>
     </message>
 </context>
 <context>
@@ -1159,14 +1173,6 @@
 </context>
 <context>
     <name>WindowDialogs</name>
-    <message>
-        <source>Media Files (%1)</source>
-        <translation>Arquivos de mídia (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Todos os arquivos (*.*)</translation>
-    </message>
     <message>
         <source>Files not converted</source>
         <translation>Arquivos não convertidos</translation>

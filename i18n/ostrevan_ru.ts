@@ -233,14 +233,6 @@
         <source>To</source>
         <translation>По</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>МБ</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>Предел размера в МБ</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -751,6 +743,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileDlg</name>
+    <message>
+        <source>Media Files (%1)</source>
+        <translation>Медиафайлы (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>OutputDlg</name>
     <message>
         <source>Output of the converter tool</source>
@@ -914,6 +917,17 @@
     <message>
         <source>At most %1</source>
         <translation>Не более %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>Предел размера в МБ</translation>
     </message>
 </context>
 <context>
@@ -1173,14 +1187,6 @@
 </context>
 <context>
     <name>WindowDialogs</name>
-    <message>
-        <source>Media Files (%1)</source>
-        <translation>Медиафайлы (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Все файлы (*.*)</translation>
-    </message>
     <message>
         <source>Files not converted</source>
         <translation>Файлы не преобразованы</translation>

@@ -225,14 +225,6 @@
         <source>To</source>
         <translation>到</translation>
     </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>Size limit in MB</source>
-        <translation>大小上限（MB）</translation>
-    </message>
 </context>
 <context>
     <name>CodecList</name>
@@ -735,6 +727,17 @@
     </message>
 </context>
 <context>
+    <name>OpenFileDlg</name>
+    <message>
+        <source>Media Files (%1)</source>
+        <translation>媒体文件 (%1)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>所有文件 (*.*)</translation>
+    </message>
+</context>
+<context>
     <name>OutputDlg</name>
     <message>
         <source>Output of the converter tool</source>
@@ -898,6 +901,17 @@
     <message>
         <source>At most %1</source>
         <translation>最多 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SizeLimitField</name>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Size limit in MB</source>
+        <translation>大小上限（MB）</translation>
     </message>
 </context>
 <context>
@@ -1145,14 +1159,6 @@
 </context>
 <context>
     <name>WindowDialogs</name>
-    <message>
-        <source>Media Files (%1)</source>
-        <translation>媒体文件 (%1)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>所有文件 (*.*)</translation>
-    </message>
     <message>
         <source>Files not converted</source>
         <translation>文件尚未转换</translation>

@@ -37,6 +37,38 @@ Dialog {
         alertDlg.action = txt
     }
 
+    function show(title, desc, offer) {
+        setTitle(title)
+        setDesc(desc)
+        setLink("")
+        setAction(offer)
+        open()
+    }
+
+    // What the back-end says of a conversion, with what the user may want
+    // next: the new file, or why there is none. Our own words come from the
+    // back-end untranslated, so that the choice reads them; the tool's lines
+    // have no translation.
+    function showConversionAlert(title, desc, hasOutput) {
+        let next = ""
+        if (title === "Conversion done")
+            next = QT_TRANSLATE_NOOP("AlertDlg", "Show in folder")
+        else if (title === "Conversion failed" && hasOutput)
+            next = QT_TRANSLATE_NOOP("AlertDlg", "Show the tool's output")
+        show(qsTranslate("ConversionController", title),
+             desc.split("\n").map(line => qsTranslate("ConversionController", line)).join("\n"), next)
+    }
+
+    // What taking a conversion's offer asks for.
+    signal folderWanted()
+    signal outputWanted()
+    onActionTriggered: {
+        if (action === "Show in folder")
+            folderWanted()
+        else
+            outputWanted()
+    }
+
     GridLayout {
         columns: 1
 

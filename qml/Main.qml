@@ -43,13 +43,6 @@ ApplicationWindow {
         listKeeping.closeAsked(close)
     }
 
-    // A source set by a dialog, a drop or the command line proposes a
-    // destination; a typed one only when its edit ends.
-    function sourceChanged() {
-        if (!fileFields.typing)
-            backend.followSource(choices.container)
-    }
-
     function setSource(path) {
         backend.srcFileName = path
         backend.followSource(choices.container)
@@ -117,6 +110,7 @@ ApplicationWindow {
     ListKeeping {
         id: listKeeping
         objectName: "listKeeping"
+        backend: backend
         batch: batch
         dialogs: dialogs
         choices: choices
@@ -146,17 +140,6 @@ ApplicationWindow {
         target: backend
         function onFilesGiven(paths) {
             window.addSources(paths)
-        }
-        // Nobody is there to ask: the program ends, or the session may.
-        function onKeepListAsked() {
-            const failure = listKeeping.keep()
-            if (failure !== "")
-                console.warn("The list could not be kept:", failure)
-        }
-        // The field reports a user's edit after the change itself, hence the
-        // look one turn later.
-        function onSrcFileNameChanged() {
-            Qt.callLater(window.sourceChanged)
         }
     }
 

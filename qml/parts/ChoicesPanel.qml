@@ -23,7 +23,7 @@ Column {
     readonly property string from: txtFrom.text
     readonly property string to: txtTo.text
     // In MB as typed; counts only with the size limit quality.
-    readonly property string sizeLimit: txtSizeLimit.text
+    readonly property string sizeLimit: sizeLimitField.text
     readonly property bool limited: comboQuality.currentIndex === 3
     readonly property alias containerIndex: comboContainer.currentIndex
     readonly property alias containers: comboContainer.model
@@ -50,7 +50,7 @@ Column {
         selectEntry(comboAudio, preferences.audioCodec)
         selectEntry(comboQuality, preferences.quality)
         selectEntry(comboPicture, preferences.picture)
-        txtSizeLimit.text = preferences.sizeLimit
+        sizeLimitField.text = preferences.sizeLimit
         restored = true
     }
 
@@ -174,44 +174,23 @@ Column {
             // A size limit that does not fit leaves the other levels to choose.
             enabled: panel.backend.qualityReason(panel.videoCodec, panel.audioCodec) === ""
             Accessible.name: qsTr("Quality")
-            Accessible.description: noteQuality.text
+            Accessible.description: sizeLimitField.note
             onCurrentIndexChanged: {
                 panel.backend.quality = textAt(currentIndex)
                 if (panel.restored)
                     panel.preferences.quality = panel.backend.quality
             }
         }
-        // The size limit, in MB; the video's rate follows from it.
-        TextField {
-            id: txtSizeLimit
-            objectName: "txtSizeLimit"
-            visible: panel.limited
-            width: 70
-            placeholderText: qsTr("MB")
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-            Accessible.name: qsTr("Size limit in MB")
-            Accessible.description: noteQuality.text
+        SizeLimitField {
+            id: sizeLimitField
+            backend: panel.backend
+            videoCodec: panel.videoCodec
+            audioCodec: panel.audioCodec
+            limited: panel.limited
+            rowHeight: comboQuality.height
             onTextChanged: {
-                panel.backend.sizeLimit = text
                 if (panel.restored)
                     panel.preferences.sizeLimit = text
-            }
-        }
-        // The note may take more lines than its list's height, over the
-        // row's margins; the row stays as high as the others.
-        Item {
-            width: noteQuality.width
-            height: comboQuality.height
-
-            SmallNote {
-                id: noteQuality
-                objectName: "noteQuality"
-                // The field takes its share of the row's room for notes.
-                width: panel.limited ? 210 - txtSizeLimit.width - parent.parent.spacing : 210
-                // What stands in the way of the limit is said where it is typed.
-                quiet: panel.backend.limitProblem === ""
-                text: panel.backend.limitProblem !== "" ? panel.backend.limitProblem
-                      : panel.backend.qualityReason(panel.videoCodec, panel.audioCodec)
             }
         }
     }

@@ -30,12 +30,28 @@ Column {
         txtSource.forceActiveFocus()
     }
 
+    // A source set by a dialog, a drop or the command line proposes a
+    // destination; a typed one only when its edit ends.
+    function sourceChanged() {
+        if (!typing)
+            backend.followSource(container)
+    }
+
     // A list's destination folder, from one dropped folder.
     function droppedFolder(urls) {
         if (urls.length !== 1 || !String(urls[0]).startsWith("file:"))
             return ""
         const path = backend.localPath(urls[0])
         return backend.isFolder(path) ? path : ""
+    }
+
+    // The field reports a user's edit after the change itself, hence the
+    // look one turn later.
+    Connections {
+        target: fields.backend
+        function onSrcFileNameChanged() {
+            Qt.callLater(fields.sourceChanged)
+        }
     }
 
     FormRow {

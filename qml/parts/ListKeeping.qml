@@ -8,6 +8,7 @@ import OstrevanQml
 QtObject {
     id: keeping
 
+    required property BackEnd backend
     required property BatchList batch
     required property WindowDialogs dialogs
     required property ChoicesPanel choices
@@ -45,5 +46,15 @@ QtObject {
     // The list's unfinished files kept for the next start: "", or why not.
     function keep() {
         return batch.save(choices.videoCodec, choices.audioCodec)
+    }
+
+    // Nobody is there to ask: the program ends, or the session may.
+    readonly property Connections keepAsked: Connections {
+        target: keeping.backend
+        function onKeepListAsked() {
+            const failure = keeping.keep()
+            if (failure !== "")
+                console.warn("The list could not be kept:", failure)
+        }
     }
 }

@@ -3,7 +3,9 @@ import QtQuick
 // The window's dialogs, each made the first time it is needed rather than
 // with the window: most sessions show few of them, and the file dialogs bring
 // all of Qt Quick Dialogs. Each is a document of its own, with its id and
-// object name. Reads the window's backend, preferences and runStatus.
+// object name, that fills itself and reads its answer; here they are made,
+// opened, and their answers passed on. Reads the window's backend,
+// preferences and runStatus.
 Item {
     id: dialogs
 
@@ -31,12 +33,7 @@ Item {
     }
 
     function showAlert(title, desc, action) {
-        const alertDlg = made(alertLoader)
-        alertDlg.setTitle(title)
-        alertDlg.setDesc(desc)
-        alertDlg.setLink("")
-        alertDlg.setAction(action)
-        alertDlg.open()
+        made(alertLoader).show(title, desc, action)
     }
 
     // mustAlert has no change signal, so the window's timer polls it here;
@@ -45,17 +42,7 @@ Item {
         if (!backend.mustAlert)
             return
         backend.mustAlert = false
-        // What the user may want next: the new file, or why there is none.
-        let action = ""
-        if (backend.alertTitle === "Conversion done")
-            action = QT_TRANSLATE_NOOP("AlertDlg", "Show in folder")
-        else if (backend.alertTitle === "Conversion failed" && runStatus.output !== "")
-            action = QT_TRANSLATE_NOOP("AlertDlg", "Show the tool's output")
-        // Our own words are kept untranslated by the back-end, so that the
-        // checks above read them; the tool's lines have no translation.
-        showAlert(qsTranslate("ConversionController", backend.alertTitle),
-                  backend.alertDesc.split("\n").map(line => qsTranslate("ConversionController", line)).join("\n"),
-                  action)
+        made(alertLoader).showConversionAlert(backend.alertTitle, backend.alertDesc, runStatus.output !== "")
     }
 
     // The last run's output, opened at the line that says why.
@@ -73,30 +60,16 @@ Item {
         made(promptLoader).open()
     }
 
-    // Each file dialog opens in the folder of the name in its field, else
-    // where it was last used.
     function browseSource(name) {
-        const openFileDialog = made(openFileLoader)
-        const folder = backend.folderAddress(name)
-        if (String(folder) !== "")
-            openFileDialog.currentFolder = folder
-        else if (String(preferences.openFolder) !== "")
-            openFileDialog.currentFolder = preferences.openFolder
-        openFileDialog.open()
+        made(openFileLoader).browse(name)
     }
 
     function browseDestination(name, containerIndex) {
-        const saveFileDialog = made(saveFileLoader)
-        const folder = backend.folderAddress(name)
-        if (String(folder) !== "")
-            saveFileDialog.currentFolder = folder
-        else if (String(preferences.saveFolder) !== "")
-            saveFileDialog.currentFolder = preferences.saveFolder
-        // The name proposed or typed is the dialog's suggestion.
-        if (name !== "")
-            saveFileDialog.selectedFile = backend.fileAddress(name)
-        saveFileDialog.selectedNameFilter.index = containerIndex
-        saveFileDialog.open()
+        made(saveFileLoader).browse(name, containerIndex)
+    }
+
+    function browseFolder(folder, firstSource) {
+        made(folderLoader).browse(folder, firstSource)
     }
 
     // Asks before the window closes on files not yet converted.
@@ -124,17 +97,6 @@ Item {
         offerDlg.open()
     }
 
-    // Opens in the folder of the field, else beside the list's first source.
-    function browseFolder(folder, firstSource) {
-        const folderDialog = made(folderLoader)
-        let address = backend.isFolder(folder) ? backend.fileAddress(folder) : ""
-        if (String(address) === "")
-            address = backend.folderAddress(folder !== "" ? folder : firstSource)
-        if (String(address) !== "")
-            folderDialog.currentFolder = address
-        folderDialog.open()
-    }
-
     Loader {
         id: alertLoader
         objectName: "alertDlgLoader"
@@ -144,11 +106,11 @@ Item {
 
     Connections {
         target: alertLoader.item
-        function onActionTriggered() {
-            if (alertLoader.item.action === "Show in folder")
-                Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
-            else
-                dialogs.showOutput()
+        function onFolderWanted() {
+            Qt.openUrlExternally(backend.folderAddress(backend.dstFileName))
+        }
+        function onOutputWanted() {
+            dialogs.showOutput()
         }
     }
 
@@ -179,21 +141,20 @@ Item {
         objectName: "openFileDialogLoader"
         active: false
         source: "../OpenFileDlg.qml"
-        onLoaded: item.nameFilters = [qsTr("Media Files (%1)").arg(
-            dialogs.containers.map(ext => "*" + ext + " ").join("")), qsTr("All Files (*.*)")]
+        onLoaded: {
+            item.backend = backend
+            item.preferences = preferences
+            item.containers = dialogs.containers
+        }
     }
 
     Connections {
         target: openFileLoader.item
-        function onAccepted() {
-            const paths = openFileLoader.item.selectedFiles.map(url => backend.localPath(url))
-            if (paths.length === 0)
-                return
-            preferences.openFolder = backend.folderAddress(paths[0])
-            if (paths.length === 1)
-                dialogs.sourceChosen(paths[0])
-            else
-                dialogs.sourcesChosen(paths)
+        function onFileChosen(path) {
+            dialogs.sourceChosen(path)
+        }
+        function onFilesChosen(paths) {
+            dialogs.sourcesChosen(paths)
         }
     }
 
@@ -202,19 +163,17 @@ Item {
         objectName: "saveFileDialogLoader"
         active: false
         source: "../SaveFileDlg.qml"
-        // The filters follow the container list, entry for entry.
-        onLoaded: item.nameFilters = dialogs.containers.map(ext => "*" + ext)
+        onLoaded: {
+            item.backend = backend
+            item.preferences = preferences
+            item.containers = dialogs.containers
+        }
     }
 
     Connections {
         target: saveFileLoader.item
-        function onAccepted() {
-            const address = String(saveFileLoader.item.selectedFile)
-            console.log(address)
-            const path = backend.localPath(saveFileLoader.item.selectedFile)
-            preferences.saveFolder = backend.folderAddress(path)
+        function onFileChosen(path) {
             dialogs.destinationChosen(path)
-            console.log(address)
         }
     }
 
@@ -284,14 +243,13 @@ Item {
         objectName: "folderDialogLoader"
         active: false
         source: "../FolderDlg.qml"
+        onLoaded: item.backend = backend
     }
 
     Connections {
         target: folderLoader.item
-        function onAccepted() {
-            const path = backend.localPath(folderLoader.item.selectedFolder)
-            if (path !== "")
-                dialogs.folderChosen(path)
+        function onFolderChosen(path) {
+            dialogs.folderChosen(path)
         }
     }
 }

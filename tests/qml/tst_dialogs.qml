@@ -230,6 +230,42 @@ TestCase {
         SignalSpy {}
     }
 
+    // What a conversion's alert offers follows the back-end's English title and
+    // whether the tool said anything; taking the offer asks for one thing only.
+    function test_conversionAlertOffers_data() {
+        return [
+            { tag: "done", title: "Conversion done", hasOutput: false, offer: "Show in folder",
+              wanted: "folderWanted" },
+            { tag: "done, with output", title: "Conversion done", hasOutput: true,
+              offer: "Show in folder", wanted: "folderWanted" },
+            { tag: "failed, with output", title: "Conversion failed", hasOutput: true,
+              offer: "Show the tool's output", wanted: "outputWanted" },
+            { tag: "failed, without output", title: "Conversion failed", hasOutput: false, offer: "",
+              wanted: "" }
+        ]
+    }
+
+    function test_conversionAlertOffers(data) {
+        const dialog = createDialog("AlertDlg")
+        const spies = {}
+        for (const name of ["folderWanted", "outputWanted"])
+            spies[name] = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: name })
+        dialog.showConversionAlert(data.title, "first line\nsecond line", data.hasOutput)
+        tryCompare(dialog, "opened", true)
+        compare(dialog.title, data.title)
+        compare(label(dialog).text, "first line\nsecond line")
+        const button = findChild(dialog.contentItem, "btnAction")
+        compare(button.visible, data.offer !== "")
+        if (data.offer === "")
+            return
+        compare(button.text, data.offer)
+        mouseClick(button)
+        tryCompare(dialog, "visible", false)
+        for (const name in spies)
+            compare(spies[name].count, name === data.wanted ? 1 : 0, name)
+        compare(acceptedSpy.count, 0)
+    }
+
     // Tab moves from the message to the buttons, never into the message.
     function test_tabLeavesTheMessage_data() {
         return [
