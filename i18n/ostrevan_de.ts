@@ -733,6 +733,10 @@
         <source>Ostrevan</source>
         <translation>Ostrevan</translation>
     </message>
+    <message>
+        <source>Paused · %1 % · %2</source>
+        <translation>Pausiert · %1 % · %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDlg</name>

@@ -725,6 +725,10 @@
         <source>Ostrevan</source>
         <translation>Ostrevan</translation>
     </message>
+    <message>
+        <source>Paused · %1 % · %2</source>
+        <translation>已暂停 · %1% · %2</translation>
+    </message>
 </context>
 <context>
     <name>OpenFileDlg</name>

@@ -15,8 +15,11 @@ ApplicationWindow {
     minimumHeight: 496
     maximumHeight: 496
     visible: true
-    // The percent leads the title while converting, so that a taskbar shows it.
-    title: runStatus.percent >= 0 ? qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan")) : qsTr("Ostrevan")
+    // The percent leads the title while converting, so that a taskbar shows
+    // it, and a paused list says so there too.
+    title: runStatus.percent < 0 ? qsTr("Ostrevan")
+           : runStatus.paused ? qsTr("Paused · %1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan"))
+           : qsTr("%1 % · %2").arg(runStatus.percent).arg(qsTr("Ostrevan"))
 
     // Set on the first timer tick, once the back-end has been given the version.
     property bool guiReady: false
