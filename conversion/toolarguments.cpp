@@ -44,6 +44,24 @@ QList<QStringList> limitedRuns(const ConversionRequest &request, qint64 bitsPerS
             options + rateControl(request.videoLabel, bitsPerSecond, 2, passLog) + destination};
 }
 
+namespace {
+
+// x265's options are read as "key=value:key=value", with a backslash before
+// a character that would otherwise end a key or a value: a path's drive
+// letter, or a temporary folder with a colon in its name.
+QString optionValue(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u':' || c == u'=' || c == u'\'')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace
+
 QStringList rateControl(const QString &videoLabel, qint64 bitsPerSecond, int pass,
                         const QString &passLog)
 {
@@ -61,7 +79,7 @@ QStringList rateControl(const QString &videoLabel, qint64 bitsPerSecond, int pas
     // x265 keeps its own statistics: ffmpeg's -pass does not reach it in 5.1.
     if (video.options.value(1) == u"libx265")
         return args << QStringLiteral("-x265-params")
-                    << QStringLiteral("pass=%1:stats=%2").arg(pass).arg(passLog);
+                    << QStringLiteral("pass=%1:stats=%2").arg(pass).arg(optionValue(passLog));
     return args << QStringLiteral("-pass") << QString::number(pass)
                 << QStringLiteral("-passlogfile") << passLog;
 }

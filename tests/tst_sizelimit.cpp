@@ -4,9 +4,11 @@
 #include "videofileconverter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -138,27 +140,36 @@ void tst_SizeLimit::withinLimit_data()
     QTest::addColumn<QString>("audio");
     QTest::addColumn<QString>("container");
     QTest::addColumn<qint64>("limit");
+    // Where the passes keep their statistics (TMPDIR); empty for the system's.
+    QTest::addColumn<QString>("temporary");
 
     QTest::addRow("little motion, H.264 in two passes") << "source testsrc2.mkv"
                                                         << "H.264"
                                                         << "AAC"
-                                                        << ".mp4" << qint64(1'000'000);
+                                                        << ".mp4" << qint64(1'000'000) << QString();
     QTest::addRow("fine detail, VP9 in two passes") << "source mandelbrot.mkv"
                                                     << "VP9"
                                                     << "Opus"
-                                                    << ".webm" << qint64(1'500'000);
+                                                    << ".webm" << qint64(1'500'000) << QString();
     QTest::addRow("noise, H.264 in two passes") << "source noise.mkv"
                                                 << "H.264"
                                                 << "MP3"
-                                                << ".mkv" << qint64(1'200'000);
-    QTest::addRow("noise, H.265 with its own statistics") << "source noise.mkv"
-                                                          << "H.265"
-                                                          << "AAC"
-                                                          << ".mkv" << qint64(1'200'000);
+                                                << ".mkv" << qint64(1'200'000) << QString();
+    QTest::addRow("noise, H.265 with its own statistics")
+        << "source noise.mkv"
+        << "H.265"
+        << "AAC"
+        << ".mkv" << qint64(1'200'000) << QString();
+    // x265 reads its statistics' path among options that a colon separates.
+    QTest::addRow("noise, H.265, statistics under a name with a colon")
+        << "source noise.mkv"
+        << "H.265"
+        << "AAC"
+        << ".mkv" << qint64(1'200'000) << "temp: x=1";
     QTest::addRow("noise, AV1 in one run") << "source noise.mkv"
                                            << "AV1"
                                            << "AAC"
-                                           << ".mkv" << qint64(1'200'000);
+                                           << ".mkv" << qint64(1'200'000) << QString();
 }
 
 // The file keeps to its limit, without spending far less; the passes share
@@ -170,6 +181,20 @@ void tst_SizeLimit::withinLimit()
     QFETCH(QString, audio);
     QFETCH(QString, container);
     QFETCH(qint64, limit);
+    QFETCH(QString, temporary);
+    const QByteArray systemTemporary = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        if (systemTemporary.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", systemTemporary);
+    });
+    QTemporaryDir temporaryParent;
+    if (!temporary.isEmpty()) {
+        const QString folder = temporaryParent.filePath(temporary);
+        QVERIFY(QDir().mkpath(folder));
+        qputenv("TMPDIR", QFile::encodeName(folder));
+    }
     const QString destination = QStringLiteral("held %1%2").arg(QTest::currentDataTag(), container);
     const Outcome outcome = convert(source, destination, video, audio, limit);
     QVERIFY2(outcome.completed, qPrintable(outcome.message));
@@ -187,6 +212,13 @@ void tst_SizeLimit::withinLimit()
                                     .arg(outcome.progress.at(i - 1))));
     }
     QVERIFY(outcome.progress.constLast() > 0.9 && outcome.progress.constLast() <= 1.0);
+    // Nor anywhere but their own folder, which goes with the run.
+    if (!temporary.isEmpty()) {
+        const QStringList left =
+            QDir(temporaryParent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList{temporary});
+        QVERIFY(QDir(temporaryParent.filePath(temporary)).isEmpty());
+    }
     // The passes' statistics never go beside the user's files.
     for (const QString &name : leftIn(dir.path()))
         QVERIFY2(name.startsWith(u"held ") && !name.endsWith(u".log") && !name.contains(u"mbtree"),
