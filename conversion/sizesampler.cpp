@@ -97,7 +97,7 @@ QList<QList<SizeSampler::Piece>> SizeSampler::runs(const QList<Piece> &pieces,
 }
 
 QStringList SizeSampler::arguments(const ConversionRequest &request, const QList<int> &streams,
-                                   const QList<Piece> &pieces)
+                                   const QList<Piece> &pieces, bool fromStart)
 {
     // The real run's arguments, its part narrowed to each piece in turn, its
     // maps to the sampled streams of each piece's opening.
@@ -106,12 +106,15 @@ QStringList SizeSampler::arguments(const ConversionRequest &request, const QList
     StreamPlan plan;
     for (qsizetype p = 0; p < pieces.size(); ++p) {
         OutputChoices choices = request.choices;
-        choices.fromMsecs = pieces.at(p).fromMsecs;
-        choices.toMsecs = pieces.at(p).fromMsecs + pieces.at(p).lengthMsecs;
+        if (!fromStart) {
+            choices.fromMsecs = pieces.at(p).fromMsecs;
+            choices.toMsecs = pieces.at(p).fromMsecs + pieces.at(p).lengthMsecs;
+        }
         const QStringList opening = ToolArguments::input(request.source, choices, makeTimestamps);
         // The run code and the source, which open every list, once.
         args += p == 0 ? opening : opening.mid(2);
-        const int input = int(p) + 1;
+        const int input =
+            fromStart ? ToolArguments::readInput(choices, makeTimestamps) : int(p) + 1;
         for (const int index : streams) {
             plan.maps << QStringLiteral("-map") << QStringLiteral("%1:%2").arg(input).arg(index);
             const auto found = std::find_if(
@@ -129,9 +132,24 @@ QStringList SizeSampler::arguments(const ConversionRequest &request, const QList
     args += ToolArguments::quality(request.videoLabel, request.audioLabel, request.choices.quality);
     if (plan.videoOutputs > 0)
         args += ToolArguments::picture(request.videoLabel, request.choices.pictureHeight, plan);
+    if (fromStart && !pieces.isEmpty()) {
+        // The opening starts where the real run's part does, at 0.
+        const qint64 from =
+            pieces.constFirst().fromMsecs - std::max<qint64>(request.choices.fromMsecs, 0);
+        args << QStringLiteral("-ss") << PartTimes::forTool(std::max<qint64>(from, 0))
+             << QStringLiteral("-t") << PartTimes::forTool(pieces.constFirst().lengthMsecs);
+    }
     // Each packet listed, its size among its numbers; nothing is written.
     args << QStringLiteral("-f") << QStringLiteral("framecrc") << QStringLiteral("-");
     return args;
+}
+
+bool SizeSampler::saysDamagedPictures(QByteArrayView notes)
+{
+    // What ffmpeg's H.264, HEVC and MPEG decoders say of a picture whose
+    // references are missing: seeking to a keyframe that is not a clean
+    // start gives these, decoding the file from its start does not.
+    return notes.contains("error while decoding MB") || notes.contains("concealing ");
 }
 
 QList<QList<SizeSampler::Weighed>> SizeSampler::weighed(const QString &printed, int streams,
@@ -280,6 +298,8 @@ void SizeSampler::sample(const ConversionRequest &given, const SizeEstimate &siz
     streams = sized.toSample();
     planned = pieces(given.choices.fromMsecs, sized.durationMsecs);
     plannedRuns = runs(planned, given.description);
+    damagedPictures = false;
+    decodingFromStart = false;
     results.clear();
     ranRuns = 0;
     keyframeIntervals.clear();
@@ -321,6 +341,7 @@ bool SizeSampler::isBusy() const
 void SizeSampler::startRun()
 {
     printed.clear();
+    notesTail.clear();
     startTool(toolLocation);
 }
 
@@ -333,9 +354,13 @@ void SizeSampler::startTool(int location)
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::readyReadStandardOutput, this,
             [this] { printed += process->readAllStandardOutput(); });
-    // The tool's notes on standard error are not needed, but must not fill a pipe.
-    connect(process, &QProcess::readyReadStandardError, this,
-            [this] { process->readAllStandardError(); });
+    // The tool's notes on standard error say only whether pictures came out
+    // damaged; they must not fill a pipe.
+    connect(process, &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray notes = notesTail + process->readAllStandardError();
+        damagedPictures = damagedPictures || saysDamagedPictures(notes);
+        notesTail = notes.right(64);
+    });
     connect(process, &QProcess::finished, this, &SizeSampler::runEnded);
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
@@ -351,12 +376,29 @@ void SizeSampler::startTool(int location)
     for (const Piece &piece : run)
         length += piece.lengthMsecs;
     timer.start(runBaseMsecs + runTimesLength * int(length));
-    process->start(tools.at(location), arguments(request, streams, run));
+    process->start(tools.at(location), arguments(request, streams, run, decodingFromStart));
 }
 
 void SizeSampler::runEnded()
 {
     printed += process->readAllStandardOutput();
+    damagedPictures =
+        damagedPictures || saysDamagedPictures(notesTail + process->readAllStandardError());
+    if (damagedPictures && !decodingFromStart &&
+        estimate.durationMsecs <= longestDecodedPartMsecs) {
+        // The seeks landed on pictures that do not decode alone, and the real
+        // run, which reads the part from its start, would not see them: each
+        // piece again, decoded from the start of the part.
+        dropProcess();
+        decodingFromStart = true;
+        plannedRuns.clear();
+        for (const Piece &piece : std::as_const(planned))
+            plannedRuns.append({piece});
+        results.clear();
+        ranRuns = 0;
+        startRun();
+        return;
+    }
     const int count = int(plannedRuns.at(ranRuns).size());
     const QList<QList<Weighed>> pieces =
         weighed(QString::fromUtf8(printed), int(streams.size()), count);

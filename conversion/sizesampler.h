@@ -3,6 +3,7 @@
 #include "sizeestimate.h"
 #include "toolarguments.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -65,9 +66,16 @@ public:
     // all its pieces at once, so large pictures get a run each.
     static QList<QList<Piece>> runs(const QList<Piece> &pieces, const MediaDescription &source);
     // The tool's arguments for one run: the real run's for these streams
-    // alone, each piece an opening of the source of its own.
+    // alone, each piece an opening of the source of its own. From the start:
+    // one piece, the source opened as the real run opens it and decoded up to
+    // the piece, for sources whose pictures do not decode where a seek lands.
     static QStringList arguments(const ConversionRequest &request, const QList<int> &streams,
-                                 const QList<Piece> &pieces);
+                                 const QList<Piece> &pieces, bool fromStart = false);
+    // Whether the tool's notes say that it decoded damaged pictures.
+    static bool saysDamagedPictures(QByteArrayView notes);
+    // Parts up to this long are decoded from their start when a seek gives
+    // damaged pictures: decoding costs far less than encoding.
+    static constexpr qint64 longestDecodedPartMsecs = 120000;
     // What the tool listed (ffmpeg's framecrc lines), per piece and per
     // stream, for that many pieces of that many streams.
     static QList<QList<Weighed>> weighed(const QString &printed, int streams, int pieces);
@@ -111,6 +119,10 @@ private:
     qsizetype ranRuns = 0;
     QProcess *process = nullptr;
     QByteArray printed;
+    // The end of the tool's notes so far, in case a phrase spans two reads.
+    QByteArray notesTail;
+    bool damagedPictures = false;
+    bool decodingFromStart = false;
     QTimer timer;
     // Counts requests, so that a queued answer of a dropped one is not given.
     quint64 generation = 0;

@@ -38,6 +38,8 @@ private slots:
     void rangeText();
     void againstRealFiles_data();
     void againstRealFiles();
+    void damagedAfterSeek_data();
+    void damagedAfterSeek();
     void dropped_data();
     void dropped();
 
@@ -557,6 +559,78 @@ void tst_SizeSampler::againstRealFiles()
                             .arg(error * 100, 0, 'f', 1)));
     if (estimate.hasSpread())
         QVERIFY(estimate.lowBytes() < guessed && guessed < estimate.highBytes());
+}
+
+void tst_SizeSampler::damagedAfterSeek_data()
+{
+    QTest::addColumn<qint64>("from");
+
+    QTest::addRow("the whole file") << qint64(-1);
+    QTest::addRow("a part") << qint64(4000);
+}
+
+// A source whose keyframes do not decode alone: where the tool says that a
+// seek gave damaged pictures, each piece is encoded again, read from the
+// start of the part as the real run reads it. The tool here is Quillrun
+// behind a script that says so of every seek.
+void tst_SizeSampler::damagedAfterSeek()
+{
+    QFETCH(qint64, from);
+
+    const QString record =
+        dir.filePath(QStringLiteral("seeks %1.txt").arg(QTest::currentDataTag()));
+    const QString tool = dir.filePath(QStringLiteral("damaging"));
+    QFile script(tool);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral(
+            "#!/bin/sh\n"
+            "printf '%s\\n' \"$*\" >> '%1'\n"
+            "seek=0\n"
+            "for a in \"$@\"; do\n"
+            "  case $a in\n"
+            "  -ss) seek=1 ;;\n"
+            "  -i) if [ $seek = 1 ]; then\n"
+            "        echo '[h264 @ 0x1] error while decoding MB 21 0, bytestream 4895' >&2\n"
+            "        break\n"
+            "      fi ;;\n"
+            "  esac\n"
+            "done\n"
+            "exec '%2' \"$@\"\n")
+            .arg(record, quillrun)
+            .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+
+    ConversionRequest r = request("card.mkv", "card.mp4", "H.264", "AAC");
+    QVERIFY(r.description.readable);
+    r.choices.fromMsecs = from;
+    const SizeEstimate before = SizeEstimate::of(r);
+    SizeSampler sampler;
+    sampler.setToolLocations(tool, noTool);
+    QSignalSpy sampled(&sampler, &SizeSampler::sampled);
+    sampler.sample(r, before);
+    QTRY_VERIFY_WITH_TIMEOUT(sampled.size() == 1, 300000);
+    QVERIFY(sampled.at(0).at(0).value<SizeEstimate>().isKnown());
+
+    QFile runs(record);
+    QVERIFY(runs.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(runs.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // The pieces side by side, then each alone from the part's start.
+    QCOMPARE(lines.size(), 4);
+    const QString part = from > 0 ? QStringLiteral(" -ss 4.000 -i ") : QStringLiteral(" ");
+    QVERIFY2(lines.at(0).count(QStringLiteral(" -ss ")) == 3, qPrintable(lines.at(0)));
+    for (int i = 1; i < 4; ++i) {
+        const QString &line = lines.at(i);
+        QVERIFY2(line.count(QStringLiteral(" -ss ")) == (from > 0 ? 2 : 1), qPrintable(line));
+        QVERIFY2(line.indexOf(QStringLiteral(" -t 1.000 -f framecrc -")) > 0, qPrintable(line));
+        QVERIFY2(from <= 0 || line.contains(part), qPrintable(line));
+    }
+    // The first piece, as far into the part as it was.
+    const SizeSampler::Piece first = SizeSampler::pieces(from, before.durationMsecs).constFirst();
+    const QString offset = PartTimes::forTool(first.fromMsecs - std::max<qint64>(from, 0));
+    QVERIFY2(lines.at(1).contains(QStringLiteral(" -ss %1 -t 1.000 -f").arg(offset)),
+             qPrintable(lines.at(1)));
 }
 
 void tst_SizeSampler::dropped_data()
