@@ -190,15 +190,21 @@ void DesktopSession::sendNotification(const QString &title, const QString &body,
          << hints << -1;
     notificationSucceeded = success;
     notificationDestination = destination;
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        const QDBusPendingReply<uint> reply = *w;
-        if (reply.isError())
-            qDebug() << "No notification:" << reply.error().message();
-        else
-            notificationId = reply.value();
-        w->deleteLater();
-    });
+    // The id must be known before the server's signals about it are read. A
+    // reply slot is called in the order the bus delivered the messages; a
+    // pending-call watcher made after the call can be told later than a click.
+    bus.callWithCallback(call, this, SLOT(handleNotificationShown(uint)),
+                         SLOT(handleNotificationRefused()));
+}
+
+void DesktopSession::handleNotificationShown(uint id)
+{
+    notificationId = id;
+}
+
+void DesktopSession::handleNotificationRefused()
+{
+    qDebug() << "No notification: the server did not take it";
 }
 
 void DesktopSession::handleActionInvoked(uint id, const QString &action)
@@ -331,6 +337,8 @@ void DesktopSession::sendNotification(const QString &, const QString &, bool, co
 void DesktopSession::handleActionInvoked(uint, const QString &) {}
 void DesktopSession::handleActivationToken(uint, const QString &) {}
 void DesktopSession::handleNotificationClosed(uint, uint) {}
+void DesktopSession::handleNotificationShown(uint) {}
+void DesktopSession::handleNotificationRefused() {}
 void DesktopSession::showDockProgress(bool visible, double ratio)
 {
     shownRatio = visible ? ratio : -1;

@@ -67,6 +67,9 @@ private slots:
     void handleActionInvoked(uint id, const QString &action);
     void handleActivationToken(uint id, const QString &token);
     void handleNotificationClosed(uint id, uint reason);
+    // The server's answer to a notification: its id, or nothing.
+    void handleNotificationShown(uint id);
+    void handleNotificationRefused();
 
 private:
     void showDockProgress(bool visible, double ratio);
