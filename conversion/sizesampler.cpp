@@ -96,11 +96,14 @@ QList<QList<SizeSampler::Piece>> SizeSampler::runs(const QList<Piece> &pieces,
     return list;
 }
 
-QStringList SizeSampler::arguments(const ConversionRequest &request, const QList<int> &streams,
-                                   const QList<Piece> &pieces, bool fromStart)
+namespace {
+
+// The real run's arguments, its part narrowed to each piece in turn, its maps
+// to the sampled streams of each piece's opening; or, from the start, the real
+// run's one opening cut to the one piece on the output side.
+QStringList samplingArguments(const ConversionRequest &request, const QList<int> &streams,
+                              const QList<SizeSampler::Piece> &pieces, bool fromStart)
 {
-    // The real run's arguments, its part narrowed to each piece in turn, its
-    // maps to the sampled streams of each piece's opening.
     const bool makeTimestamps = GeneratedTimestamps::needed(request.description);
     QStringList args;
     StreamPlan plan;
@@ -132,7 +135,7 @@ QStringList SizeSampler::arguments(const ConversionRequest &request, const QList
     args += ToolArguments::quality(request.videoLabel, request.audioLabel, request.choices.quality);
     if (plan.videoOutputs > 0)
         args += ToolArguments::picture(request.videoLabel, request.choices.pictureHeight, plan);
-    if (fromStart && !pieces.isEmpty()) {
+    if (fromStart) {
         // The opening starts where the real run's part does, at 0.
         const qint64 from =
             pieces.constFirst().fromMsecs - std::max<qint64>(request.choices.fromMsecs, 0);
@@ -142,6 +145,20 @@ QStringList SizeSampler::arguments(const ConversionRequest &request, const QList
     // Each packet listed, its size among its numbers; nothing is written.
     args << QStringLiteral("-f") << QStringLiteral("framecrc") << QStringLiteral("-");
     return args;
+}
+
+} // namespace
+
+QStringList SizeSampler::arguments(const ConversionRequest &request, const QList<int> &streams,
+                                   const QList<Piece> &pieces)
+{
+    return samplingArguments(request, streams, pieces, false);
+}
+
+QStringList SizeSampler::argumentsFromStart(const ConversionRequest &request,
+                                            const QList<int> &streams, const Piece &piece)
+{
+    return samplingArguments(request, streams, {piece}, true);
 }
 
 bool SizeSampler::saysDamagedPictures(QByteArrayView notes)
@@ -356,11 +373,7 @@ void SizeSampler::startTool(int location)
             [this] { printed += process->readAllStandardOutput(); });
     // The tool's notes on standard error say only whether pictures came out
     // damaged; they must not fill a pipe.
-    connect(process, &QProcess::readyReadStandardError, this, [this] {
-        const QByteArray notes = notesTail + process->readAllStandardError();
-        damagedPictures = damagedPictures || saysDamagedPictures(notes);
-        notesTail = notes.right(64);
-    });
+    connect(process, &QProcess::readyReadStandardError, this, &SizeSampler::readNotes);
     connect(process, &QProcess::finished, this, &SizeSampler::runEnded);
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
@@ -376,14 +389,22 @@ void SizeSampler::startTool(int location)
     for (const Piece &piece : run)
         length += piece.lengthMsecs;
     timer.start(runBaseMsecs + runTimesLength * int(length));
-    process->start(tools.at(location), arguments(request, streams, run, decodingFromStart));
+    process->start(tools.at(location), decodingFromStart
+                                           ? argumentsFromStart(request, streams, run.constFirst())
+                                           : arguments(request, streams, run));
+}
+
+void SizeSampler::readNotes()
+{
+    const QByteArray notes = notesTail + process->readAllStandardError();
+    damagedPictures = damagedPictures || saysDamagedPictures(notes);
+    notesTail = notes.right(64);
 }
 
 void SizeSampler::runEnded()
 {
     printed += process->readAllStandardOutput();
-    damagedPictures =
-        damagedPictures || saysDamagedPictures(notesTail + process->readAllStandardError());
+    readNotes();
     if (damagedPictures && !decodingFromStart &&
         estimate.durationMsecs <= longestDecodedPartMsecs) {
         // The seeks landed on pictures that do not decode alone, and the real

@@ -66,11 +66,14 @@ public:
     // all its pieces at once, so large pictures get a run each.
     static QList<QList<Piece>> runs(const QList<Piece> &pieces, const MediaDescription &source);
     // The tool's arguments for one run: the real run's for these streams
-    // alone, each piece an opening of the source of its own. From the start:
-    // one piece, the source opened as the real run opens it and decoded up to
-    // the piece, for sources whose pictures do not decode where a seek lands.
+    // alone, each piece an opening of the source of its own.
     static QStringList arguments(const ConversionRequest &request, const QList<int> &streams,
-                                 const QList<Piece> &pieces, bool fromStart = false);
+                                 const QList<Piece> &pieces);
+    // One piece with the source opened as the real run opens it, decoded from
+    // the part's start up to the piece: for sources whose pictures do not
+    // decode where a seek lands.
+    static QStringList argumentsFromStart(const ConversionRequest &request,
+                                          const QList<int> &streams, const Piece &piece);
     // Whether the tool's notes say that it decoded damaged pictures.
     static bool saysDamagedPictures(QByteArrayView notes);
     // Parts up to this long are decoded from their start when a seek gives
@@ -103,6 +106,8 @@ private:
     void startRun();
     void startTool(int location);
     void runEnded();
+    // Reads what the tool noted so far, for word of damaged pictures.
+    void readNotes();
     void finish(bool measured);
     void dropProcess();
 
