@@ -395,7 +395,8 @@ void tst_DesktopSession::notifiesWhileElsewhere()
     choice.close();
     dunstctl({QStringLiteral("context")});
     QTRY_VERIFY(monitorLog->text.contains(QLatin1String("member=ActionInvoked")));
-    QTRY_VERIFY(window->isVisible());
+    // What the server said, should the window stay hidden.
+    QTRY_VERIFY2(window->isVisible(), qPrintable(monitorLog->text));
     if (success) {
         QTRY_COMPARE(catcher.opened.size(), 1);
         QCOMPARE(catcher.opened.constFirst(),
@@ -416,8 +417,11 @@ void tst_DesktopSession::clickBringsTheWindowForward()
                       dir.filePath(QStringLiteral("clip.mp4")));
     QTRY_COMPARE(displayed(), 1);
     QVERIFY(!window->isVisible());
+    // The click comes at once, often before this thread has read the server's
+    // reply: the notification's id must still be known when the click is read.
     dunstctl({QStringLiteral("action"), QStringLiteral("0")});
-    QTRY_VERIFY(window->isVisible());
+    // What the server said, should the window stay hidden.
+    QTRY_VERIFY2(window->isVisible(), qPrintable(monitorLog->text));
     QVERIFY(monitorLog->text.contains(QLatin1String("string \"default\"")));
     QCOMPARE(catcher.opened.size(), 0);
     QCOMPARE(outputRequested.count(), 0);
