@@ -210,6 +210,18 @@ QString OutputParser::printedByLog(const QString &text)
     return printed;
 }
 
+namespace {
+
+const QStringView damagePhrases[] = {u"error while decoding MB", u"concealing "};
+
+} // namespace
+
+bool OutputParser::saysDamagedPictures(QStringView text)
+{
+    return std::any_of(std::begin(damagePhrases), std::end(damagePhrases),
+                       [text](QStringView phrase) { return text.contains(phrase); });
+}
+
 bool OutputParser::saysNotMedia(QStringView line)
 {
     const QStringView trimmed = line.trimmed();
@@ -467,6 +479,8 @@ struct OutputParser::Statement
 
 void OutputParser::handleStatement(QStringView text)
 {
+    for (const QStringView phrase : damagePhrases)
+        damagedPictures = damagedPictures || containsOutsideNames(text, phrase);
     const Statement statement = classify(text);
     updateCause(statement, text);
     setVerdict(statement, text);

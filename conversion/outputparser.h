@@ -67,6 +67,12 @@ public:
     // file named ".mp3" or ".ogg" "SOURCE: Invalid argument" or "SOURCE: End of
     // file" (ffmpeg 7: "Error opening input: End of file").
     static bool saysNotMedia(QStringView line);
+    // Whether the tool says that it decoded damaged pictures, whose references
+    // are missing: what ffmpeg's H.264, HEVC and MPEG decoders say after a seek
+    // to a keyframe that is not a clean start.
+    static bool saysDamagedPictures(QStringView text);
+    // Whether a line so far said so, outside the names.
+    bool sawDamagedPictures() const { return damagedPictures; }
 
 private:
     struct Name
@@ -131,6 +137,7 @@ private:
     qint64 partStart = 0;
     qint64 partLength = -1;
     qint64 position = -1;
+    bool damagedPictures = false;
     Listing input;
     Listing output;
     // The listing that the stream lines being read belong to, if any.

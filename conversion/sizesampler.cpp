@@ -2,6 +2,7 @@
 
 #include "choicetable.h"
 #include "generatedtimestamps.h"
+#include "outputparser.h"
 #include "toolcontract.h"
 #include "toollocations.h"
 
@@ -99,8 +100,9 @@ QList<QList<SizeSampler::Piece>> SizeSampler::runs(const QList<Piece> &pieces,
 namespace {
 
 // The real run's arguments, its part narrowed to each piece in turn, its maps
-// to the sampled streams of each piece's opening; or, from the start, the real
-// run's one opening cut to the one piece on the output side.
+// to the sampled streams of each piece's opening; or, from the start, one
+// opening decoded from the source's start and cut to the one piece after it,
+// as the real run cuts a part when a seek gives damaged pictures.
 QStringList samplingArguments(const ConversionRequest &request, const QList<int> &streams,
                               const QList<SizeSampler::Piece> &pieces, bool fromStart)
 {
@@ -108,16 +110,14 @@ QStringList samplingArguments(const ConversionRequest &request, const QList<int>
     QStringList args;
     StreamPlan plan;
     for (qsizetype p = 0; p < pieces.size(); ++p) {
+        const SizeSampler::Piece &piece = pieces.at(p);
         OutputChoices choices = request.choices;
-        if (!fromStart) {
-            choices.fromMsecs = pieces.at(p).fromMsecs;
-            choices.toMsecs = pieces.at(p).fromMsecs + pieces.at(p).lengthMsecs;
-        }
+        choices.fromMsecs = fromStart ? 0 : piece.fromMsecs;
+        choices.toMsecs = piece.fromMsecs + piece.lengthMsecs;
         const QStringList opening = ToolArguments::input(request.source, choices, makeTimestamps);
         // The run code and the source, which open every list, once.
         args += p == 0 ? opening : opening.mid(2);
-        const int input =
-            fromStart ? ToolArguments::readInput(choices, makeTimestamps) : int(p) + 1;
+        const int input = int(p) + 1;
         for (const int index : streams) {
             plan.maps << QStringLiteral("-map") << QStringLiteral("%1:%2").arg(input).arg(index);
             const auto found = std::find_if(
@@ -136,11 +136,10 @@ QStringList samplingArguments(const ConversionRequest &request, const QList<int>
     if (plan.videoOutputs > 0)
         args += ToolArguments::picture(request.videoLabel, request.choices.pictureHeight, plan);
     if (fromStart) {
-        // The opening starts where the real run's part does, at 0.
-        const qint64 from =
-            pieces.constFirst().fromMsecs - std::max<qint64>(request.choices.fromMsecs, 0);
-        args << QStringLiteral("-ss") << PartTimes::forTool(std::max<qint64>(from, 0))
-             << QStringLiteral("-t") << PartTimes::forTool(pieces.constFirst().lengthMsecs);
+        const SizeSampler::Piece &piece = pieces.constFirst();
+        if (piece.fromMsecs > 0)
+            args << QStringLiteral("-ss") << PartTimes::forTool(piece.fromMsecs);
+        args << QStringLiteral("-t") << PartTimes::forTool(piece.lengthMsecs);
     }
     // Each packet listed, its size among its numbers; nothing is written.
     args << QStringLiteral("-f") << QStringLiteral("framecrc") << QStringLiteral("-");
@@ -159,14 +158,6 @@ QStringList SizeSampler::argumentsFromStart(const ConversionRequest &request,
                                             const QList<int> &streams, const Piece &piece)
 {
     return samplingArguments(request, streams, {piece}, true);
-}
-
-bool SizeSampler::saysDamagedPictures(QByteArrayView notes)
-{
-    // What ffmpeg's H.264, HEVC and MPEG decoders say of a picture whose
-    // references are missing: seeking to a keyframe that is not a clean
-    // start gives these, decoding the file from its start does not.
-    return notes.contains("error while decoding MB") || notes.contains("concealing ");
 }
 
 QList<QList<SizeSampler::Weighed>> SizeSampler::weighed(const QString &printed, int streams,
@@ -397,7 +388,8 @@ void SizeSampler::startTool(int location)
 void SizeSampler::readNotes()
 {
     const QByteArray notes = notesTail + process->readAllStandardError();
-    damagedPictures = damagedPictures || saysDamagedPictures(notes);
+    damagedPictures =
+        damagedPictures || OutputParser::saysDamagedPictures(QString::fromUtf8(notes));
     notesTail = notes.right(64);
 }
 
@@ -406,10 +398,12 @@ void SizeSampler::runEnded()
     printed += process->readAllStandardOutput();
     readNotes();
     if (damagedPictures && !decodingFromStart &&
-        estimate.durationMsecs <= longestDecodedPartMsecs) {
+        std::max<qint64>(request.choices.fromMsecs, 0) + estimate.durationMsecs <=
+            longestDecodedMsecs) {
         // The seeks landed on pictures that do not decode alone, and the real
-        // run, which reads the part from its start, would not see them: each
-        // piece again, decoded from the start of the part.
+        // run, which reads a whole source from its start and decodes a part
+        // from there when its own seek gives such pictures, would not see
+        // them: each piece again, decoded from the source's start.
         dropProcess();
         decodingFromStart = true;
         plannedRuns.clear();

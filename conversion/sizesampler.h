@@ -69,16 +69,14 @@ public:
     // alone, each piece an opening of the source of its own.
     static QStringList arguments(const ConversionRequest &request, const QList<int> &streams,
                                  const QList<Piece> &pieces);
-    // One piece with the source opened as the real run opens it, decoded from
-    // the part's start up to the piece: for sources whose pictures do not
-    // decode where a seek lands.
+    // One piece of the source decoded from its start, as the real run reads
+    // it: for sources whose pictures do not decode where a seek lands.
     static QStringList argumentsFromStart(const ConversionRequest &request,
                                           const QList<int> &streams, const Piece &piece);
-    // Whether the tool's notes say that it decoded damaged pictures.
-    static bool saysDamagedPictures(QByteArrayView notes);
-    // Parts up to this long are decoded from their start when a seek gives
-    // damaged pictures: decoding costs far less than encoding.
-    static constexpr qint64 longestDecodedPartMsecs = 120000;
+    // Parts that end up to this far into the source are decoded from its
+    // start when a seek gives damaged pictures: decoding costs far less than
+    // encoding.
+    static constexpr qint64 longestDecodedMsecs = 120000;
     // What the tool listed (ffmpeg's framecrc lines), per piece and per
     // stream, for that many pieces of that many streams.
     static QList<QList<Weighed>> weighed(const QString &printed, int streams, int pieces);

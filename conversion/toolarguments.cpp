@@ -14,15 +14,28 @@ QStringList build(const ConversionRequest &request)
     const StreamPlan plan =
         StreamMapping::plan(request.description, ext, request.videoLabel, request.audioLabel);
     const bool makeTimestamps = GeneratedTimestamps::needed(request.description);
+    // Decoded from the start, the source is read up to the part's end.
+    OutputChoices reading = request.choices;
+    if (request.decodeFromStart)
+        reading.fromMsecs = 0;
     QStringList args;
-    args += input(request.source, request.choices, makeTimestamps);
-    args += maps(plan, readInput(request.choices, makeTimestamps));
+    args += input(request.source, reading, makeTimestamps);
+    args += maps(plan, readInput(reading, makeTimestamps));
     args += codecs(request.videoLabel, request.audioLabel);
     args += quality(request.videoLabel, request.audioLabel, request.choices.quality);
     args += picture(request.videoLabel, request.choices.pictureHeight, plan);
     args += overrides(plan);
+    args += outputStart(request);
     args += output(request.destination);
     return args;
+}
+
+QStringList outputStart(const ConversionRequest &request)
+{
+    if (!request.decodeFromStart || request.choices.fromMsecs <= 0)
+        return {};
+    // After the inputs: what comes before it is decoded and dropped.
+    return {QStringLiteral("-ss"), PartTimes::forTool(request.choices.fromMsecs)};
 }
 
 QList<QStringList> limitedRuns(const ConversionRequest &request, qint64 bitsPerSecond,

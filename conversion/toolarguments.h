@@ -18,6 +18,9 @@ struct ConversionRequest
     QString audioLabel;
     MediaDescription description;
     OutputChoices choices;
+    // The part is cut after the source is decoded from its start, not read
+    // from where a seek lands: for sources whose keyframes do not decode alone.
+    bool decodeFromStart = false;
 };
 
 // The converter tool's argument list, built in the order the command reads:
@@ -55,6 +58,9 @@ QStringList quality(const QString &videoLabel, const QString &audioLabel,
                     ChoiceTable::Quality level);
 QStringList picture(const QString &videoLabel, int pictureHeight, const StreamPlan &plan);
 QStringList overrides(const StreamPlan &plan);
+// Where a part decoded from the source's start begins in the output: nothing
+// for a part read from where a seek lands.
+QStringList outputStart(const ConversionRequest &request);
 QStringList output(const QString &destination);
 
 // The scale filter that fits a picture inside the frame of that short side

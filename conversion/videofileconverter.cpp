@@ -29,6 +29,11 @@ constexpr qsizetype printedLimit = 4 * 1024 * 1024;
 // out too large is encoded again this much further below its overshoot.
 constexpr double againMargin = 0.05;
 
+// Damage from a seek shows with the first pictures after it; what a part
+// says later is in the file itself, and decoding it from the start again would
+// only cost the time spent so far.
+constexpr qint64 seekDamageMsecs = 30000;
+
 // "26.1 MB": MB are 10^6 bytes; one decimal, so that a file just over its
 // limit never reads as the limit itself.
 QString sizeFigure(qint64 bytes)
@@ -220,6 +225,33 @@ void VideoFileConverter::continueRuns()
     channel->startAsync(runningTool, args);
 }
 
+bool VideoFileConverter::seekGaveDamage() const
+{
+    return parser->sawDamagedPictures() && limited.choices.fromMsecs > 0 &&
+           !limited.decodeFromStart && !stopAsked && async != Async::Cancelling &&
+           parser->positionMsecs() < seekDamageMsecs;
+}
+
+void VideoFileConverter::decodeFromStart()
+{
+    ConversionRequest again = limited;
+    again.destination = outputFile->destinationPath();
+    again.decodeFromStart = true;
+    const QString tool = runningTool;
+    const bool held = channel->isHeld();
+    // Drops the run and what it wrote.
+    const QStringList args = prepareRun(again);
+    if (args.isEmpty()) {
+        QTimer::singleShot(0, this, &VideoFileConverter::refuseLimit);
+        return;
+    }
+    runningTool = tool;
+    // A paused list stays paused: the new tool comes up held.
+    channel->setHeld(held);
+    async = Async::Continuing;
+    channel->startAsync(tool, args);
+}
+
 void VideoFileConverter::startAsync(const QString &src, const QString &dst,
                                     const QString &videoCodec, const QString &audioCodec,
                                     const MediaDescription &description,
@@ -372,6 +404,10 @@ void VideoFileConverter::handleDataReceived(QByteArray data)
     if (printed.size() > printedLimit)
         printed.remove(0, printed.size() - printedLimit / 2);
     parser->feed(text);
+    if (seekGaveDamage()) {
+        decodeFromStart();
+        return;
+    }
 
     const qint64 position = parser->positionMsecs();
     if (position < 0 || position == reportedPosition)

@@ -111,6 +111,11 @@ private:
     void refuseLimit();
     // Starts the next of a size limit's runs with the tool that ran the last.
     void continueRuns();
+    // Whether the run's seek into the source gave damaged pictures, which
+    // decoding the source from its start would not.
+    bool seekGaveDamage() const;
+    // The run again from the start, the part decoded from the source's start.
+    void decodeFromStart();
     // The size limit's runs at videoRate; false where the rate is below any picture.
     bool planLimitedRuns();
     // Whether the written file keeps to the size limit; if not, an encode

@@ -105,6 +105,8 @@ private slots:
     void cutting();
     void findings_data();
     void findings();
+    void damagedPictures_data();
+    void damagedPictures();
     void timeTexts_data();
     void timeTexts();
     void verdicts_data();
@@ -231,6 +233,39 @@ void tst_OutputParser::findings()
     feedBytes(parser, chunks);
     QCOMPARE(parser.durationMsecs(), duration);
     QCOMPARE(parser.positionMsecs(), position);
+}
+
+void tst_OutputParser::damagedPictures_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<bool>("damaged");
+
+    QTest::addRow("clean") << QByteArrayList{"frame=  25 fps=0.0 time=00:00:01.00 b\r"} << false;
+    QTest::addRow("missing references")
+        << QByteArrayList{"[h264 @ 0x55d] error while decoding MB 21 0, bytestream 4895\n"} << true;
+    QTest::addRow("concealed")
+        << QByteArrayList{"[h264 @ 0x55d] concealing 1200 DC, 1200 AC, 1200 MV errors in P frame\n"}
+        << true;
+    QTest::addRow("over two reads")
+        << QByteArrayList{"[h264 @ 0x55d] error while deco", "ding MB 3 4, bytestream 12\n"}
+        << true;
+    // The source's own name says nothing of its pictures.
+    QTest::addRow("in the source's name")
+        << QByteArrayList{"Input #0, matroska,webm, from 'error while decoding MB.mkv':\n"}
+        << false;
+}
+
+// Pictures that the tool decoded without their references, as after a seek
+// to a keyframe that does not decode alone.
+void tst_OutputParser::damagedPictures()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(bool, damaged);
+
+    OutputParser parser(QStringLiteral("error while decoding MB.mkv"), QStringLiteral("out.mp4"));
+    feedBytes(parser, chunks);
+    parser.finish();
+    QCOMPARE(parser.sawDamagedPictures(), damaged);
 }
 
 void tst_OutputParser::timeTexts_data()

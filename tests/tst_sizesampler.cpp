@@ -570,8 +570,8 @@ void tst_SizeSampler::damagedAfterSeek_data()
 }
 
 // A source whose keyframes do not decode alone: where the tool says that a
-// seek gave damaged pictures, each piece is encoded again, read from the
-// start of the part as the real run reads it. The tool here is Quillrun
+// seek gave damaged pictures, each piece is encoded again, decoded from the
+// source's start as the real run then decodes it. The tool here is Quillrun
 // behind a script that says so of every seek.
 void tst_SizeSampler::damagedAfterSeek()
 {
@@ -616,21 +616,22 @@ void tst_SizeSampler::damagedAfterSeek()
     QFile runs(record);
     QVERIFY(runs.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(runs.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    // The pieces side by side, then each alone from the part's start.
+    // The pieces side by side, then each alone, decoded from the source's
+    // start up to its end and cut after the inputs.
     QCOMPARE(lines.size(), 4);
-    const QString part = from > 0 ? QStringLiteral(" -ss 4.000 -i ") : QStringLiteral(" ");
     QVERIFY2(lines.at(0).count(QStringLiteral(" -ss ")) == 3, qPrintable(lines.at(0)));
+    const QList<Piece> pieces = SizeSampler::pieces(from, before.durationMsecs);
     for (int i = 1; i < 4; ++i) {
         const QString &line = lines.at(i);
-        QVERIFY2(line.count(QStringLiteral(" -ss ")) == (from > 0 ? 2 : 1), qPrintable(line));
-        QVERIFY2(line.indexOf(QStringLiteral(" -t 1.000 -f framecrc -")) > 0, qPrintable(line));
-        QVERIFY2(from <= 0 || line.contains(part), qPrintable(line));
+        const Piece &piece = pieces.at(i - 1);
+        QVERIFY2(line.contains(QStringLiteral(" -t %1 -i ")
+                                   .arg(PartTimes::forTool(piece.fromMsecs + piece.lengthMsecs))),
+                 qPrintable(line));
+        QVERIFY2(line.endsWith(QStringLiteral(" -ss %1 -t 1.000 -f framecrc -")
+                                   .arg(PartTimes::forTool(piece.fromMsecs))),
+                 qPrintable(line));
+        QCOMPARE(line.count(QStringLiteral(" -ss ")), 1);
     }
-    // The first piece, as far into the part as it was.
-    const SizeSampler::Piece first = SizeSampler::pieces(from, before.durationMsecs).constFirst();
-    const QString offset = PartTimes::forTool(first.fromMsecs - std::max<qint64>(from, 0));
-    QVERIFY2(lines.at(1).contains(QStringLiteral(" -ss %1 -t 1.000 -f").arg(offset)),
-             qPrintable(lines.at(1)));
 }
 
 void tst_SizeSampler::dropped_data()

@@ -165,10 +165,12 @@ void tst_ToolArguments::build_data()
     QTest::addColumn<QString>("video");
     QTest::addColumn<QString>("audio");
     QTest::addColumn<OutputChoices>("choices");
+    QTest::addColumn<bool>("decodeFromStart");
     QTest::addColumn<QStringList>("expected");
 
     const QStringList in{"-i", "in.mkv"};
     const QStringList out{"out.mp4", "-y"};
+    const QStringList standard{"-c:v", "libx264", "-c:a", "aac", "-crf", "23", "-b:a", "160k"};
     OutputChoices small720 = part(60000, 120500);
     small720.quality = Quality::Small;
     small720.pictureHeight = 720;
@@ -176,24 +178,33 @@ void tst_ToolArguments::build_data()
     copiedPart.pictureHeight = 480;
 
     QTest::addRow("defaults") << "H.264"
-                              << "AAC" << OutputChoices()
-                              << in + QStringList{"-c:v", "libx264", "-c:a", "aac",
-                                                  "-crf", "23",      "-b:a", "160k"} +
-                                     out;
+                              << "AAC" << OutputChoices() << false << in + standard + out;
     // A part is read from a second opening of the source.
     const QStringList partMaps{"-map", "1:v:0?", "-map", "1:a:0?"};
     QTest::addRow("small, 720p, a minute")
         << "H.265"
-        << "AAC" << small720
+        << "AAC" << small720 << false
         << QStringList{"-i", "in.mkv", "-ss", "60.000", "-t", "60.500", "-i", "in.mkv"} + partMaps +
                QStringList{"-c:v", "libx265", "-c:a", "aac", "-crf",
                            "30",   "-b:a",    "96k",  "-vf", ToolArguments::fitFilter(720)} +
                out;
     QTest::addRow("copied part: no picture size")
         << "Same as source"
-        << "Same as source" << copiedPart
+        << "Same as source" << copiedPart << false
         << QStringList{"-i", "in.mkv", "-ss", "40.000", "-t", "10.000", "-i", "in.mkv"} + partMaps +
                QStringList{"-c:v", "copy", "-c:a", "copy"} + out;
+    // Decoded from the start: read up to the part's end, cut after the inputs.
+    QTest::addRow("part decoded from the start")
+        << "H.264"
+        << "AAC" << part(4000, 7000) << true
+        << QStringList{"-i", "in.mkv", "-t", "7.000", "-i", "in.mkv"} + partMaps + standard +
+               QStringList{"-ss", "4.000"} + out;
+    QTest::addRow("part to the end decoded from the start")
+        << "H.264"
+        << "AAC" << part(4000, -1) << true << in + standard + QStringList{"-ss", "4.000"} + out;
+    QTest::addRow("whole source: nothing to cut")
+        << "H.264"
+        << "AAC" << OutputChoices() << true << in + standard + out;
 }
 
 void tst_ToolArguments::build()
@@ -201,13 +212,15 @@ void tst_ToolArguments::build()
     QFETCH(QString, video);
     QFETCH(QString, audio);
     QFETCH(OutputChoices, choices);
+    QFETCH(bool, decodeFromStart);
     QFETCH(QStringList, expected);
     ConversionRequest request{QStringLiteral("in.mkv"),
                               QStringLiteral("out.mp4"),
                               video,
                               audio,
                               MediaDescription(),
-                              choices};
+                              choices,
+                              decodeFromStart};
     QCOMPARE(ToolArguments::build(request), expected);
 }
 

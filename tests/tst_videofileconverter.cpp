@@ -84,6 +84,8 @@ private slots:
     void cancel_data();
     void cancel();
     void asyncCrashRestart();
+    void damagedAfterSeek_data();
+    void damagedAfterSeek();
 
 private:
     QList<FakeToolRun> runs() const { return script->runs(); }
@@ -895,6 +897,96 @@ void tst_VideoFileConverter::untimedSource()
     QVERIFY(decode.waitForFinished(60000));
     const QByteArray errors = decode.readAll();
     QVERIFY2(decode.exitCode() == 0 && errors.trimmed().isEmpty(), errors.constData());
+}
+
+void tst_VideoFileConverter::damagedAfterSeek_data()
+{
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<int>("runs");
+
+    QTest::addRow("a part") << qint64(1000) << qint64(0) << 2;
+    // Two passes: the first, damaged, starts the whole encode again.
+    QTest::addRow("a part under a size limit") << qint64(1000) << qint64(200000) << 3;
+    // Nothing was sought: the damage is the source's own.
+    QTest::addRow("from the start") << qint64(0) << qint64(0) << 1;
+}
+
+// A source whose keyframes do not decode alone: where the tool says that its
+// seek to the part gave damaged pictures, the run starts again and cuts the
+// part from the source decoded from its start. The tool here is Quillrun
+// behind a script that says so on every run.
+void tst_VideoFileConverter::damagedAfterSeek()
+{
+    QFETCH(qint64, from);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(int, runs);
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed for a real conversion");
+
+    const QString src = dir->filePath(QStringLiteral("film.mkv"));
+    const QString dst = dir->filePath(QStringLiteral("part.mp4"));
+    QString error;
+    QVERIFY2(MediaFixtures::runFfmpeg(
+                 MediaFixtures::lavfi(QStringLiteral("testsrc=duration=4:size=160x120:rate=10")) +
+                     MediaFixtures::lavfi(QStringLiteral("sine=duration=4")) + QStringList{src},
+                 &error),
+             qPrintable(error));
+    const QString record = dir->filePath(QStringLiteral("runs.txt"));
+    const QString tool = dir->filePath(QStringLiteral("damaging"));
+    QFile script(tool);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\n"
+                       "printf '%s\\n' \"$*\" >> '%1'\n"
+                       "echo '[h264 @ 0x1] error while decoding MB 21 0, bytestream 4895' >&2\n"
+                       "exec '%2' \"$@\"\n")
+            .arg(record, QStringLiteral(QUILLRUN_PATH))
+            .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+
+    SourceDescriber describer;
+    describer.setToolLocations(QStringLiteral(QUILLRUN_PATH), missingTool);
+    QSignalSpy described(&describer, &SourceDescriber::described);
+    describer.describe(src);
+    QTRY_COMPARE_WITH_TIMEOUT(described.count(), 1, 30000);
+    OutputChoices choices;
+    choices.fromMsecs = from;
+    choices.toMsecs = 3000;
+    if (sizeLimit > 0) {
+        choices.quality = ChoiceTable::Quality::SizeLimit;
+        choices.sizeLimitBytes = sizeLimit;
+    }
+
+    VideoFileConverter job;
+    job.setToolLocations(tool, missingTool);
+    JobSpies spies(&job);
+    job.startAsync({src, dst, QStringLiteral("H.264"), QStringLiteral("AAC"),
+                    describer.description(), choices});
+    QTRY_COMPARE_WITH_TIMEOUT(spies.completed.count() + spies.aborted.count(), 1, 120000);
+    QVERIFY2(spies.aborted.isEmpty(), qPrintable(job.output()));
+
+    QFile ran(record);
+    QVERIFY(ran.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(ran.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), runs);
+    if (runs > 1) {
+        QVERIFY2(lines.constFirst().contains(QStringLiteral(" -ss 1.000 -t 2.000 -i ")),
+                 qPrintable(lines.constFirst()));
+        // Read up to the part's end, and cut after the inputs.
+        for (const QString &line : lines.mid(1)) {
+            QVERIFY2(line.contains(QStringLiteral(" -t 3.000 -i ")), qPrintable(line));
+            const qsizetype cut = line.indexOf(QStringLiteral(" -ss 1.000 "));
+            QVERIFY2(cut > line.lastIndexOf(QStringLiteral(" -i ")), qPrintable(line));
+        }
+    }
+    const MediaFixtures::Probe probed = MediaFixtures::probe(dst);
+    QVERIFY2(probed.ok, qPrintable(probed.error));
+    const double length = (3000 - from) / 1000.0;
+    QVERIFY2(qAbs(probed.duration - length) < 0.2, qPrintable(QString::number(probed.duration)));
+    QVERIFY(sizeLimit == 0 || QFileInfo(dst).size() <= sizeLimit);
 }
 
 QTEST_GUILESS_MAIN(tst_VideoFileConverter)
