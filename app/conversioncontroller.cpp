@@ -187,13 +187,13 @@ void findKeyframe()
     keyframeFinderInstance->find(backEnd->srcFileName(), from);
 }
 
-void handleKeyframe(const QString &source, qint64 fromMsecs, qint64 keyframeMsecs)
+void handleKeyframe(const QString &source, qint64 fromMsecs, qint64 keyframeMsecs, bool damaged)
 {
     BackEnd *backEnd = backEndInstance;
     if (source != backEnd->srcFileName() || PartTimes::parse(backEnd->partFrom()) != fromMsecs ||
         keyframeMsecs < 0)
         return;
-    backEnd->setKeyframeNote(ChoiceCheck::keyframeNote(keyframeMsecs));
+    backEnd->setKeyframeNote(ChoiceCheck::keyframeNote(keyframeMsecs, damaged));
 }
 
 void handleDescribed(const QString &source, const MediaDescription &description)

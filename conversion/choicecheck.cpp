@@ -134,8 +134,11 @@ QString ChoiceCheck::note(const ChoiceInput &input, bool described, qint64 sourc
     return described ? PartTimes::note(input.from, input.to, sourceMsecs) : QString();
 }
 
-QString ChoiceCheck::keyframeNote(qint64 keyframeMsecs)
+QString ChoiceCheck::keyframeNote(qint64 keyframeMsecs, bool damaged)
 {
+    if (damaged)
+        return tr("The copy starts at %1 with damaged pictures. Choose a video codec.")
+            .arg(PartTimes::shown(keyframeMsecs));
     return tr("The part starts at %1, the nearest keyframe.").arg(PartTimes::shown(keyframeMsecs));
 }
 

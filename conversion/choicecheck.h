@@ -58,8 +58,9 @@ public:
     // What the user should know of choices that can be carried out (a To
     // past the end); empty when nothing.
     static QString note(const ChoiceInput &input, bool described, qint64 sourceMsecs);
-    // Where a copied part really begins.
-    static QString keyframeNote(qint64 keyframeMsecs);
+    // Where a copied part really begins, and whether it begins damaged: a
+    // copy cannot mend a keyframe that does not decode alone, an encode can.
+    static QString keyframeNote(qint64 keyframeMsecs, bool damaged = false);
 
     // What the job is given; the quality and picture where they take effect.
     static OutputChoices choices(const ChoiceInput &input);

@@ -1,6 +1,7 @@
 #include "keyframefinder.h"
 
 #include "outputchoices.h"
+#include "outputparser.h"
 #include "toolcontract.h"
 #include "toollocations.h"
 
@@ -31,7 +32,8 @@ void KeyframeFinder::setToolLocations(const QString &primary, const QString &fal
 
 QStringList KeyframeFinder::arguments(const QString &source, qint64 fromMsecs)
 {
-    // The same two openings as the conversion, so that the seek lands alike.
+    // The same two openings as the conversion, so that the seek lands alike;
+    // the first second from there decoded besides, for the decoder's notes.
     return {QString::fromLatin1(ToolContract::runCode),
             source,
             QStringLiteral("-ss"),
@@ -46,6 +48,13 @@ QStringList KeyframeFinder::arguments(const QString &source, qint64 fromMsecs)
             QStringLiteral("1"),
             QStringLiteral("-f"),
             QStringLiteral("framecrc"),
+            QStringLiteral("-"),
+            QStringLiteral("-map"),
+            QStringLiteral("1:v:0"),
+            QStringLiteral("-t"),
+            QStringLiteral("1"),
+            QStringLiteral("-f"),
+            QStringLiteral("null"),
             QStringLiteral("-")};
 }
 
@@ -78,6 +87,8 @@ void KeyframeFinder::find(const QString &source, qint64 fromMsecs)
     currentSource = source;
     currentFrom = fromMsecs;
     printed.clear();
+    notesTail.clear();
+    damaged = false;
     startTool(0);
 }
 
@@ -94,11 +105,10 @@ void KeyframeFinder::startTool(int location)
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::readyReadStandardOutput, this,
             [this] { printed += process->readAllStandardOutput(); });
-    // The tool's notes on standard error are not needed, but must not fill a pipe.
-    connect(process, &QProcess::readyReadStandardError, this,
-            [this] { process->readAllStandardError(); });
+    connect(process, &QProcess::readyReadStandardError, this, &KeyframeFinder::readNotes);
     connect(process, &QProcess::finished, this, [this] {
         printed += process->readAllStandardOutput();
+        readNotes();
         conclude(keyframeIn(QString::fromUtf8(printed), currentFrom));
     });
     connect(process, &QProcess::errorOccurred, this, [this, location](QProcess::ProcessError e) {
@@ -108,16 +118,25 @@ void KeyframeFinder::startTool(int location)
         if (location == 0)
             startTool(1);
         else
-            QTimer::singleShot(0, this, [this] { emit found(currentSource, currentFrom, -1); });
+            QTimer::singleShot(0, this,
+                               [this] { emit found(currentSource, currentFrom, -1, false); });
     });
     timer.start(timeoutMsecs);
     process->start(tools.at(location), arguments(currentSource, currentFrom));
 }
 
+void KeyframeFinder::readNotes()
+{
+    // Read whatever they say, so that they never fill a pipe.
+    const QByteArray notes = notesTail + process->readAllStandardError();
+    damaged = damaged || OutputParser::saysDamagedPictures(QString::fromUtf8(notes));
+    notesTail = notes.right(64);
+}
+
 void KeyframeFinder::conclude(qint64 keyframeMsecs)
 {
     dropProcess();
-    emit found(currentSource, currentFrom, keyframeMsecs);
+    emit found(currentSource, currentFrom, keyframeMsecs, keyframeMsecs >= 0 && damaged);
 }
 
 void KeyframeFinder::dropProcess()

@@ -9,8 +9,9 @@ class QProcess;
 
 // Where a copied part of a source really begins: a copy can only start at a
 // keyframe, and the tool itself is asked which one its seek lands on (the
-// first video packet it would copy). Runs in the background; one question at
-// a time, a new one drops the run under way.
+// first video packet it would copy), and whether the pictures from there decode
+// whole. Runs in the background; one question at a time, a new one drops the
+// run under way.
 class KeyframeFinder : public QObject
 {
     Q_OBJECT
@@ -33,12 +34,15 @@ public:
     static qint64 keyframeIn(const QString &printed, qint64 fromMsecs);
 
 signals:
-    // keyframeMsecs is -1 when the tool found no video packet there.
-    void found(const QString &source, qint64 fromMsecs, qint64 keyframeMsecs);
+    // keyframeMsecs is -1 when the tool found no video packet there. damaged:
+    // the keyframe does not decode alone (its pictures refer to ones before
+    // it), so a copy from there starts with damaged pictures.
+    void found(const QString &source, qint64 fromMsecs, qint64 keyframeMsecs, bool damaged);
 
 private:
     void startTool(int location);
     void conclude(qint64 keyframeMsecs);
+    void readNotes();
     void dropProcess();
 
     QString primaryTool;
@@ -47,5 +51,8 @@ private:
     qint64 currentFrom = 0;
     QProcess *process = nullptr;
     QByteArray printed;
+    // The end of the tool's notes so far, in case a phrase spans two reads.
+    QByteArray notesTail;
+    bool damaged = false;
     QTimer timer;
 };

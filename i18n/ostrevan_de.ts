@@ -174,6 +174,10 @@
         <source>Too small for this file: at least %1.</source>
         <translation>Zu klein für diese Datei: mindestens %1.</translation>
     </message>
+    <message>
+        <source>The copy starts at %1 with damaged pictures. Choose a video codec.</source>
+        <translation>Die Kopie beginnt bei %1 mit beschädigten Bildern. Wählen Sie einen Video-Codec.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>

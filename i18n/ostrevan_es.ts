@@ -174,6 +174,10 @@
         <source>Too small for this file: at least %1.</source>
         <translation>Demasiado pequeño para este archivo: al menos %1.</translation>
     </message>
+    <message>
+        <source>The copy starts at %1 with damaged pictures. Choose a video codec.</source>
+        <translation>La copia empieza en %1 con imágenes dañadas. Elija un códec de vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>

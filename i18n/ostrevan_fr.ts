@@ -174,6 +174,10 @@
         <source>Too small for this file: at least %1.</source>
         <translation>Trop petit pour ce fichier : au moins %1.</translation>
     </message>
+    <message>
+        <source>The copy starts at %1 with damaged pictures. Choose a video codec.</source>
+        <translation>La copie commence à %1 avec des images endommagées. Choisissez un codec vidéo.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>

@@ -174,6 +174,10 @@
         <source>Too small for this file: at least %1.</source>
         <translation>Troppo piccolo per questo file: almeno %1.</translation>
     </message>
+    <message>
+        <source>The copy starts at %1 with damaged pictures. Choose a video codec.</source>
+        <translation>La copia inizia a %1 con immagini danneggiate. Scegli un codec video.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>

@@ -174,6 +174,10 @@
         <source>Too small for this file: at least %1.</source>
         <translation>Pequeno demais para este arquivo: pelo menos %1.</translation>
     </message>
+    <message>
+        <source>The copy starts at %1 with damaged pictures. Choose a video codec.</source>
+        <translation>A cópia começa em %1 com imagens danificadas. Escolha um codec de vídeo.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>

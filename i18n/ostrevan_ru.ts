@@ -178,6 +178,10 @@
         <source>Too small for this file: at least %1.</source>
         <translation>Слишком мало для этого файла: не меньше %1.</translation>
     </message>
+    <message>
+        <source>The copy starts at %1 with damaged pictures. Choose a video codec.</source>
+        <translation>В копии с %1 первые кадры будут повреждены. Выберите видеокодек.</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>

@@ -170,6 +170,10 @@
         <source>Too small for this file: at least %1.</source>
         <translation>对此文件而言太小：至少需要 %1。</translation>
     </message>
+    <message>
+        <source>The copy starts at %1 with damaged pictures. Choose a video codec.</source>
+        <translation>副本将从 %1 开始，开头的画面已损坏。请选择一种视频编码。</translation>
+    </message>
 </context>
 <context>
     <name>ChoicesPanel</name>

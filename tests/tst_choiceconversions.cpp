@@ -1,3 +1,4 @@
+#include "choicecheck.h"
 #include "keyframefinder.h"
 #include "mediafixtures.h"
 #include "outputchoices.h"
@@ -29,6 +30,7 @@ private slots:
     void pictureSizes();
     void parts_data();
     void parts();
+    void copyStartsDamaged();
 
 private:
     QString convert(const QString &src, const QString &name, const QString &video,
@@ -236,6 +238,7 @@ void tst_ChoiceConversions::parts()
         finder.find(film, from);
         QVERIFY(found.wait(60000));
         QCOMPARE(found.first().at(2).toLongLong(), begins);
+        QCOMPARE(found.first().at(3).toBool(), false);
         choices.fromMsecs = found.first().at(2).toLongLong();
     }
     const QString name = QStringLiteral("%1 %2.mp4").arg(QTest::currentDataTag()).arg(from);
@@ -250,6 +253,35 @@ void tst_ChoiceConversions::parts()
     // A copy's first picture is the source's at the keyframe said.
     if (video == u"Same as source")
         QCOMPARE(firstPicture(out), firstPicture(film, begins));
+}
+
+// A keyframe that does not decode alone: the copy from there would begin
+// with damaged pictures, and the note says so. The tool here is Quillrun behind
+// a script whose decoder says so, as ffmpeg's does of such a file.
+void tst_ChoiceConversions::copyStartsDamaged()
+{
+    const QString tool = dir.filePath(QStringLiteral("damaging"));
+    QFile script(tool);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\n"
+                       "echo '[h264 @ 0x1] error while decoding MB 21 0, bytestream 4895' >&2\n"
+                       "exec '%1' \"$@\"\n")
+            .arg(quillrun)
+            .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+
+    KeyframeFinder finder;
+    finder.setToolLocations(tool, missingTool);
+    QSignalSpy found(&finder, &KeyframeFinder::found);
+    finder.find(film, 12500);
+    QVERIFY(found.wait(60000));
+    QCOMPARE(found.first().at(2).toLongLong(), 10000);
+    QCOMPARE(found.first().at(3).toBool(), true);
+    QCOMPARE(
+        ChoiceCheck::keyframeNote(10000, true),
+        QStringLiteral("The copy starts at 0:10.00 with damaged pictures. Choose a video codec."));
 }
 
 QTEST_GUILESS_MAIN(tst_ChoiceConversions)
