@@ -1,7 +1,6 @@
 #include "keyframefinder.h"
 
 #include "outputchoices.h"
-#include "outputparser.h"
 #include "toolcontract.h"
 #include "toollocations.h"
 
@@ -87,8 +86,7 @@ void KeyframeFinder::find(const QString &source, qint64 fromMsecs)
     currentSource = source;
     currentFrom = fromMsecs;
     printed.clear();
-    notesTail.clear();
-    damaged = false;
+    notes.clear();
     startTool(0);
 }
 
@@ -105,10 +103,11 @@ void KeyframeFinder::startTool(int location)
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::readyReadStandardOutput, this,
             [this] { printed += process->readAllStandardOutput(); });
-    connect(process, &QProcess::readyReadStandardError, this, &KeyframeFinder::readNotes);
+    connect(process, &QProcess::readyReadStandardError, this,
+            [this] { notes.read(process->readAllStandardError()); });
     connect(process, &QProcess::finished, this, [this] {
         printed += process->readAllStandardOutput();
-        readNotes();
+        notes.read(process->readAllStandardError());
         conclude(keyframeIn(QString::fromUtf8(printed), currentFrom));
     });
     connect(process, &QProcess::errorOccurred, this, [this, location](QProcess::ProcessError e) {
@@ -125,18 +124,10 @@ void KeyframeFinder::startTool(int location)
     process->start(tools.at(location), arguments(currentSource, currentFrom));
 }
 
-void KeyframeFinder::readNotes()
-{
-    // Read whatever they say, so that they never fill a pipe.
-    const QByteArray notes = notesTail + process->readAllStandardError();
-    damaged = damaged || OutputParser::saysDamagedPictures(QString::fromUtf8(notes));
-    notesTail = notes.right(64);
-}
-
 void KeyframeFinder::conclude(qint64 keyframeMsecs)
 {
     dropProcess();
-    emit found(currentSource, currentFrom, keyframeMsecs, keyframeMsecs >= 0 && damaged);
+    emit found(currentSource, currentFrom, keyframeMsecs, keyframeMsecs >= 0 && notes.said());
 }
 
 void KeyframeFinder::dropProcess()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outputparser.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,6 @@ signals:
 private:
     void startTool(int location);
     void conclude(qint64 keyframeMsecs);
-    void readNotes();
     void dropProcess();
 
     QString primaryTool;
@@ -51,8 +52,6 @@ private:
     qint64 currentFrom = 0;
     QProcess *process = nullptr;
     QByteArray printed;
-    // The end of the tool's notes so far, in case a phrase spans two reads.
-    QByteArray notesTail;
-    bool damaged = false;
+    DamageNotes notes;
     QTimer timer;
 };

@@ -222,6 +222,19 @@ bool OutputParser::saysDamagedPictures(QStringView text)
                        [text](QStringView phrase) { return text.contains(phrase); });
 }
 
+void DamageNotes::read(const QByteArray &piece)
+{
+    const QByteArray notes = tail + piece;
+    damaged = damaged || OutputParser::saysDamagedPictures(QString::fromUtf8(notes));
+    tail = notes.right(64);
+}
+
+void DamageNotes::clear()
+{
+    tail.clear();
+    damaged = false;
+}
+
 bool OutputParser::saysNotMedia(QStringView line)
 {
     const QStringView trimmed = line.trimmed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringMatcher>
@@ -161,4 +162,22 @@ private:
         QString file;
     };
     Cause cause;
+};
+
+// A tool's notes on standard error, read in pieces as they come, watched for
+// word of damaged pictures (OutputParser::saysDamagedPictures) where nothing
+// else of them is needed; they are read all the same, so as never to fill a pipe.
+class DamageNotes
+{
+public:
+    void read(const QByteArray &piece);
+    // Another run's notes follow: no phrase spans the two.
+    void nextRun() { tail.clear(); }
+    void clear();
+    bool said() const { return damaged; }
+
+private:
+    // The end of the notes so far, in case a phrase spans two reads.
+    QByteArray tail;
+    bool damaged = false;
 };

@@ -2,7 +2,6 @@
 
 #include "choicetable.h"
 #include "generatedtimestamps.h"
-#include "outputparser.h"
 #include "toolcontract.h"
 #include "toollocations.h"
 
@@ -306,7 +305,7 @@ void SizeSampler::sample(const ConversionRequest &given, const SizeEstimate &siz
     streams = sized.toSample();
     planned = pieces(given.choices.fromMsecs, sized.durationMsecs);
     plannedRuns = runs(planned, given.description);
-    damagedPictures = false;
+    notes.clear();
     decodingFromStart = false;
     results.clear();
     ranRuns = 0;
@@ -349,7 +348,7 @@ bool SizeSampler::isBusy() const
 void SizeSampler::startRun()
 {
     printed.clear();
-    notesTail.clear();
+    notes.nextRun();
     startTool(toolLocation);
 }
 
@@ -362,9 +361,8 @@ void SizeSampler::startTool(int location)
     process->setStandardInputFile(QProcess::nullDevice());
     connect(process, &QProcess::readyReadStandardOutput, this,
             [this] { printed += process->readAllStandardOutput(); });
-    // The tool's notes on standard error say only whether pictures came out
-    // damaged; they must not fill a pipe.
-    connect(process, &QProcess::readyReadStandardError, this, &SizeSampler::readNotes);
+    connect(process, &QProcess::readyReadStandardError, this,
+            [this] { notes.read(process->readAllStandardError()); });
     connect(process, &QProcess::finished, this, &SizeSampler::runEnded);
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
@@ -385,19 +383,11 @@ void SizeSampler::startTool(int location)
                                            : arguments(request, streams, run));
 }
 
-void SizeSampler::readNotes()
-{
-    const QByteArray notes = notesTail + process->readAllStandardError();
-    damagedPictures =
-        damagedPictures || OutputParser::saysDamagedPictures(QString::fromUtf8(notes));
-    notesTail = notes.right(64);
-}
-
 void SizeSampler::runEnded()
 {
     printed += process->readAllStandardOutput();
-    readNotes();
-    if (damagedPictures && !decodingFromStart &&
+    notes.read(process->readAllStandardError());
+    if (notes.said() && !decodingFromStart &&
         std::max<qint64>(request.choices.fromMsecs, 0) + estimate.durationMsecs <=
             longestDecodedMsecs) {
         // The seeks landed on pictures that do not decode alone, and the real

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "outputparser.h"
 #include "sizeestimate.h"
 #include "toolarguments.h"
 
-#include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -104,8 +104,6 @@ private:
     void startRun();
     void startTool(int location);
     void runEnded();
-    // Reads what the tool noted so far, for word of damaged pictures.
-    void readNotes();
     void finish(bool measured);
     void dropProcess();
 
@@ -122,9 +120,7 @@ private:
     qsizetype ranRuns = 0;
     QProcess *process = nullptr;
     QByteArray printed;
-    // The end of the tool's notes so far, in case a phrase spans two reads.
-    QByteArray notesTail;
-    bool damagedPictures = false;
+    DamageNotes notes;
     bool decodingFromStart = false;
     QTimer timer;
     // Counts requests, so that a queued answer of a dropped one is not given.
